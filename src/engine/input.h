@@ -1,0 +1,28 @@
+// Input: what a backend reports (RawInput) and the per-step snapshot the game reads (InputState).
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+// Filled by a backend (or a replay) before each step. Positions are already mapped through the letterbox:
+// world units (the camera's view), and UI units on the 720 x 1280 design canvas (origin bottom-left).
+struct RawInput {
+    bool pointerDown = false;  // primary pointer held (left mouse button, a finger)
+    glm::vec2 pointerWorld{0, 0};
+    glm::vec2 pointerCanvas{0, 0};
+    int backPresses = 0;  // back key presses since the last step (Escape)
+};
+
+// The snapshot of one step.
+struct InputState {
+    bool held = false;      // pointer held now
+    bool pressed = false;   // went down in this step
+    bool released = false;  // went up in this step
+    glm::vec2 world{0, 0};
+    glm::vec2 canvas{0, 0};
+    bool backPressed = false;
+    bool overUi = false;  // the pointer is over an interface element (a button, a panel that blocks)
+};
+
+}  // namespace engine
