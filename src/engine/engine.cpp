@@ -1,0 +1,398 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/renderers.h"
+#include "engine/ui.h"
+#include "engine/web_download.h"
+
+namespace engine {
+namespace {
+thread_local Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ 0x5eedf00dULL) { currentEngine = this; }
+
+Engine::~Engine() {
+    // Objects first (their components unregister from the systems), while every service still exists.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        for (size_t j = 0; j < o.components_.size(); ++j) {
+            Component& c = *o.components_[j];
+            if (c.awoken_ && !c.destroying_) {
+                c.destroying_ = true;
+                c.OnDestroy();
+            }
+        }
+    }
+    for (auto& o : objects_) tweens_.StopAll(*o);
+    for (Component* c : components_)
+        if (c) scheduler_.StopAll(*c);
+    for (auto& o : objects_) {
+        o->parent_ = nullptr;
+        o->children_.clear();
+    }
+    objects_.clear();
+    web_.reset();
+    if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine* Engine::Current() { return currentEngine; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) o.SetParent(parent, false);
+    return o;
+}
+
+void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
+
+void Engine::CallAwake(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void Engine::MarkDestroying(GameObject& obj) {
+    if (obj.destroying_) return;
+    obj.destroying_ = true;
+    pendingDestroy_.push_back(&obj);
+    for (GameObject* child : obj.children_) MarkDestroying(*child);
+}
+
+void Engine::Destroy(GameObject& obj, double delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroy_.push_back({clock_.time + delaySeconds, &obj, obj.LifeToken()});
+        return;
+    }
+    MarkDestroying(obj);
+    if (!inStep_) FlushDestruction();
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    pendingComponentDestroy_.push_back(&component);
+    if (!inStep_) FlushDestruction();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& obj) {
+    GameObject* root = &obj;
+    while (root->parent_) root = root->parent_;
+    root->persistent_ = true;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->name == name && !o->destroying_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && !o->destroying_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o->tag == tag && !o->destroying_ && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(int index, std::string name, SceneBuilder build) {
+    scenes_[index] = {std::move(name), std::move(build)};
+}
+
+const std::string& Engine::ActiveSceneName() const {
+    static const std::string none;
+    auto it = scenes_.find(sceneIndex_);
+    return it == scenes_.end() ? none : it->second.name;
+}
+
+void Engine::LoadScene(int index) {
+    if (!scenes_.count(index)) return;
+    if (inStep_) {
+        pendingScene_ = index;
+        return;
+    }
+    DoLoadScene(index);
+}
+
+void Engine::DoLoadScene(int index) {
+    pendingScene_ = -1;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
+    FlushDestruction();
+    sceneIndex_ = index;
+    scenes_.at(index).build(*this);
+}
+
+// ---------------------------------------------------------------- the step
+
+void Engine::Step() {
+    Engine* saved = currentEngine;
+    currentEngine = this;
+    inStep_ = true;
+
+    clock_.unscaledTime += kFixedStep;
+    clock_.deltaTime = static_cast<float>(kFixedStep * clock_.timeScale);
+    clock_.time += clock_.deltaTime;
+    ++clock_.frameCount;
+    scheduler_.SetNow(clock_.time, clock_.frameCount);
+
+    for (auto& d : delayedDestroy_)
+        if (!d.life.expired() && clock_.time + 1e-7 >= d.at) MarkDestroying(*d.obj);
+    std::erase_if(delayedDestroy_, [](const Delayed& d) { return d.life.expired() || d.obj->destroying_; });
+
+    // 1. input
+    input_.held = raw_.pointerDown;
+    input_.pressed = raw_.pointerDown && !lastHeld_;
+    input_.released = !raw_.pointerDown && lastHeld_;
+    input_.world = raw_.pointerWorld;
+    input_.canvas = raw_.pointerCanvas;
+    input_.backPressed = raw_.backPresses > 0;
+    raw_.backPresses = 0;
+    lastHeld_ = raw_.pointerDown;
+    PointerPass();
+    if (web_) web_->Poll();
+
+    // 2. bodies and contacts
+    contacts_.MoveBodies(bodies_, clock_.deltaTime);
+    contacts_.Step();
+
+    // 3 - 6
+    StartAndUpdate();
+    scheduler_.Resume(clock_.time, clock_.frameCount);
+    tweens_.Step(clock_.deltaTime);
+    RunLateUpdate();
+    silent_.Advance(kFixedStep);
+
+    // 7
+    FlushDestruction();
+    inStep_ = false;
+    if (pendingScene_ >= 0) DoLoadScene(pendingScene_);
+    currentEngine = saved ? saved : this;
+}
+
+int Engine::Advance(double realSeconds) {
+    accumulator_ += std::max(0.0, realSeconds);
+    int steps = 0;
+    while (accumulator_ + 1e-9 >= kFixedStep && steps < kMaxStepsPerCall) {
+        accumulator_ -= kFixedStep;
+        Step();
+        ++steps;
+    }
+    if (steps == kMaxStepsPerCall) accumulator_ = std::min(accumulator_, kFixedStep);
+    return steps;
+}
+
+void Engine::PointerPass() {
+    UiElement* top = nullptr;
+    float topZ = 0;
+    for (UiElement* e : ui_) {
+        if (!e->IsActiveAndEnabled() || e->gameObject().IsDestroying() || !e->blocksPointer) continue;
+        if (!e->Contains(input_.world)) continue;
+        const float z = e->gameObject().Position().z;
+        if (!top || z <= topZ) {
+            top = e;
+            topZ = z;
+        }
+    }
+    input_.overUi = top != nullptr;
+
+    UiElement* pressed = pressedUiLife_.expired() ? nullptr : pressedUi_;
+    ScrollArea* scroll = pressedScrollLife_.expired() ? nullptr : pressedScroll_;
+    if (input_.pressed) {
+        pressed = nullptr;
+        scroll = nullptr;
+        if (top) {
+            pressed = top;
+            // A press on an element inside a scroll area also grabs the area, so a drag scrolls it.
+            for (GameObject* o = &top->gameObject(); o; o = o->parent())
+                if (auto* s = o->GetComponent<ScrollArea>(); s && s != top && s->IsActiveAndEnabled()) {
+                    scroll = s;
+                    break;
+                }
+            if (pressed->interactable) pressed->OnPress(input_.world);
+            if (scroll) scroll->OnPress(input_.world);
+        } else if (Collider* hit = contacts_.TopmostAt(input_.world)) {
+            GameObject& obj = hit->gameObject();
+            for (size_t i = 0; i < obj.components().size(); ++i) {
+                Component* c = obj.components()[i].get();
+                if (c->IsActiveAndEnabled()) c->OnPointerDown();
+            }
+        }
+    } else if (input_.held) {
+        if (scroll) {
+            scroll->OnDrag(input_.world);
+            if (scroll->IsDragging() && pressed && pressed != scroll) {
+                pressed->OnRelease(input_.world, false);  // the drag took the press from the button
+                pressed = nullptr;
+            }
+        }
+        if (pressed && pressed->IsActiveAndEnabled()) pressed->OnDrag(input_.world);
+    } else if (input_.released) {
+        if (pressed && pressed->IsActiveAndEnabled())
+            pressed->OnRelease(input_.world, pressed->Contains(input_.world));
+        if (scroll && scroll->IsActiveAndEnabled()) scroll->OnRelease(input_.world, scroll->Contains(input_.world));
+        pressed = nullptr;
+        scroll = nullptr;
+    }
+    pressedUi_ = pressed;
+    pressedUiLife_ = pressed ? std::weak_ptr<const char>(pressed->LifeToken()) : std::weak_ptr<const char>();
+    pressedScroll_ = scroll;
+    pressedScrollLife_ = scroll ? std::weak_ptr<const char>(scroll->LifeToken()) : std::weak_ptr<const char>();
+}
+
+void Engine::StartAndUpdate() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        c->Update();
+    }
+}
+
+void Engine::RunLateUpdate() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        c->LateUpdate();
+    }
+}
+
+void Engine::FlushDestruction() {
+    // OnDestroy may destroy more: repeat until nothing is pending.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto comps = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* c : comps) {
+            GameObject& o = c->gameObject();
+            if (o.destroying_) continue;  // goes with its object
+            if (c->awoken_) c->OnDestroy();
+            scheduler_.StopAll(*c);
+            auto it = std::find(components_.begin(), components_.end(), c);
+            if (it != components_.end()) {
+                *it = nullptr;
+                ++deadComponents_;
+            }
+            std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto objs = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (GameObject* o : objs)
+            for (auto& c : o->components_)
+                if (c->awoken_ && !c->destroying_) {
+                    c->destroying_ = true;
+                    c->OnDestroy();
+                }
+        for (GameObject* o : objs) DestroyNow(*o);
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dead_; });
+    }
+    CompactComponents();
+}
+
+// Unhooks one object (its children are in the pending list too) so it can be deleted.
+void Engine::DestroyNow(GameObject& obj) {
+    for (auto& c : obj.components_) {
+        scheduler_.StopAll(*c);
+        auto it = std::find(components_.begin(), components_.end(), c.get());
+        if (it != components_.end()) {
+            *it = nullptr;
+            ++deadComponents_;
+        }
+    }
+    tweens_.StopAll(obj);
+    if (obj.parent_ && !obj.parent_->destroying_) std::erase(obj.parent_->children_, &obj);
+    for (GameObject* child : obj.children_) child->parent_ = nullptr;
+    obj.children_.clear();
+    obj.parent_ = nullptr;
+    obj.dead_ = true;  // ready for deletion
+}
+
+void Engine::CompactComponents() {
+    if (deadComponents_ < 64 || deadComponents_ * 4 < components_.size()) return;
+    std::erase(components_, nullptr);
+    deadComponents_ = 0;
+}
+
+// ---------------------------------------------------------------- drawing and the rest
+
+void Engine::BuildDrawList(DrawList& out) const {
+    out.clear = clearColor;
+    out.camera = camera_;
+    out.cmds.clear();
+    struct Key {
+        float z;
+        int order;
+        size_t seq;
+        size_t first, count;
+    };
+    std::vector<Key> keys;
+    std::vector<DrawCmd> cmds;
+    keys.reserve(renderers_.size());
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        const Renderer* r = renderers_[i];
+        if (!r->IsActiveAndEnabled() || r->gameObject().IsDestroying()) continue;
+        const size_t first = cmds.size();
+        DrawList sink;
+        r->Emit(sink);
+        for (auto& c : sink.cmds) cmds.push_back(std::move(c));
+        keys.push_back({r->gameObject().Position().z, r->order, i, first, cmds.size() - first});
+    }
+    // Far to near: larger z first; then lower order; then registration order.
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    out.cmds.reserve(cmds.size());
+    for (const Key& k : keys)
+        for (size_t j = 0; j < k.count; ++j) out.cmds.push_back(std::move(cmds[k.first + j]));
+}
+
+void Engine::NotifyApplicationPause(bool paused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Engine::SetAudioDevice(AudioDevice* device) { audio_ = device ? device : &silent_; }
+void Engine::SetTextMeasurer(const TextMeasurer* measurer) { text_ = measurer ? measurer : &fallbackText_; }
+
+WebDownloader& Engine::Web() {
+    if (!web_) web_ = std::make_unique<WebDownloader>();
+    return *web_;
+}
+
+glm::vec2 Engine::CanvasToWorld(glm::vec2 canvas) const {
+    const float scale = camera_.halfHeight / kWorldHalfHeight;
+    return camera_.center + (canvas - glm::vec2(kCanvasWidth / 2, kCanvasHeight / 2)) / kUiUnitsPerWorld * scale;
+}
+
+glm::vec2 Engine::WorldToCanvas(glm::vec2 world) const {
+    const float scale = camera_.halfHeight / kWorldHalfHeight;
+    return (world - camera_.center) / scale * kUiUnitsPerWorld + glm::vec2(kCanvasWidth / 2, kCanvasHeight / 2);
+}
+
+void Engine::UnregisterBody(PhysicsBody& b) { std::erase(bodies_, &b); }
+void Engine::RegisterRenderer(Renderer& r) { renderers_.push_back(&r); }
+void Engine::UnregisterRenderer(Renderer& r) { std::erase(renderers_, &r); }
+void Engine::RegisterUi(UiElement& e) { ui_.push_back(&e); }
+void Engine::UnregisterUi(UiElement& e) { std::erase(ui_, &e); }
+
+}  // namespace engine

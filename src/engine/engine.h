@@ -1,0 +1,198 @@
+// The engine: owns the scene objects, runs fixed steps in a fixed order and holds the services
+// (clock, random generators, sequences, tweens, contacts, input, pictures, clips, audio device, settings).
+//
+// One step (Step()):
+//   1. input snapshot and the pointer pass (interface elements, then collider presses)
+//   2. physics bodies move, then trigger contacts begin/end
+//   3. Start for components that have not started, then Update of every active component, creation order
+//   4. timed sequences and delayed calls whose wait has ended
+//   5. tweens
+//   6. LateUpdate
+//   7. end-of-step destruction, then a pending scene load
+// Components and objects made during a step get their Start and first Update in the next one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/contacts.h"
+#include "engine/draw_list.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/picture.h"
+#include "engine/random.h"
+#include "engine/sequence.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+class Renderer;
+class UiElement;
+class ScrollArea;
+class SettingsStore;
+class WebDownloader;
+
+class Engine {
+public:
+    explicit Engine(uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine whose step is running (or the last one made); for the few static facades that need it.
+    static Engine* Current();
+
+    // --- Objects
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Removed at the end of the step (or after `delaySeconds` of game time). Children go with it.
+    void Destroy(GameObject& obj, double delaySeconds = 0);
+    void Destroy(Component& component);
+    // Kept when another scene loads.
+    void DontDestroyOnLoad(GameObject& obj);
+    size_t ObjectCount() const { return objects_.size(); }
+
+    GameObject* Find(std::string_view name) const;  // active objects only, as an editor search would
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (c && !c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c); t && c->gameObject().activeInHierarchy()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && !c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c); t && c->gameObject().activeInHierarchy()) out.push_back(t);
+        return out;
+    }
+
+    // --- Scenes by build index
+    using SceneBuilder = std::function<void(Engine&)>;
+    void RegisterScene(int index, std::string name, SceneBuilder build);
+    // Takes effect at the end of the current step (at once when no step is running).
+    void LoadScene(int index);
+    int ActiveSceneIndex() const { return sceneIndex_; }
+    const std::string& ActiveSceneName() const;
+    bool HasScene(int index) const { return scenes_.count(index) != 0; }
+
+    // --- The loop
+    void SetRawInput(const RawInput& raw) { raw_ = raw; }
+    void Step();
+    // Runs as many fixed steps as `realSeconds` (plus what was left over) covers, at most kMaxStepsPerCall,
+    // so a stall never teleports balls through each other. Returns the steps run.
+    int Advance(double realSeconds);
+    static constexpr int kMaxStepsPerCall = 5;
+    void BuildDrawList(DrawList& out) const;
+    // The application lost (true) or regained (false) the focus.
+    void NotifyApplicationPause(bool paused);
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+    // --- Services
+    GameClock& Clock() { return clock_; }
+    const GameClock& Clock() const { return clock_; }
+    Random& Rand() { return rules_; }
+    Random& VisualRand() { return visual_; }
+    const InputState& Input() const { return input_; }
+    Scheduler& Sequences() { return scheduler_; }
+    TweenSystem& Tweens() { return tweens_; }
+    ContactSystem& Contacts() { return contacts_; }
+    PictureLibrary& Pictures() { return pictures_; }
+    ClipLibrary& Clips() { return clips_; }
+    AudioDevice& Audio() { return *audio_; }
+    void SetAudioDevice(AudioDevice* device);  // null: back to the silent device
+    const TextMeasurer& Text() const { return *text_; }
+    void SetTextMeasurer(const TextMeasurer* measurer);
+    SettingsStore* Settings() const { return settings_; }
+    void SetSettings(SettingsStore* store) { settings_ = store; }
+    WebDownloader& Web();
+    Camera& MainCamera() { return camera_; }
+    Color clearColor = kBlack;
+
+    // Screen <-> world for the fixed camera: canvas UI units (origin bottom-left) to world units.
+    glm::vec2 CanvasToWorld(glm::vec2 canvas) const;
+    glm::vec2 WorldToCanvas(glm::vec2 world) const;
+
+    // --- Registration by components (not for game code)
+    void RegisterRenderer(Renderer& r);
+    void UnregisterRenderer(Renderer& r);
+    void RegisterUi(UiElement& e);
+    void UnregisterUi(UiElement& e);
+    void RegisterBody(PhysicsBody& b) { bodies_.push_back(&b); }
+    void UnregisterBody(PhysicsBody& b);
+    void RegisterComponent(Component& c);
+    void CallAwake(Component& c);
+
+private:
+    friend class GameObject;
+    void PointerPass();
+    void StartAndUpdate();
+    void RunLateUpdate();
+    void FlushDestruction();
+    void DestroyNow(GameObject& obj);
+    void MarkDestroying(GameObject& obj);
+    void DoLoadScene(int index);
+    void CompactComponents();
+
+    GameClock clock_;
+    Random rules_;
+    Random visual_;
+    RawInput raw_;
+    InputState input_;
+    bool lastHeld_ = false;
+    Scheduler scheduler_;
+    TweenSystem tweens_;
+    ContactSystem contacts_;
+    PictureLibrary pictures_;
+    ClipLibrary clips_;
+    SilentAudioDevice silent_;
+    AudioDevice* audio_ = &silent_;
+    TextMeasurer fallbackText_;
+    const TextMeasurer* text_ = &fallbackText_;
+    SettingsStore* settings_ = nullptr;
+    std::unique_ptr<WebDownloader> web_;
+    Camera camera_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null where one was destroyed
+    size_t deadComponents_ = 0;
+    std::vector<Renderer*> renderers_;
+    std::vector<UiElement*> ui_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    struct Delayed {
+        double at;
+        GameObject* obj;
+        std::weak_ptr<const char> life;
+    };
+    std::vector<Delayed> delayedDestroy_;
+    UiElement* pressedUi_ = nullptr;
+    std::weak_ptr<const char> pressedUiLife_;
+    ScrollArea* pressedScroll_ = nullptr;
+    std::weak_ptr<const char> pressedScrollLife_;
+    std::vector<PhysicsBody*> bodies_;
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder build;
+    };
+    std::map<int, SceneEntry> scenes_;
+    int sceneIndex_ = -1;
+    int pendingScene_ = -1;
+    bool inStep_ = false;
+    bool quit_ = false;
+    double accumulator_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// Interface elements: rectangles that take the finger before the playing field does. A press that lands on
+// an element never reaches the field's colliders, and `InputState::overUi` is set while over one.
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class UiElement : public Component {
+public:
+    glm::vec2 size{1, 1};     // world units, centred on the object, scaled with it
+    bool interactable = true;
+    bool blocksPointer = true;  // a modal backdrop is an element that only blocks
+
+    ~UiElement() override;
+    void Awake() override;
+    bool Contains(glm::vec2 world) const;
+
+    // Called by the engine's pointer pass on the element the press landed on.
+    virtual void OnPress(glm::vec2 /*world*/) {}
+    virtual void OnDrag(glm::vec2 /*world*/) {}
+    virtual void OnRelease(glm::vec2 /*world*/, bool /*inside*/) {}
+
+private:
+    bool registered_ = false;
+};
+
+// A button: clicked when the finger goes down and comes up on it. While held it looks pressed
+// (its object is scaled by pressedScale).
+class Button : public UiElement {
+public:
+    std::vector<std::function<void()>> onClick;
+    float pressedScale = 0.92f;
+
+    void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
+    bool IsHeld() const { return held_; }
+    void Click();  // as if tapped
+
+    void OnPress(glm::vec2 world) override;
+    void OnRelease(glm::vec2 world, bool inside) override;
+    void OnDisable() override;
+
+private:
+    void SetHeldLook(bool held);
+    bool held_ = false;
+    glm::vec3 restScale_{1, 1, 1};
+};
+
+// A vertical scroll area: dragging moves `content` (a child object) up and down within
+// [minOffset, maxOffset]; letting go keeps the motion with inertia, slowing down by `deceleration` per second.
+class ScrollArea : public UiElement {
+public:
+    GameObject* content = nullptr;
+    float minOffset = 0;
+    float maxOffset = 0;
+    float deceleration = 0.135f;  // the share of velocity kept after one second
+    // Drags shorter than this (world units) still count as taps on the content's buttons.
+    float dragThreshold = 0.15f;
+
+    float Offset() const;
+    void SetOffset(float offset);
+    float Velocity() const { return velocity_; }
+    bool IsDragging() const { return dragging_; }
+
+    void OnPress(glm::vec2 world) override;
+    void OnDrag(glm::vec2 world) override;
+    void OnRelease(glm::vec2 world, bool inside) override;
+    void Update() override;
+
+private:
+    bool dragging_ = false;
+    bool pressed_ = false;
+    float pressY_ = 0;
+    float startOffset_ = 0;
+    float lastY_ = 0;
+    float velocity_ = 0;
+};
+
+}  // namespace engine
