@@ -1,0 +1,33 @@
+// One run of the game: the engine with its content, settings store and scenes, independent of the backend.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/engine.h"
+
+namespace app {
+
+class Game {
+public:
+    explicit Game(const Options& options);
+    ~Game();
+
+    engine::Engine& Engine() { return *engine_; }
+    // Where authored content lives (data/): next to the program when installed, else the source tree's.
+    const std::filesystem::path& ContentDir() const { return contentDir_; }
+    // Opens the first scene.
+    void Start();
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::filesystem::path contentDir_;
+};
+
+// The user's data folder for the settings store.
+std::filesystem::path DefaultDataDir();
+std::filesystem::path FindContentDir(const std::string& given, const char* argv0);
+
+}  // namespace app

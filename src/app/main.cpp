@@ -1,0 +1,88 @@
+// chainpop: picks the backend (window or headless) and runs the game loop.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "engine/log.h"
+#include "platform/headless/offscreen.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+int64_t StepLimit(const app::Options& o) {
+    if (o.frames) return *o.frames;
+    if (o.seconds) return static_cast<int64_t>(std::llround(*o.seconds / engine::kFixedStep));
+    return -1;
+}
+
+bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
+    engine::DrawList list;
+    engine.BuildDrawList(list);
+    std::string error;
+    if (!platform::RenderToPng(list, engine.Pictures(), platform::kDefaultShotWidth, platform::kDefaultShotHeight,
+                               path, &error)) {
+        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const app::Options& options) {
+    app::Game game(options);
+    platform::OffscreenRenderer measure(8, 8);  // the same text widths as the window
+    game.Engine().SetTextMeasurer(&measure.Measurer());
+    game.Start();
+    const int64_t limit = StepLimit(options);
+    for (int64_t i = 0; i < (limit < 0 ? 60 : limit) && !game.Engine().QuitRequested(); ++i) game.Engine().Step();
+    bool ok = true;
+    if (!options.screenshot.empty()) ok = WriteScreenshot(game.Engine(), options.screenshot);
+    game.Engine().SetTextMeasurer(nullptr);
+    return ok ? 0 : 1;
+}
+
+int RunWindow(const app::Options& options) {
+    platform::SdlWindow window("Chainpop", options.width, options.height);
+    if (!window.Ok()) {
+        std::fprintf(stderr, "chainpop: could not open a window: %s\n", window.Error().c_str());
+        return 1;
+    }
+    app::Game game(options);
+    platform::SdlAudioDevice audio;
+    game.Engine().SetAudioDevice(&audio);
+    game.Engine().SetTextMeasurer(&window.Measurer());
+    window.SetPauseListener([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
+    game.Start();
+
+    const int64_t limit = StepLimit(options);
+    engine::RawInput raw;
+    engine::DrawList list;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (window.PollEvents(raw) && !game.Engine().QuitRequested()) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double real = static_cast<double>(now - last) / freq;
+        last = now;
+        game.Engine().SetRawInput(raw);
+        raw.backPresses = 0;
+        game.Engine().Advance(real);
+        game.Engine().BuildDrawList(list);
+        window.Present(list, game.Engine().Pictures());
+        if (limit >= 0 && game.Engine().Clock().frameCount >= limit) break;
+    }
+    if (!options.screenshot.empty()) WriteScreenshot(game.Engine(), options.screenshot);
+    game.Engine().SetAudioDevice(nullptr);
+    game.Engine().SetTextMeasurer(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    return options.headless ? RunHeadless(options) : RunWindow(options);
+}

@@ -1,0 +1,25 @@
+// The command line of the chainpop executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    uint64_t seed = 1;
+    std::string dataDir;     // settings store folder; empty: the user's data folder
+    std::string contentDir;  // authored content (levels, settings.json); empty: found next to the program
+    std::string screenshot;  // PNG of the last frame
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (help, version, bad options).
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// Scene 0, the home screen: the title and the Play button.
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "scenes/scenes.h"
+#include "scenes/widgets.h"
+#include "shell/toast.h"
+
+namespace scenes {
+namespace {
+
+void BuildHome(engine::Engine& engine) {
+    EnsurePersistentGroup(engine);
+    engine.clearColor = engine::Color::Rgb(0x140f24);
+    MakeBackdrop(engine, "dusk");
+    MakeLabel(engine, "Title", "Chainpop", {0, 3.2f, 0}, 150, engine::Color::Rgb(0xffd45a));
+    MakeLabel(engine, "Subtitle", "pop the chain before it reaches the hole", {0, 2.3f, 0}, 34,
+              engine::Color::Rgb(0xf3eaff));
+    MakeButton(engine, "PlayButton", "Play", {0, -1.2f, 0}, {360, 140}, "green", [] {
+        if (Toast::instance) Toast::instance->ShowMessage("Coming soon", 2);
+    });
+}
+
+}  // namespace
+
+void EnsurePersistentGroup(engine::Engine& engine) {
+    if (Toast::instance) return;
+    Toast& toast = Toast::Create(engine);
+    engine.DontDestroyOnLoad(toast.gameObject());
+}
+
+void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(kHome, "HomeScene", BuildHome); }
+
+}  // namespace scenes

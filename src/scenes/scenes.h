@@ -1,0 +1,21 @@
+// The game's scenes by build index (0 home, 1 map, 2 game) and the object group kept across them.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+inline constexpr int kHome = 0;
+inline constexpr int kMap = 1;
+inline constexpr int kGame = 2;
+
+// Registers every scene's builder with the engine.
+void RegisterScenes(engine::Engine& engine);
+
+// Makes, once per run, the objects that survive scene changes (the toast strip, and later the music and
+// sound players, the ads controller and the screen fader).
+void EnsurePersistentGroup(engine::Engine& engine);
+
+}  // namespace scenes

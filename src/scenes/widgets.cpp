@@ -1,0 +1,65 @@
+#include "scenes/widgets.h"
+
+#include "art/pictures.h"
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "engine/ui.h"
+
+namespace scenes {
+namespace {
+constexpr float kUi = engine::kUiUnitsPerWorld;
+
+// Shows the pressed picture while the button is held.
+class PressedLook : public engine::Component {
+public:
+    engine::PictureId normal = engine::kNoPicture;
+    engine::PictureId pressed = engine::kNoPicture;
+    void LateUpdate() override {
+        auto* button = GetComponent<engine::Button>();
+        auto* sprite = GetComponent<engine::SpriteRenderer>();
+        if (!button || !sprite) return;
+        sprite->picture = (button->IsHeld() && pressed != engine::kNoPicture) ? pressed : normal;
+    }
+};
+}  // namespace
+
+engine::GameObject& MakeBackdrop(engine::Engine& engine, std::string_view style) {
+    engine::GameObject& o = engine.CreateObject("Backdrop");
+    o.localPosition = {0, 0, 100};
+    const engine::PictureId pic = engine.Pictures().Find(art::BackdropPictureName(style));
+    o.AddComponent<engine::SpriteRenderer>(pic, glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
+    return o;
+}
+
+engine::GameObject& MakeLabel(engine::Engine& engine, std::string name, std::string text, glm::vec3 pos,
+                              float lineHeight, engine::Color color, engine::GameObject* parent) {
+    engine::GameObject& o = engine.CreateObject(std::move(name), parent);
+    o.localPosition = pos;
+    auto& t = o.AddComponent<engine::TextRenderer>(std::move(text), lineHeight / kUi, color);
+    t.bold = true;
+    t.outline = engine::Color::Rgb(0x2a1a3a, 0.9f);
+    return o;
+}
+
+engine::Button& MakeButton(engine::Engine& engine, std::string name, std::string caption, glm::vec3 pos,
+                           glm::vec2 size, std::string_view color, std::function<void()> onClick,
+                           engine::GameObject* parent) {
+    engine::GameObject& o = engine.CreateObject(std::move(name), parent);
+    o.localPosition = pos;
+    const glm::vec2 world = size / kUi;
+    auto& look = o.AddComponent<PressedLook>();
+    look.normal = engine.Pictures().Find(art::ButtonPictureName(color, false));
+    look.pressed = engine.Pictures().Find(art::ButtonPictureName(color, true));
+    o.AddComponent<engine::SpriteRenderer>(look.normal, world);
+    auto& button = o.AddComponent<engine::Button>();
+    button.size = world;
+    button.AddListener(std::move(onClick));
+    if (!caption.empty()) {
+        engine::GameObject& label = MakeLabel(engine, "Caption", std::move(caption), {0, 0.02f, -0.01f},
+                                              size.y * 0.42f, engine::kWhite, &o);
+        label.GetComponent<engine::TextRenderer>()->order = 1;
+    }
+    return button;
+}
+
+}  // namespace scenes

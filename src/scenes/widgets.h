@@ -1,0 +1,30 @@
+// Small builders for the interface objects scenes are made of.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/color.h"
+#include "engine/object.h"
+
+namespace engine {
+class Engine;
+class Button;
+}  // namespace engine
+
+namespace scenes {
+
+// A full-screen backdrop picture at the back of the scene.
+engine::GameObject& MakeBackdrop(engine::Engine& engine, std::string_view style);
+
+// A text label; `pos` in world units, `lineHeight` in UI units.
+engine::GameObject& MakeLabel(engine::Engine& engine, std::string name, std::string text, glm::vec3 pos,
+                              float lineHeight, engine::Color color, engine::GameObject* parent = nullptr);
+
+// A button: a coloured picture with a centred caption. `size` in UI units.
+engine::Button& MakeButton(engine::Engine& engine, std::string name, std::string caption, glm::vec3 pos,
+                           glm::vec2 size, std::string_view color, std::function<void()> onClick,
+                           engine::GameObject* parent = nullptr);
+
+}  // namespace scenes
