@@ -1,0 +1,52 @@
+// The key-value settings store: typed int / float / string values kept in one SQLite file (WAL journal).
+// Each write is its own transaction, so it lands whole or not at all; Save() checkpoints the journal into the
+// main file so that everything written so far also survives a power loss, not only a crash of the game.
+//
+// The store never throws and never takes the game down: a file that is not ours (damaged, not SQLite, or SQLite
+// with another schema) is moved aside as "<name>.broken", "<name>.broken1", ... with one log line and the store
+// starts empty; a file that cannot be opened at all leaves the store working in memory for this run.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Opens or creates the database file, creating its folders.
+    explicit SettingsStore(const std::filesystem::path& file);
+    // A store that never touches the disk (tests, and the fall-back when the file is unusable).
+    static SettingsStore InMemory();
+
+    SettingsStore(SettingsStore&& other) noexcept;
+    SettingsStore& operator=(SettingsStore&& other) noexcept;
+    ~SettingsStore();
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Makes every write so far durable.
+    void Save();
+
+    // A missing key, or one holding another kind of value, reads as `def`.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0) const;
+    std::string GetString(std::string_view key, std::string_view def = {}) const;
+    // A write replaces the key's value and kind.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    // The database file; empty when the store lives in memory.
+    const std::filesystem::path& File() const;
+
+private:
+    struct Impl;
+    explicit SettingsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
