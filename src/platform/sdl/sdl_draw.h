@@ -1,0 +1,56 @@
+// Draws a frame's DrawList onto an SDL_Renderer (a window's or a software one on a surface) inside the 9:16
+// letterbox: sprites from procedural pictures, text, and rounded panels.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/picture.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sdl/viewport_mapping.h"
+
+namespace platform {
+
+class SdlDrawer {
+public:
+    // `fonts` may be null (text is then skipped); it must outlive the drawer, as must the renderer.
+    SdlDrawer(SDL_Renderer* renderer, const SdlFonts* fonts);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Renders one frame (does not present). Once per drawn frame: it also ages the text cache.
+    void Draw(const engine::DrawList& list, engine::PictureLibrary& pictures);
+
+    // The letterbox of the renderer's current output size.
+    ViewportMapping Mapping(const engine::Camera& camera) const;
+
+    // Texture of a picture whose maker was replaced; the next Draw rebuilds it.
+    void InvalidatePicture(engine::PictureId id);
+    void InvalidateAllPictures();
+
+    size_t CachedPictureCount() const;
+    size_t CachedTextCount() const { return text_.Size(); }
+
+private:
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        const uint8_t* source = nullptr;  // the pixels it was made from, to notice a remade picture
+        int width = 0;
+        int height = 0;
+        bool tried = false;
+    };
+
+    const PictureTexture* Texture(engine::PictureId id, engine::PictureLibrary& pictures);
+    void DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures);
+    void DrawText(const engine::DrawCmd& cmd, const ViewportMapping& map);
+    void DrawPanel(const engine::DrawCmd& cmd, const ViewportMapping& map);
+
+    SDL_Renderer* renderer_;
+    SdlTextCache text_;
+    std::vector<PictureTexture> pictures_;  // by PictureId
+};
+
+}  // namespace platform

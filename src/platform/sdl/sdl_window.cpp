@@ -1,0 +1,132 @@
+// Mouse events that SDL synthesises from touches are ignored, so a finger is never seen twice.
+#include "platform/sdl/sdl_window.h"
+
+#include "engine/log.h"
+
+namespace platform {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
+    const auto fail = [&](const std::string& why) -> std::unique_ptr<SdlWindow> {
+        if (error) *error = why + ": " + SDL_GetError();
+        return nullptr;
+    };
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
+    w->videoStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) return fail("cannot open the window");
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
+    if (!w->renderer_) {
+        engine::Log(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) return fail("cannot make a renderer");
+    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    drawer_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::PollEvents(engine::RawInput& io) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, io);
+    FillPointer(io);
+    return !quit_;
+}
+
+void SdlWindow::Present(const engine::DrawList& list, engine::PictureLibrary& pictures) {
+    camera_ = list.camera;
+    drawer_->Draw(list, pictures);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) ++io.backPresses;
+            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            PointerAtWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            PointerAtWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            pointerDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            PointerAtNormalized(e.tfinger.x, e.tfinger.y);
+            if (e.type != SDL_FINGERMOTION) pointerDown_ = e.type == SDL_FINGERDOWN;
+            break;
+        default: break;
+    }
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // A release outside the window may never arrive; a finger must not stay down while away.
+            pointerDown_ = false;
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        default: break;
+    }
+}
+
+void SdlWindow::PointerAtWindow(float x, float y) {
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (windowW <= 0 || windowH <= 0) return;
+    PointerAtNormalized(x / windowW, y / windowH);
+}
+
+void SdlWindow::PointerAtNormalized(float x, float y) {
+    int pixelsW = 0, pixelsH = 0;
+    SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
+    pointerPixel_ = {x * pixelsW, y * pixelsH};
+}
+
+void SdlWindow::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (onPause_) onPause_(paused);
+}
+
+void SdlWindow::FillPointer(engine::RawInput& io) const {
+    const ViewportMapping map = Mapping();
+    io.pointerDown = pointerDown_;
+    io.pointerWorld = map.PixelToWorld(pointerPixel_);
+    io.pointerCanvas = map.PixelToCanvas(pointerPixel_);
+}
+
+}  // namespace platform

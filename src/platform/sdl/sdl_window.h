@@ -1,0 +1,75 @@
+// The desktop window: a resizable portrait window with its renderer, mapping mouse, touch and keys to the
+// engine's RawInput through the same letterbox the frame is drawn in.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/input.h"
+#include "engine/picture.h"
+#include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sdl/viewport_mapping.h"
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title = "Chainpop";
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+class SdlWindow {
+public:
+    using PauseCallback = std::function<void(bool paused)>;
+
+    // Null (and `error` set) when SDL video or the window cannot start.
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Drains pending events into `io`: sets the pointer, adds back-key presses (the caller clears them once
+    // consumed). False once the window was asked to close.
+    bool PollEvents(engine::RawInput& io);
+    // Draws the frame and shows it. Its camera is also the one later pointer positions are mapped with.
+    void Present(const engine::DrawList& list, engine::PictureLibrary& pictures);
+
+    void SetPauseCallback(PauseCallback callback) { onPause_ = std::move(callback); }
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+
+    const engine::TextMeasurer& Measurer() const { return fonts_; }
+    SdlDrawer& Drawer() { return *drawer_; }
+    ViewportMapping Mapping() const { return drawer_->Mapping(camera_); }
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SdlWindow() = default;
+    void HandleEvent(const SDL_Event& e, engine::RawInput& io);
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void PointerAtWindow(float x, float y);   // window coordinates (points, not pixels)
+    void PointerAtNormalized(float x, float y);  // touch: 0..1 across the window
+    void SetPaused(bool paused);
+    void FillPointer(engine::RawInput& io) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    SdlFonts fonts_;
+    std::unique_ptr<SdlDrawer> drawer_;
+    engine::Camera camera_;
+    glm::vec2 pointerPixel_{0, 0};  // drawable pixels
+    bool pointerDown_ = false;
+    bool quit_ = false;
+    bool paused_ = false;
+    PauseCallback onPause_;
+};
+
+}  // namespace platform

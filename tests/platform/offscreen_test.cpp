@@ -1,0 +1,296 @@
+// Off-screen frames read back pixel by pixel: letterbox bars, sprite orientation and fills, panels, text.
+#include "platform/headless/offscreen.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "log_capture.h"
+#include "test_pictures.h"
+
+namespace platform {
+namespace {
+
+using namespace testing_pictures;
+
+constexpr Rgba kBackdrop{20, 30, 60, 255};
+constexpr engine::Color kBackdropColor = engine::Color::Rgb(0x141E3C);
+constexpr Rgba kBar{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+testing::AssertionResult Near(const Rgba& actual, const Rgba& expected, int tolerance = 3) {
+    const auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a)) {
+        return testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                           << int(actual.b) << ", " << int(actual.a) << ") expected ("
+                                           << int(expected.r) << ", " << int(expected.g) << ", "
+                                           << int(expected.b) << ", " << int(expected.a) << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
+engine::DrawCmd Sprite(engine::PictureId picture, glm::vec2 center, glm::vec2 size) {
+    engine::DrawCmd cmd;
+    cmd.kind = engine::DrawKind::Sprite;
+    cmd.picture = picture;
+    cmd.center = center;
+    cmd.size = size;
+    return cmd;
+}
+
+std::string ShotPath(const std::string& name) {
+    if (std::getenv("CHAINPOP_KEEP_PNG")) return "/tmp/chainpop_" + name + ".png";
+    return (std::filesystem::temp_directory_path() / ("chainpop_test_" + std::to_string(::getpid()) + "_" + name + ".png"))
+        .string();
+}
+
+// --- Orientation and fill of one 400 x 400 pixel sprite centred in an exact 720 x 1280 frame ---------------
+
+struct Probe {
+    int x, y;
+    Rgba expected;
+};
+
+struct SpriteCase {
+    const char* name;
+    float rotationDeg;
+    bool flipX;
+    engine::FillMethod fill;
+    float amount;
+    std::vector<Probe> probes;
+};
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteOrientation : public testing::TestWithParam<SpriteCase> {};
+
+// The picture: green left half, blue right half, a red band over the top quarter. Pixel (360, 640) is its
+// centre; it spans 160..560 across and 440..840 down.
+TEST_P(SpriteOrientation, ShowsTheRightPartTheRightWayRound) {
+    const SpriteCase& c = GetParam();
+    engine::PictureLibrary pictures;
+    const auto id = pictures.Register("quadrants", [] { return Quadrants(64); });
+    engine::DrawList list;
+    list.clear = kBackdropColor;
+    engine::DrawCmd cmd = Sprite(id, {0, 0}, {4, 4});
+    cmd.rotationDeg = c.rotationDeg;
+    cmd.flipX = c.flipX;
+    cmd.fillMethod = c.fill;
+    cmd.fillAmount = c.amount;
+    list.cmds.push_back(cmd);
+
+    OffscreenRenderer out(720, 1280);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    out.Render(list, pictures);
+    for (const Probe& p : c.probes) EXPECT_TRUE(Near(out.PixelAt(p.x, p.y), p.expected)) << "at " << p.x << ", " << p.y;
+}
+
+using FM = engine::FillMethod;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteOrientation,
+    testing::Values(
+        SpriteCase{"Plain", 0, false, FM::None, 1, {{260, 700, kGreen}, {460, 700, kBlue}, {300, 470, kRed}, {100, 640, kBackdrop}}},
+        SpriteCase{"FlipX", 0, true, FM::None, 1, {{260, 700, kBlue}, {460, 700, kGreen}, {300, 470, kRed}}},
+        // Counter-clockwise: the left half ends at the bottom, the red top band on the left.
+        SpriteCase{"Rotate90", 90, false, FM::None, 1, {{420, 740, kGreen}, {420, 540, kBlue}, {190, 680, kRed}}},
+        SpriteCase{"Rotate90Flip", 90, true, FM::None, 1, {{420, 740, kBlue}, {420, 540, kGreen}}},
+        SpriteCase{"FillIgnoredWithoutMethod", 0, false, FM::None, 0.2f, {{460, 700, kBlue}}},
+        SpriteCase{"HorizontalHalf", 0, false, FM::Horizontal, 0.5f, {{260, 700, kGreen}, {460, 700, kBackdrop}}},
+        SpriteCase{"HorizontalHalfFlipped", 0, true, FM::Horizontal, 0.5f, {{260, 700, kBlue}, {460, 700, kBackdrop}}},
+        // The fill grows along the sprite's own axis: rotated a quarter turn, it grows from the bottom.
+        SpriteCase{"HorizontalHalfRotated", 90, false, FM::Horizontal, 0.5f, {{420, 740, kGreen}, {420, 540, kBackdrop}}},
+        SpriteCase{"VerticalHalf", 0, false, FM::Vertical, 0.5f, {{300, 470, kBackdrop}, {260, 600, kBackdrop}, {260, 700, kGreen}, {460, 800, kBlue}}},
+        SpriteCase{"VerticalEmpty", 0, false, FM::Vertical, 0, {{260, 700, kBackdrop}, {460, 800, kBackdrop}}},
+        SpriteCase{"VerticalOverfullClamps", 0, false, FM::Vertical, 3, {{300, 470, kRed}, {260, 700, kGreen}}},
+        SpriteCase{"RadialQuarter", 0, false, FM::Radial, 0.25f, {{460, 560, kBlue}, {260, 700, kBackdrop}, {460, 740, kBackdrop}, {260, 560, kBackdrop}}},
+        SpriteCase{"RadialThreeQuarters", 0, false, FM::Radial, 0.75f, {{460, 560, kBlue}, {460, 740, kBlue}, {260, 740, kGreen}, {260, 560, kBackdrop}}}),
+    [](const testing::TestParamInfo<SpriteCase>& info) { return info.param.name; });
+
+TEST(Offscreen, TintAlphaAndPlainRectangles) {
+    engine::PictureLibrary pictures;
+    const auto white = pictures.Register("white", [] { return Solid(8, 8, 255, 255, 255); });
+    engine::DrawList list;
+    list.clear = engine::kBlack;
+    engine::DrawCmd tinted = Sprite(white, {-2, 0}, {1, 1});
+    tinted.tint = engine::Color{0, 1, 0, 1};
+    engine::DrawCmd faded = Sprite(white, {0, 0}, {1, 1});
+    faded.tint = engine::Color{1, 1, 1, 0.5f};
+    engine::DrawCmd plain = Sprite(engine::kNoPicture, {2, 0}, {1, 1});
+    plain.tint = engine::Color{1, 0, 0, 1};
+    list.cmds = {tinted, faded, plain};
+
+    OffscreenRenderer out(720, 1280);
+    out.Render(list, pictures);
+    EXPECT_TRUE(Near(out.PixelAt(160, 640), kGreen));
+    EXPECT_TRUE(Near(out.PixelAt(360, 640), Rgba{128, 128, 128, 255}));
+    EXPECT_TRUE(Near(out.PixelAt(560, 640), kRed));
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 1u);
+}
+
+// --- A small scene in a wider-than-9:16 frame, also saved as PNG and read back ------------------------------
+
+class OffscreenScene : public testing::Test {
+protected:
+    void SetUp() override {
+        red_ = pictures_.Register("red", [] { return Solid(16, 16, 255, 0, 0); });
+        list_.clear = kBackdropColor;
+        panel_.kind = engine::DrawKind::Panel;
+        panel_.center = {0, -3};
+        panel_.size = {5, 1.6f};
+        panel_.cornerRadius = 0.4f;
+        panel_.tint = engine::Color{0.5f, 0.5f, 0.5f, 1};
+        panel_.border = engine::kWhite;
+        panel_.borderWidth = 0.08f;
+        text_.kind = engine::DrawKind::Text;
+        text_.center = {0, 3};
+        text_.size = {6, 0.8f};
+        text_.text = "Chainpop 42 ✓";
+        text_.bold = true;
+        text_.outline = engine::kBlack;
+        list_.cmds = {panel_, Sprite(red_, {0, 0}, {1, 1}), text_};
+    }
+
+    engine::PictureLibrary pictures_;
+    engine::PictureId red_ = engine::kNoPicture;
+    engine::DrawList list_;
+    engine::DrawCmd panel_;
+    engine::DrawCmd text_;
+};
+
+// 800 x 1280: the 720-pixel-wide viewport sits between two 40-pixel bars.
+TEST_F(OffscreenScene, BarsSpritePanelAndText) {
+    OffscreenRenderer out(800, 1280);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    out.Render(list_, pictures_);
+
+    for (const int y : {0, 640, 1279}) {
+        EXPECT_TRUE(Near(out.PixelAt(10, y), kBar));
+        EXPECT_TRUE(Near(out.PixelAt(39, y), kBar));
+        EXPECT_TRUE(Near(out.PixelAt(760, y), kBar));
+        EXPECT_TRUE(Near(out.PixelAt(41, y), kBackdrop));
+    }
+    EXPECT_TRUE(Near(out.PixelAt(400, 640), kRed));
+    EXPECT_TRUE(Near(out.PixelAt(400, 585), kBackdrop));  // the sprite is 100 px tall
+
+    // Panel: 500 x 160 px centred at (400, 940); grey inside, white border, rounded corners.
+    EXPECT_TRUE(Near(out.PixelAt(400, 940), Rgba{128, 128, 128, 255}));
+    EXPECT_TRUE(Near(out.PixelAt(400, 864), Rgba{255, 255, 255, 255}, 8));
+    EXPECT_TRUE(Near(out.PixelAt(152, 940), Rgba{255, 255, 255, 255}, 8));
+    EXPECT_TRUE(Near(out.PixelAt(152, 862), kBackdrop));
+    EXPECT_TRUE(Near(out.PixelAt(400, 856), kBackdrop));
+
+    // Text: a line about 80 px tall centred at (400, 340), white glyphs with a black outline.
+    std::set<uint32_t> colours;
+    int whiteish = 0, darkish = 0;
+    for (int y = 310; y < 370; ++y) {
+        for (int x = 100; x < 700; ++x) {
+            const Rgba p = out.PixelAt(x, y);
+            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+            whiteish += p.r > 230 && p.g > 230 && p.b > 230;
+            darkish += p.r < 10 && p.g < 10 && p.b < 10;
+        }
+    }
+    EXPECT_GT(colours.size(), 20u);
+    EXPECT_GT(whiteish, 500);
+    EXPECT_GT(darkish, 200);
+    EXPECT_TRUE(Near(out.PixelAt(400, 250), kBackdrop));
+}
+
+TEST_F(OffscreenScene, PngMatchesTheSurface) {
+    const std::string path = ShotPath("offscreen_scene");
+    std::string error;
+    ASSERT_TRUE(RenderToPng(list_, pictures_, 800, 1280, path, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 800);
+    EXPECT_EQ(rgba->h, 1280);
+    const auto at = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(Near(at(10, 640), kBar));
+    EXPECT_TRUE(Near(at(400, 640), kRed));
+    EXPECT_TRUE(Near(at(400, 940), Rgba{128, 128, 128, 255}));
+    SDL_FreeSurface(rgba);
+    if (!std::getenv("CHAINPOP_KEEP_PNG")) std::remove(path.c_str());
+}
+
+TEST(Offscreen, ReportsBadSizeAndUnwritablePath) {
+    engine::PictureLibrary pictures;
+    std::string error;
+    EXPECT_FALSE(RenderToPng(engine::DrawList{}, pictures, 0, 1280, "/tmp/never.png", &error));
+    EXPECT_NE(error.find("0 x 1280"), std::string::npos) << error;
+    EXPECT_FALSE(RenderToPng(engine::DrawList{}, pictures, 72, 128, "/nonexistent-dir/shot.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
+}
+
+TEST(Offscreen, MalformedPictureIsReportedByNameAndSkipped) {
+    LogCapture log;
+    engine::PictureLibrary pictures;
+    const auto bad = pictures.Register("broken_ball", [] {
+        engine::Picture p;
+        p.width = 4;
+        p.height = 4;
+        p.rgba.assign(10, 255);
+        return p;
+    });
+    engine::DrawList list;
+    list.cmds = {Sprite(bad, {0, 0}, {2, 2}), Sprite(bad, {0, 0}, {2, 2})};
+    OffscreenRenderer out(72, 128);
+    out.Render(list, pictures);
+    out.Render(list, pictures);
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), kBar));
+    ASSERT_EQ(log.Lines().size(), 1u);  // once, not every frame
+    EXPECT_TRUE(log.Contains("broken_ball"));
+    EXPECT_TRUE(log.Contains("4 x 4"));
+}
+
+TEST(Offscreen, ReplacedPictureIsRedrawnAfterInvalidation) {
+    engine::PictureLibrary pictures;
+    const auto id = pictures.Register("swatch", [] { return Solid(8, 8, 255, 0, 0); });
+    engine::DrawList list;
+    list.cmds = {Sprite(id, {0, 0}, {2, 2})};
+    OffscreenRenderer out(72, 128);
+    out.Render(list, pictures);
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), kRed));
+    EXPECT_EQ(pictures.Register("swatch", [] { return Solid(8, 8, 0, 0, 255); }), id);
+    out.Drawer()->InvalidatePicture(id);
+    out.Render(list, pictures);
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), kBlue));
+}
+
+TEST(Offscreen, TextCacheStaysFlatAndEmptiesWhenTextStops) {
+    engine::PictureLibrary pictures;
+    OffscreenRenderer out(180, 320);
+    engine::DrawList list;
+    engine::DrawCmd text;
+    text.kind = engine::DrawKind::Text;
+    text.size = {6, 0.8f};
+    text.text = "Score";
+    list.cmds = {text};
+    for (int frame = 0; frame < 10; ++frame) out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->CachedTextCount(), 1u);
+    size_t most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        list.cmds[0].text = "Score " + std::to_string(frame * 13);
+        list.cmds[0].tint = engine::Color{1, 1, 1, frame / 60.0f + 0.01f};  // tint is not part of the key
+        out.Render(list, pictures);
+        most = std::max(most, out.Drawer()->CachedTextCount());
+    }
+    EXPECT_LE(most, 5u);
+    list.cmds.clear();
+    for (int frame = 0; frame < 6; ++frame) out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->CachedTextCount(), 0u);
+}
+
+}  // namespace
+}  // namespace platform

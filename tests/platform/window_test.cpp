@@ -1,0 +1,147 @@
+// The window on SDL's dummy video driver, fed synthetic events: pointer mapping, back key, pause and quit.
+#include "platform/sdl/sdl_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class WindowInput : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string error;
+        window_ = SdlWindow::Open(WindowOptions{}, &error);
+        ASSERT_NE(window_, nullptr) << error;
+        window_->SetPauseCallback([this](bool paused) { pauses_.push_back(paused); });
+        window_->Present(engine::DrawList{}, pictures_);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void Push(SDL_Event e) {
+        e.common.timestamp = SDL_GetTicks();
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.which = which;
+        } else {
+            e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT, e.button.which = which;
+        }
+        Push(e);
+    }
+    void Key(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        Push(e);
+    }
+    void Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = SDL_GetWindowID(window_->Handle());
+        Push(e);
+    }
+
+    engine::PictureLibrary pictures_;
+    std::unique_ptr<SdlWindow> window_;
+    std::vector<bool> pauses_;
+    engine::RawInput io_;
+};
+
+// The default 540 x 960 window is exactly 9:16, so window points map straight onto the canvas.
+TEST_F(WindowInput, LeftButtonIsTheFingerMappedToWorldAndCanvas) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_TRUE(io_.pointerDown);
+    EXPECT_NEAR(io_.pointerCanvas.x, 360, 1e-3);
+    EXPECT_NEAR(io_.pointerCanvas.y, 640, 1e-3);
+    EXPECT_NEAR(io_.pointerWorld.x, 0, 1e-4);
+    EXPECT_NEAR(io_.pointerWorld.y, 0, 1e-4);
+
+    Mouse(SDL_MOUSEMOTION, 0, 960);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_TRUE(io_.pointerDown);
+    EXPECT_NEAR(io_.pointerCanvas.x, 0, 1e-3);
+    EXPECT_NEAR(io_.pointerCanvas.y, 0, 1e-3);
+    EXPECT_NEAR(io_.pointerWorld.x, -3.6f, 1e-4);
+    EXPECT_NEAR(io_.pointerWorld.y, -6.4f, 1e-4);
+
+    Mouse(SDL_MOUSEBUTTONUP, 540, 0);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_FALSE(io_.pointerDown);
+    EXPECT_NEAR(io_.pointerCanvas.x, 720, 1e-3);
+    EXPECT_NEAR(io_.pointerCanvas.y, 1280, 1e-3);
+}
+
+TEST_F(WindowInput, PointerFollowsThePresentedCamera) {
+    engine::DrawList list;
+    list.camera = engine::Camera{{1, 2}, 3.2f};
+    window_->Present(list, pictures_);
+    Mouse(SDL_MOUSEMOTION, 405, 240);  // three quarters across, a quarter down
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_NEAR(io_.pointerWorld.x, 1 + 0.9f, 1e-4);
+    EXPECT_NEAR(io_.pointerWorld.y, 2 + 1.6f, 1e-4);
+    EXPECT_NEAR(io_.pointerCanvas.x, 540, 1e-3);
+}
+
+TEST_F(WindowInput, TouchIsTheFingerAndItsSynthesisedMouseIsIgnored) {
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.x = 0.25f;
+    touch.tfinger.y = 0.5f;
+    Push(touch);
+    Mouse(SDL_MOUSEBUTTONUP, 500, 900, SDL_TOUCH_MOUSEID);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_TRUE(io_.pointerDown);
+    EXPECT_NEAR(io_.pointerCanvas.x, 180, 1e-3);
+    EXPECT_NEAR(io_.pointerCanvas.y, 640, 1e-3);
+    touch.type = SDL_FINGERUP;
+    Push(touch);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_FALSE(io_.pointerDown);
+}
+
+TEST_F(WindowInput, EscapeCountsBackPressesAndRepeatsDoNot) {
+    Key(SDLK_ESCAPE);
+    Key(SDLK_ESCAPE);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    Push(repeat);
+    Key(SDLK_a);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_EQ(io_.backPresses, 2);
+}
+
+TEST_F(WindowInput, FocusLossPausesOnceAndReleasesTheFinger) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    ASSERT_TRUE(io_.pointerDown);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_FALSE(io_.pointerDown);
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_EQ(pauses_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowInput, CloseRequestQuits) {
+    ASSERT_TRUE(window_->PollEvents(io_));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(window_->PollEvents(io_));
+}
+
+}  // namespace
+}  // namespace platform
