@@ -1,0 +1,60 @@
+// The process-wide state multiset. Lives for the whole run; each level's Init replaces the list.
+#include "chain/game_state.h"
+
+#include <algorithm>
+#include <array>
+
+std::vector<GameState::State> GameState::states;
+bool GameState::pauseGame = false;
+
+namespace {
+
+constexpr std::array<std::string_view, GameState::STATE_COUNT> kStateNames = {
+    "Normal", "Flying", "Joining", "Reversing", "ReplacingPusher", "Backwarding",
+};
+
+}  // namespace
+
+void GameState::Init() { states = {State::Normal}; }
+
+void GameState::BeginFlying() { Begin(State::Flying); }
+void GameState::BeginJoining() { Begin(State::Joining); }
+void GameState::BeginReversing() { Begin(State::Reversing); }
+void GameState::BeginReplacingPusher() { Begin(State::ReplacingPusher); }
+void GameState::BeginBackwarding() { Begin(State::Backwarding); }
+
+bool GameState::EndFlying() { return End(State::Flying); }
+bool GameState::EndJoining() { return End(State::Joining); }
+bool GameState::EndReversing() { return End(State::Reversing); }
+bool GameState::EndReplacingPusher() { return End(State::ReplacingPusher); }
+bool GameState::EndBackwarding() { return End(State::Backwarding); }
+
+bool GameState::IsNormal() { return states.size() == 1 && states.front() == State::Normal; }
+bool GameState::IsReversing() { return Has(State::Reversing); }
+bool GameState::IsReplacingPusher() { return Has(State::ReplacingPusher); }
+bool GameState::IsBackwarding() { return Has(State::Backwarding); }
+bool GameState::IsJoining() { return Has(State::Joining); }
+
+GameState::State GameState::GetLastState() { return states.empty() ? State::Normal : states.back(); }
+
+void GameState::Begin(State state) { states.push_back(state); }
+
+bool GameState::End(State state) {
+    auto it = std::find(states.begin(), states.end(), state);
+    if (it == states.end()) return false;
+    states.erase(it);
+    return true;
+}
+
+bool GameState::Has(State state) { return std::find(states.begin(), states.end(), state) != states.end(); }
+
+std::string_view StateName(GameState::State state) {
+    auto index = static_cast<size_t>(state);
+    return index < kStateNames.size() ? kStateNames[index] : std::string_view("?");
+}
+
+std::optional<GameState::State> ParseState(std::string_view name) {
+    for (size_t i = 0; i < kStateNames.size(); ++i)
+        if (kStateNames[i] == name) return static_cast<GameState::State>(i);
+    return std::nullopt;
+}

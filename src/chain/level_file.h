@@ -1,0 +1,45 @@
+// Level files: data/levels/Level_N.json, one `Attacks` record each, read by member names. A bad file is
+// refused with one message naming the file, the member and the value; the layout is described in
+// docs/levels.md.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chain/level_data.h"
+
+namespace engine {
+class JsonReader;
+}
+
+// The outcome of loading one level: the record, or the reason it was refused.
+struct LevelLoad {
+    std::optional<Attacks> attacks;
+    std::string error;
+
+    explicit operator bool() const { return attacks.has_value(); }
+};
+
+class LevelFile {
+public:
+    static constexpr std::array<std::string_view, 4> QUAD_STYLES = {"dusk", "forest", "ocean", "candy"};
+    static constexpr int MIN_COLORS = 1;
+    static constexpr int MAX_COLORS = 6;
+
+    // "Level_" + number: the record name, and the file name without ".json".
+    static std::string RecordName(int level);
+    static std::filesystem::path PathFor(const std::filesystem::path& levelsFolder, int level);
+
+    static LevelLoad Load(const std::filesystem::path& file);
+    // The same for text in memory; `source` stands for the file name in messages.
+    static LevelLoad Parse(std::string_view text, const std::string& source);
+};
+
+// Member-by-member readers, found by the JSON reader for nested records. The members each one reads are
+// the whole format: a member missing here is refused as unknown.
+void ReadJson(engine::JsonReader& reader, ItemConfig& config);
+void ReadJson(engine::JsonReader& reader, Attack& attack);
+void ReadJson(engine::JsonReader& reader, Attacks& level);
