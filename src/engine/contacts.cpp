@@ -61,7 +61,7 @@ void ContactSystem::Remove(Collider& c) {
                                [](const Collider* a, uint64_t s) { return a->serial_ < s; });
     if (it != colliders_.end() && *it == &c) colliders_.erase(it);
     const uint64_t s = c.serial_;
-    std::erase_if(contacts_, [s](const Pair& p) { return p.first == s || p.second == s; });
+    std::erase_if(contacts_, [s](Pair p) { return First(p) == s || Second(p) == s; });
     c.serial_ = 0;
 }
 
@@ -83,8 +83,8 @@ void ContactSystem::Gather() {
     proxies_.clear();
     for (Collider* c : colliders_) {
         if (!c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
-        Proxy p{c, c->WorldCenter(), {}, 0};
-        if (c->shape() == Collider::Shape::Circle) {
+        Proxy p{c->WorldCenter(), {}, 0, static_cast<uint32_t>(c->serial()), c->shape() == Collider::Shape::Circle};
+        if (p.circle) {
             p.radius = static_cast<CircleCollider*>(c)->WorldRadius();
             p.half = {p.radius, p.radius};
         } else {
@@ -95,8 +95,8 @@ void ContactSystem::Gather() {
 }
 
 bool ContactSystem::Overlap(const Proxy& a, const Proxy& b) {
-    const bool aCircle = a.collider->shape() == Collider::Shape::Circle;
-    const bool bCircle = b.collider->shape() == Collider::Shape::Circle;
+    const bool aCircle = a.circle;
+    const bool bCircle = b.circle;
     if (aCircle && bCircle) {
         const glm::vec2 d = a.center - b.center;
         const float r = a.radius + b.radius + kContactTolerance;
@@ -114,74 +114,98 @@ bool ContactSystem::Overlap(const Proxy& a, const Proxy& b) {
     return d.x * d.x + d.y * d.y <= r * r;
 }
 
+
+// Each small collider sits in the one grid cell of its centre; cells are at least as wide as the largest small
+// collider, so a pair can only touch across neighbouring cells and each pair is tested once (own cell, then
+// the four neighbours ahead). Colliders larger than a cell are tested against everything.
 void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
     out.clear();
     const size_t n = proxies_.size();
     if (n < 2) return;
-    glm::vec2 lo = proxies_[0].center - proxies_[0].half, hi = proxies_[0].center + proxies_[0].half;
-    for (const Proxy& p : proxies_) {
-        lo = glm::min(lo, p.center - p.half);
-        hi = glm::max(hi, p.center + p.half);
-    }
+    constexpr float kCell = 0.6f;
     constexpr int kMaxCells = 64;
+    small_.clear();
+    big_.clear();
+    glm::vec2 lo{0, 0}, hi{0, 0};
+    bool first = true;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Proxy& p = proxies_[i];
+        if (std::max(p.half.x, p.half.y) * 2 > kCell) {
+            big_.push_back(i);
+            continue;
+        }
+        small_.push_back(i);
+        lo = first ? p.center : glm::min(lo, p.center);
+        hi = first ? p.center : glm::max(hi, p.center);
+        first = false;
+    }
     const glm::vec2 extent = hi - lo;
-    const float cell = std::max({0.6f, extent.x / kMaxCells, extent.y / kMaxCells});
+    const float cell = std::max({kCell, extent.x / kMaxCells, extent.y / kMaxCells});
     const int nx = std::min(kMaxCells, static_cast<int>(extent.x / cell) + 1);
     const int ny = std::min(kMaxCells, static_cast<int>(extent.y / cell) + 1);
-    auto cellOf = [&](float v, float origin, int count) {
-        return std::clamp(static_cast<int>((v - origin) / cell), 0, count - 1);
-    };
-    // Cell ranges per proxy: x0, x1, y0, y1.
-    ranges_.resize(n * 4);
+    cellOf_.resize(n);
     cellStart_.assign(static_cast<size_t>(nx) * ny + 1, 0);
-    for (size_t i = 0; i < n; ++i) {
-        const Proxy& p = proxies_[i];
-        int* r = &ranges_[i * 4];
-        r[0] = cellOf(p.center.x - p.half.x, lo.x, nx);
-        r[1] = cellOf(p.center.x + p.half.x, lo.x, nx);
-        r[2] = cellOf(p.center.y - p.half.y, lo.y, ny);
-        r[3] = cellOf(p.center.y + p.half.y, lo.y, ny);
-        for (int y = r[2]; y <= r[3]; ++y)
-            for (int x = r[0]; x <= r[1]; ++x) ++cellStart_[static_cast<size_t>(y) * nx + x + 1];
+    for (uint32_t i : small_) {
+        const glm::vec2 c = proxies_[i].center;
+        const int x = std::clamp(static_cast<int>((c.x - lo.x) / cell), 0, nx - 1);
+        const int y = std::clamp(static_cast<int>((c.y - lo.y) / cell), 0, ny - 1);
+        cellOf_[i] = static_cast<uint32_t>(y * nx + x);
+        ++cellStart_[cellOf_[i] + 1];
     }
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    cellItems_.resize(cellStart_.back());
-    proxyCellLo_.assign(cellStart_.begin(), cellStart_.end() - 1);  // fill cursors
-    for (size_t i = 0; i < n; ++i) {
-        const int* r = &ranges_[i * 4];
-        for (int y = r[2]; y <= r[3]; ++y)
-            for (int x = r[0]; x <= r[1]; ++x)
-                cellItems_[proxyCellLo_[static_cast<size_t>(y) * nx + x]++] = static_cast<uint32_t>(i);
-    }
+    cellItems_.resize(small_.size());
+    cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (uint32_t i : small_) cellItems_[cursor_[cellOf_[i]]++] = i;
+
+    auto test = [&](uint32_t i, uint32_t j) {
+        const Proxy& a = proxies_[i];
+        const Proxy& b = proxies_[j];
+        bool hit;
+        if (a.circle && b.circle) {  // the common case, kept inline
+            const glm::vec2 d = a.center - b.center;
+            const float r = a.radius + b.radius + kContactTolerance;
+            hit = d.x * d.x + d.y * d.y <= r * r;
+        } else {
+            hit = Overlap(a, b);
+        }
+        if (hit) out.push_back(MakePair(a.serial, b.serial));
+    };
+    static constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (int y = 0; y < ny; ++y) {
         for (int x = 0; x < nx; ++x) {
             const size_t c = static_cast<size_t>(y) * nx + x;
-            for (uint32_t a = cellStart_[c]; a < cellStart_[c + 1]; ++a) {
+            const uint32_t b0 = cellStart_[c], b1 = cellStart_[c + 1];
+            for (uint32_t a = b0; a < b1; ++a) {
                 const uint32_t i = cellItems_[a];
-                const int* ri = &ranges_[i * 4];
-                for (uint32_t b = a + 1; b < cellStart_[c + 1]; ++b) {
-                    const uint32_t j = cellItems_[b];
-                    const int* rj = &ranges_[j * 4];
-                    // Test each pair once: in the cell where both ranges begin to overlap.
-                    if (std::max(ri[0], rj[0]) != x || std::max(ri[2], rj[2]) != y) continue;
-                    if (!Overlap(proxies_[i], proxies_[j])) continue;
-                    uint64_t si = proxies_[i].collider->serial(), sj = proxies_[j].collider->serial();
-                    out.emplace_back(std::min(si, sj), std::max(si, sj));
+                for (uint32_t b = a + 1; b < b1; ++b) test(i, cellItems_[b]);
+                for (const auto& d : kAhead) {
+                    const int ox = x + d[0], oy = y + d[1];
+                    if (ox < 0 || ox >= nx || oy >= ny) continue;
+                    const size_t o = static_cast<size_t>(oy) * nx + ox;
+                    for (uint32_t b = cellStart_[o]; b < cellStart_[o + 1]; ++b) test(i, cellItems_[b]);
                 }
             }
         }
     }
-    std::sort(out.begin(), out.end());
+    for (size_t a = 0; a < big_.size(); ++a) {
+        for (size_t b = a + 1; b < big_.size(); ++b) test(big_[a], big_[b]);
+        for (uint32_t s : small_) test(big_[a], s);
+    }
 }
 
 void ContactSystem::Step() {
     Gather();
     FindOverlaps(scratch_);
-    std::vector<Pair> ended, begun;
-    std::set_difference(contacts_.begin(), contacts_.end(), scratch_.begin(), scratch_.end(),
-                        std::back_inserter(ended));
-    std::set_difference(scratch_.begin(), scratch_.end(), contacts_.begin(), contacts_.end(),
-                        std::back_inserter(begun));
+    // Begins in this step's finding order, ends in the last step's: both follow positions only, so a replay
+    // tells the same contacts in the same order.
+    oldSet_.Build(contacts_);
+    newSet_.Build(scratch_);
+    ended_.clear();
+    begun_.clear();
+    for (Pair p : contacts_)
+        if (!newSet_.Contains(p)) ended_.push_back(p);
+    for (Pair p : scratch_)
+        if (!oldSet_.Contains(p)) begun_.push_back(p);
     contacts_.swap(scratch_);
 
     auto tell = [this](uint64_t self, uint64_t other, bool begin) {
@@ -205,14 +229,14 @@ void ContactSystem::Step() {
         return c && c->IsActiveAndEnabled() && !c->gameObject().IsDestroying();
     };
     // A contact whose side went inactive or away ends silently; only a real separation is reported.
-    for (const Pair& p : ended) {
-        if (!isLive(p.first) || !isLive(p.second)) continue;
-        tell(p.first, p.second, false);
-        tell(p.second, p.first, false);
+    for (Pair p : ended_) {
+        if (!isLive(First(p)) || !isLive(Second(p))) continue;
+        tell(First(p), Second(p), false);
+        tell(Second(p), First(p), false);
     }
-    for (const Pair& p : begun) {
-        tell(p.first, p.second, true);
-        tell(p.second, p.first, true);
+    for (Pair p : begun_) {
+        tell(First(p), Second(p), true);
+        tell(Second(p), First(p), true);
     }
 }
 

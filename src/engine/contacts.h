@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -76,15 +75,56 @@ public:
     Collider* TopmostAt(glm::vec2 point) const;
     size_t ContactCount() const { return contacts_.size(); }
     size_t ColliderCount() const { return colliders_.size(); }
+    // Contacts that began / ended in the last step.
+    size_t BegunCount() const { return begun_.size(); }
+    size_t EndedCount() const { return ended_.size(); }
 
 private:
     struct Proxy {
-        Collider* collider;
         glm::vec2 center;
         glm::vec2 half;  // circle: (r, r)
         float radius;    // circle only
+        uint32_t serial;
+        bool circle;
     };
-    using Pair = std::pair<uint64_t, uint64_t>;  // collider serials, first < second
+    // Two collider serials packed as (smaller << 32) | larger, so pairs sort as plain integers.
+    using Pair = uint64_t;
+    static Pair MakePair(uint64_t a, uint64_t b) { return a < b ? (a << 32) | b : (b << 32) | a; }
+    static uint64_t First(Pair p) { return p >> 32; }
+    static uint64_t Second(Pair p) { return p & 0xffffffffULL; }
+    // An open-addressing set of packed pairs (never 0), rebuilt every step.
+    class PairSet {
+    public:
+        void Build(const std::vector<uint64_t>& pairs) {
+            size_t cap = 16;
+            shift_ = 60;
+            while (cap < pairs.size() * 2) {
+                cap <<= 1;
+                --shift_;
+            }
+            table_.assign(cap, 0);
+            mask_ = cap - 1;
+            for (uint64_t p : pairs) Insert(p);
+        }
+        bool Contains(uint64_t p) const {
+            for (size_t i = Hash(p) & mask_;; i = (i + 1) & mask_) {
+                if (table_[i] == p) return true;
+                if (table_[i] == 0) return false;
+            }
+        }
+
+    private:
+        // Fibonacci hashing: the top bits of the product depend on both halves of the pair.
+        size_t Hash(uint64_t p) const { return static_cast<size_t>((p * 0x9e3779b97f4a7c15ULL) >> shift_); }
+        void Insert(uint64_t p) {
+            size_t i = Hash(p) & mask_;
+            while (table_[i] != 0 && table_[i] != p) i = (i + 1) & mask_;
+            table_[i] = p;
+        }
+        std::vector<uint64_t> table_;
+        size_t mask_ = 0;
+        int shift_ = 60;
+    };
     void Gather();
     void FindOverlaps(std::vector<Pair>& out);
     static bool Overlap(const Proxy& a, const Proxy& b);
@@ -93,11 +133,10 @@ private:
     std::vector<Collider*> colliders_;  // in serial order
     uint64_t nextSerial_ = 1;
     std::vector<Proxy> proxies_;
-    std::vector<Pair> contacts_;  // sorted
-    std::vector<Pair> scratch_;
-    std::vector<uint32_t> cellStart_, cellItems_;
-    std::vector<uint32_t> proxyCellLo_;  // per proxy: packed cell ranges
-    std::vector<int> ranges_;
+    std::vector<Pair> contacts_;  // in the order they were found
+    std::vector<Pair> scratch_, ended_, begun_;
+    PairSet oldSet_, newSet_;
+    std::vector<uint32_t> small_, big_, cellOf_, cellStart_, cellItems_, cursor_;
 };
 
 }  // namespace engine
