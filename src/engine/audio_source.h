@@ -1,6 +1,8 @@
 // A sound player on a scene object. Plays through the engine's audio device.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/object.h"
 
@@ -24,7 +26,7 @@ public:
     void OnDestroy() override { Stop(); }
 
 private:
-    float Effective(float v) const { return mute ? 0.0f : v; }
+    float Effective(float v) const { return mute ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
     VoiceId voice_ = 0;
     float pushed_ = -1;
     bool pushedMute_ = false;

@@ -1,0 +1,63 @@
+#include "shell/music.h"
+
+#include "engine/audio_source.h"
+#include "engine/engine.h"
+#include "progress/player_prefs.h"
+
+void Music::Awake() { ClaimInstance(this); }
+
+bool Music::IsEnabled() { return CPlayerPrefs::GetBool("music_enabled", true); }
+
+void Music::Play(Type type) {
+    if (type == Type::None || !audioSource) return;
+    if (type == currentType && audioSource->IsPlaying()) return;
+    // A newer request replaces a fade still running, so two fades never fight over the volume.
+    StopSequence(fading_);
+    fading_ = StartSequence(PlayNewMusic(type));
+}
+
+void Music::Stop() {
+    if (audioSource) audioSource->Stop();
+}
+
+void Music::SetEnabled(bool enabled, bool updateMusic) {
+    CPlayerPrefs::SetBool("music_enabled", enabled);
+    if (updateMusic) UpdateSetting();
+}
+
+void Music::UpdateSetting() {
+    if (!audioSource) return;
+    if (IsMuted()) {
+        StopSequence(fading_);
+        audioSource->Stop();
+        return;
+    }
+    Play(currentType);
+}
+
+engine::Sequence Music::PlayNewMusic(Type type) {
+    while (audioSource->volume >= 0.1f) {
+        audioSource->volume -= 0.2f;
+        co_await engine::WaitSeconds{0.1};
+    }
+    audioSource->Stop();
+    if (IsEnabled()) {
+        currentType = type;
+        const auto index = static_cast<size_t>(type);
+        audioSource->clip = index < musicClips.size() ? musicClips[index] : engine::kNoClip;
+        audioSource->loop = true;
+        audioSource->Play();
+    }
+    audioSource->volume = 1;
+}
+
+Music& Music::Create(engine::Engine& engine) {
+    engine::GameObject& o = engine.CreateObject("Music");
+    auto& source = o.AddComponent<engine::AudioSource>();
+    source.loop = true;
+    return o.AddComponentWith<Music>([&](Music& m) {
+        m.audioSource = &source;
+        m.musicClips = {engine::kNoClip, engine.Clips().Find("Home"), engine.Clips().Find("Main1"),
+                        engine.Clips().Find("Main2"), engine.Clips().Find("Main3")};
+    });
+}

@@ -1,0 +1,38 @@
+// The music player: one background track at a time, with a short fade-out when the track changes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/instance.h"
+#include "engine/object.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class Music : public engine::Component, public engine::HasInstance<Music> {
+public:
+    enum class Type : int32_t { None = 0, Home = 1, Main1 = 2, Main2 = 3, Main3 = 4 };
+
+    engine::AudioSource* audioSource = nullptr;
+    std::vector<engine::ClipId> musicClips;  // by Type
+    Type currentType = Type::None;
+
+    void Awake() override;
+
+    static bool IsEnabled();
+    static bool IsMuted() { return !IsEnabled(); }
+    void Play(Type type);
+    void Play() { Play(currentType); }
+    void Stop();
+    void SetEnabled(bool enabled, bool updateMusic);
+    void UpdateSetting();
+
+    static Music& Create(engine::Engine& engine);
+
+private:
+    engine::Sequence PlayNewMusic(Type type);
+    engine::SequenceId fading_ = 0;
+};

@@ -1,0 +1,29 @@
+// The two-state buttons that switch music and sound on and off.
+#pragma once
+
+#include "engine/picture.h"
+#include "engine/object.h"
+
+// Shows the `on` or `off` picture on its object's sprite, following `isOn`.
+class TButton : public engine::Component {
+public:
+    bool isOn = true;
+    engine::PictureId on = engine::kNoPicture;
+    engine::PictureId off = engine::kNoPicture;
+
+    void Awake() override;
+    void SetOn(bool value);
+    virtual void OnClick() {}
+};
+
+class ButtonMusicToggle : public TButton {
+public:
+    void Start() override;
+    void OnClick() override;
+};
+
+class ButtonSoundToggle : public TButton {
+public:
+    void Start() override;
+    void OnClick() override;
+};

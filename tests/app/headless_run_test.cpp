@@ -1,0 +1,69 @@
+// The program itself, run headless as CI and scripts/play run it: it writes a PNG of the home screen.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string Run(const std::string& args) {
+    const std::string cmd = std::string(CHAINPOP_BINARY) + " " + args + " 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        const int status = pclose(p);
+        out += "\nexit=" + std::to_string(WEXITSTATUS(status));
+    }
+    return out;
+}
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+    SDL_Color c{};
+    const Uint32 v = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, WritesAScreenshotOfTheHomeScreen) {
+    const auto dir = std::filesystem::temp_directory_path() / ("chainpop-app-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "out.png";
+    const std::string out =
+        Run("--headless --frames 120 --data-dir " + (dir / "data").string() + " --screenshot " + png.string());
+    ASSERT_NE(out.find("exit=0"), std::string::npos) << out;
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(s->w, 720);
+    ASSERT_EQ(s->h, 1280);
+    // The title (gold letters) across the upper third, and the green Play button below the middle.
+    int gold = 0, green = 0;
+    for (int y = 200; y < 400; y += 2)
+        for (int x = 100; x < 620; x += 2) {
+            SDL_Color c = PixelAt(s, x, y);
+            gold += c.r > 200 && c.g > 160 && c.b < 140;
+        }
+    for (int y = 700; y < 840; y += 2)
+        for (int x = 200; x < 520; x += 2) {
+            SDL_Color c = PixelAt(s, x, y);
+            green += c.g > 140 && c.g > c.r + 30 && c.g > c.b + 30;
+        }
+    SDL_FreeSurface(s);
+    EXPECT_GT(gold, 300) << "title not visible";
+    EXPECT_GT(green, 1000) << "Play button not visible";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRun, RejectsBadOptionsWithAMessage) {
+    const std::string out = Run("--headless --frames -3");
+    EXPECT_EQ(out.find("exit=0"), std::string::npos) << out;
+    EXPECT_NE(out.find("frames"), std::string::npos) << out;
+}

@@ -1,0 +1,55 @@
+// The home screen as a player meets it: the title is there, and a tap on Play shows "Coming soon".
+#include <gtest/gtest.h>
+
+#include "art/pictures.h"
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "scenes/scenes.h"
+#include "shell/toast.h"
+
+namespace {
+
+void Tap(engine::Engine& e, glm::vec2 world) {
+    engine::RawInput raw;
+    raw.pointerDown = true;
+    raw.pointerWorld = world;
+    e.SetRawInput(raw);
+    e.Step();
+    raw.pointerDown = false;
+    e.SetRawInput(raw);
+    e.Step();
+}
+
+}  // namespace
+
+TEST(HomeScene, PlayButtonShowsComingSoon) {
+    engine::Engine e;
+    art::RegisterPictures(e.Pictures());
+    scenes::RegisterScenes(e);
+    e.LoadScene(scenes::kHome);
+    e.Step();
+    ASSERT_NE(e.Find("Title"), nullptr);
+    engine::GameObject* play = e.Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(Toast::instance, nullptr);
+    EXPECT_FALSE(Toast::instance->isShowing);
+
+    Tap(e, {3.0f, 5.0f});  // beside the button: nothing
+    EXPECT_FALSE(Toast::instance->isShowing);
+    Tap(e, {play->Position().x, play->Position().y});
+    EXPECT_TRUE(Toast::instance->isShowing);
+    EXPECT_EQ(Toast::instance->messageTransform->GetComponent<engine::TextRenderer>()->text, "Coming soon");
+}
+
+TEST(HomeScene, ThePersistentGroupIsMadeOncePerRun) {
+    engine::Engine e;
+    art::RegisterPictures(e.Pictures());
+    scenes::RegisterScenes(e);
+    e.LoadScene(scenes::kHome);
+    Toast* first = Toast::instance;
+    e.LoadScene(scenes::kHome);
+    EXPECT_EQ(Toast::instance, first);
+    size_t toasts = 0;
+    for (auto* t : e.FindObjectsOfType<Toast>()) toasts += t != nullptr;
+    EXPECT_EQ(toasts, 1u);
+}
