@@ -40,7 +40,8 @@ TEST(GameStateTest, ScriptedActivities) {
     const Step steps[] = {
         {"Init", begin(GameState::Init), true, {true, false, false, false, false, State::Normal}},
         {"EndFlying unbalanced", GameState::EndFlying, false, {true, false, false, false, false, State::Normal}},
-        {"BeginReversing", begin(GameState::BeginReversing), true, {false, true, false, false, false, State::Reversing}},
+        {"BeginReversing", begin(GameState::BeginReversing), true,
+         {false, true, false, false, false, State::Reversing}},
         {"BeginReversing again", begin(GameState::BeginReversing), true,
          {false, true, false, false, false, State::Reversing}},
         {"EndReversing once", GameState::EndReversing, true, {false, true, false, false, false, State::Reversing}},

@@ -1,0 +1,29 @@
+// The running level's path set: one ChainPath component per path, in component order, smoothed into the
+// waypoint lists the chains roll along when the set is created.
+#pragma once
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "chain/level_data.h"
+#include "chain/path_set.h"
+#include "engine/instance.h"
+#include "engine/object.h"
+
+// One authored path: its nodes from entrance to hole, world positions.
+class ChainPath : public engine::Component {
+public:
+    PathNodes nodes;
+};
+
+class Paths : public engine::Component, public engine::HasInstance<Paths> {
+public:
+    // Indexed by path number; a level has at most two paths, the second list stays empty for one.
+    std::array<std::vector<glm::vec3>, PathSet::MAX_PATHS> waypoints;
+
+    void Awake() override;
+
+    // A path set as a template makes it: one ChainPath per node list, then the Paths that reads them.
+    static Paths& AddTo(engine::GameObject& object, const std::vector<PathNodes>& nodeLists);
+};
