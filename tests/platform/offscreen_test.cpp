@@ -202,6 +202,25 @@ TEST_F(OffscreenScene, BarsSpritePanelAndText) {
     EXPECT_TRUE(Near(out.PixelAt(400, 250), kBackdrop));
 }
 
+// Drawing reaching past the 9:16 area is cut at the bars, for copied sprites and for meshes alike.
+TEST_F(OffscreenScene, NothingSpillsIntoTheBars) {
+    engine::DrawCmd plain = Sprite(engine::kNoPicture, {3.6f, -5}, {1, 1});  // a mesh
+    engine::DrawCmd sprite = Sprite(red_, {-3.6f, -5}, {1, 1});              // a texture copy
+    engine::DrawCmd text = text_;
+    text.center = {3.6f, 5};
+    text.text = "WWWWWWWWWWWW";
+    list_.cmds = {plain, sprite, text};
+    OffscreenRenderer out(800, 1280);
+    out.Render(list_, pictures_);
+    EXPECT_TRUE(Near(out.PixelAt(750, 1140), Rgba{255, 255, 255, 255}));
+    EXPECT_TRUE(Near(out.PixelAt(770, 1140), kBar));
+    EXPECT_TRUE(Near(out.PixelAt(50, 1140), kRed));
+    EXPECT_TRUE(Near(out.PixelAt(30, 1140), kBar));
+    for (int y = 100; y < 180; ++y) {
+        for (int x = 760; x < 800; ++x) ASSERT_TRUE(Near(out.PixelAt(x, y), kBar)) << x << ", " << y;
+    }
+}
+
 TEST_F(OffscreenScene, PngMatchesTheSurface) {
     const std::string path = ShotPath("offscreen_scene");
     std::string error;

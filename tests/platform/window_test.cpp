@@ -80,6 +80,22 @@ TEST_F(WindowInput, LeftButtonIsTheFingerMappedToWorldAndCanvas) {
     EXPECT_NEAR(io_.pointerCanvas.y, 1280, 1e-3);
 }
 
+TEST_F(WindowInput, QuickTapIsHeldForOnePollThenReleased) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    Mouse(SDL_MOUSEBUTTONUP, 100, 200);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_TRUE(io_.pointerDown);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_FALSE(io_.pointerDown);
+    // Down, up and down again in one poll is simply held.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    Mouse(SDL_MOUSEBUTTONUP, 100, 200);
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_TRUE(io_.pointerDown);
+}
+
 TEST_F(WindowInput, PointerFollowsThePresentedCamera) {
     engine::DrawList list;
     list.camera = engine::Camera{{1, 2}, 3.2f};

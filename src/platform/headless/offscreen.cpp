@@ -57,7 +57,12 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) con
         return false;
     };
     if (!Ok()) return fail(error_);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) return fail("cannot write PNG '" + path + "': " + IMG_GetError());
+    // Blending leaves the odd alpha of 253 behind; a screenshot is opaque, so the alpha channel is dropped.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque) return fail(std::string("cannot convert the frame for PNG: ") + SDL_GetError());
+    const int result = IMG_SavePNG(opaque, path.c_str());
+    SDL_FreeSurface(opaque);
+    if (result != 0) return fail("cannot write PNG '" + path + "': " + IMG_GetError());
     return true;
 }
 

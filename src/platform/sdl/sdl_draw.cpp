@@ -229,6 +229,11 @@ void SdlDrawer::InvalidateAllPictures() {
     }
 }
 
+void SdlDrawer::DropTextures() {
+    InvalidateAllPictures();
+    text_.Clear();
+}
+
 size_t SdlDrawer::CachedPictureCount() const {
     return static_cast<size_t>(
         std::count_if(pictures_.begin(), pictures_.end(), [](const PictureTexture& t) { return t.texture; }));

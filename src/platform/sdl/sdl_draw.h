@@ -27,9 +27,12 @@ public:
     // The letterbox of the renderer's current output size.
     ViewportMapping Mapping(const engine::Camera& camera) const;
 
-    // Texture of a picture whose maker was replaced; the next Draw rebuilds it.
+    // Must be called after PictureLibrary::Register replaces a maker: a remade picture of the same size often
+    // gets the old pixel buffer back, so the drawer cannot tell it changed. The next Draw rebuilds it.
     void InvalidatePicture(engine::PictureId id);
     void InvalidateAllPictures();
+    // After the renderer lost its textures (SDL_RENDER_DEVICE_RESET): everything is made again when next drawn.
+    void DropTextures();
 
     size_t CachedPictureCount() const;
     size_t CachedTextCount() const { return text_.Size(); }
@@ -37,7 +40,7 @@ public:
 private:
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
-        const uint8_t* source = nullptr;  // the pixels it was made from, to notice a remade picture
+        const uint8_t* source = nullptr;  // the pixels it was made from; a different buffer or size means remade
         int width = 0;
         int height = 0;
         bool tried = false;

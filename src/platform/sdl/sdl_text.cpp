@@ -135,9 +135,7 @@ float SdlFonts::Width(const std::string& text, float lineHeight, bool bold) cons
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const SdlFonts* fonts) : renderer_(renderer), fonts_(fonts) {}
 
-SdlTextCache::~SdlTextCache() {
-    for (auto& [key, line] : lines_) Destroy(line);
-}
+SdlTextCache::~SdlTextCache() { Clear(); }
 
 int SdlTextCache::BucketPixels(float linePixels) {
     const int px = static_cast<int>(std::lround(linePixels));
@@ -172,6 +170,11 @@ void SdlTextCache::EndFrame() {
             ++it;
         }
     }
+}
+
+void SdlTextCache::Clear() {
+    for (auto& [key, line] : lines_) Destroy(line);
+    lines_.clear();
 }
 
 SdlTextCache::Line SdlTextCache::Render(const Key& key) const {

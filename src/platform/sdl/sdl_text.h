@@ -76,6 +76,7 @@ public:
     const Line* Get(const std::string& text, int linePixels, bool bold, bool outlined, engine::TextAlign align);
     // Ends a frame: drops lines not used in the last few frames.
     void EndFrame();
+    void Clear();
     size_t Size() const { return lines_.size(); }
 
     // Text pixel sizes are bucketed so a line whose size animates reuses a few textures, scaled on drawing.

@@ -39,6 +39,9 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::PollEvents(engine::RawInput& io) {
+    if (releasePending_) pointerDown_ = false;
+    releasePending_ = false;
+    pressedThisPoll_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e, io);
     FillPointer(io);
@@ -63,6 +66,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+        case SDL_RENDER_DEVICE_RESET: drawer_->DropTextures(); break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) ++io.backPresses;
@@ -76,13 +80,13 @@ void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             PointerAtWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pointerDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            SetPointerDown(e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             PointerAtNormalized(e.tfinger.x, e.tfinger.y);
-            if (e.type != SDL_FINGERMOTION) pointerDown_ = e.type == SDL_FINGERDOWN;
+            if (e.type != SDL_FINGERMOTION) SetPointerDown(e.type == SDL_FINGERDOWN);
             break;
         default: break;
     }
@@ -95,6 +99,7 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_MINIMIZED:
             // A release outside the window may never arrive; a finger must not stay down while away.
             pointerDown_ = false;
+            releasePending_ = false;
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -114,6 +119,20 @@ void SdlWindow::PointerAtNormalized(float x, float y) {
     int pixelsW = 0, pixelsH = 0;
     SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
     pointerPixel_ = {x * pixelsW, y * pixelsH};
+}
+
+// A tap (press and release between two polls, as touchpads send them) is reported held for one poll and
+// released on the next, so the game sees it at all.
+void SdlWindow::SetPointerDown(bool down) {
+    if (down) {
+        pointerDown_ = true;
+        pressedThisPoll_ = true;
+        releasePending_ = false;
+    } else if (pressedThisPoll_) {
+        releasePending_ = true;
+    } else {
+        pointerDown_ = false;
+    }
 }
 
 void SdlWindow::SetPaused(bool paused) {

@@ -56,6 +56,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void PointerAtWindow(float x, float y);   // window coordinates (points, not pixels)
     void PointerAtNormalized(float x, float y);  // touch: 0..1 across the window
+    void SetPointerDown(bool down);
     void SetPaused(bool paused);
     void FillPointer(engine::RawInput& io) const;
 
@@ -67,6 +68,8 @@ private:
     engine::Camera camera_;
     glm::vec2 pointerPixel_{0, 0};  // drawable pixels
     bool pointerDown_ = false;
+    bool pressedThisPoll_ = false;
+    bool releasePending_ = false;
     bool quit_ = false;
     bool paused_ = false;
     PauseCallback onPause_;
