@@ -118,6 +118,16 @@ TEST_F(WindowInput, TouchIsTheFingerAndItsSynthesisedMouseIsIgnored) {
     EXPECT_TRUE(io_.pointerDown);
     EXPECT_NEAR(io_.pointerCanvas.x, 180, 1e-3);
     EXPECT_NEAR(io_.pointerCanvas.y, 640, 1e-3);
+    // A second finger neither moves nor lifts the pointer.
+    SDL_Event other = touch;
+    other.tfinger.fingerId = touch.tfinger.fingerId + 1;
+    other.tfinger.x = 0.9f;
+    Push(other);
+    other.type = SDL_FINGERUP;
+    Push(other);
+    ASSERT_TRUE(window_->PollEvents(io_));
+    EXPECT_TRUE(io_.pointerDown);
+    EXPECT_NEAR(io_.pointerCanvas.x, 180, 1e-3);
     touch.type = SDL_FINGERUP;
     Push(touch);
     ASSERT_TRUE(window_->PollEvents(io_));

@@ -15,6 +15,7 @@
 
 namespace platform {
 
+// One at a time: SDL_mixer's channels are process-wide.
 class SdlAudioDevice : public engine::AudioDevice {
 public:
     static constexpr int kChannels = 32;

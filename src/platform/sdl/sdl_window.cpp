@@ -84,12 +84,19 @@ void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            PointerAtNormalized(e.tfinger.x, e.tfinger.y);
-            if (e.type != SDL_FINGERMOTION) SetPointerDown(e.type == SDL_FINGERDOWN);
-            break;
+        case SDL_FINGERMOTION: HandleFinger(e.type, e.tfinger); break;
         default: break;
     }
+}
+
+// Only the first finger down is the pointer; others are ignored until it lifts.
+void SdlWindow::HandleFinger(Uint32 type, const SDL_TouchFingerEvent& e) {
+    if (type == SDL_FINGERDOWN && !primaryFinger_) primaryFinger_ = e.fingerId;
+    if (!primaryFinger_ || *primaryFinger_ != e.fingerId) return;
+    PointerAtNormalized(e.x, e.y);
+    if (type == SDL_FINGERMOTION) return;
+    SetPointerDown(type == SDL_FINGERDOWN);
+    if (type == SDL_FINGERUP) primaryFinger_.reset();
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -100,6 +107,7 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
             // A release outside the window may never arrive; a finger must not stay down while away.
             pointerDown_ = false;
             releasePending_ = false;
+            primaryFinger_.reset();
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

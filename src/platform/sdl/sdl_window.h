@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw_list.h"
@@ -54,6 +55,7 @@ private:
     SdlWindow() = default;
     void HandleEvent(const SDL_Event& e, engine::RawInput& io);
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    void HandleFinger(Uint32 type, const SDL_TouchFingerEvent& e);
     void PointerAtWindow(float x, float y);   // window coordinates (points, not pixels)
     void PointerAtNormalized(float x, float y);  // touch: 0..1 across the window
     void SetPointerDown(bool down);
@@ -70,6 +72,7 @@ private:
     bool pointerDown_ = false;
     bool pressedThisPoll_ = false;
     bool releasePending_ = false;
+    std::optional<SDL_FingerID> primaryFinger_;
     bool quit_ = false;
     bool paused_ = false;
     PauseCallback onPause_;
