@@ -1,0 +1,22 @@
+// The ruby balance (stored under "coins") and its change events.
+#pragma once
+
+#include "progress/event.h"
+
+class CurrencyController {
+public:
+    static constexpr int DEFAULT_CURRENCY = 10;
+
+    // After every successful credit or debit.
+    static inline Event<> onBalanceChanged;
+    // After every credit, after onBalanceChanged; the argument is the amount credited.
+    static inline Event<int> onBallanceIncreased;
+
+    static int GetBalance();
+    // Writes and flushes the store at once (the one setter that does). Raises no event.
+    static void SetBalance(int value);
+    // Any amount, zero and negative included.
+    static void CreditBalance(int value);
+    // False, with nothing changed and no event, when the balance is smaller than `value`.
+    static bool DebitBalance(int value);
+};

@@ -1,0 +1,36 @@
+// Action timers (has enough time passed since an action last happened?), the rated / ads-removed / purchase
+// flags and the scene-entry counters.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+class CUtils {
+public:
+    // The wall clock as seconds from 1970-01-01 00:00 to the local date and time. Empty: the system clock;
+    // tests put a hand-driven clock here.
+    static inline std::function<double()> currentTimeSource;
+
+    static double GetCurrentTime();
+
+    static void SetActionTime(std::string_view action);
+    // 0 when the action has no time stored.
+    static double GetActionTime(std::string_view action);
+    // 0 when the action has no time stored (or it is 0), else now - stored.
+    static double GetActionDeltaTime(std::string_view action);
+    // True when at least `time` whole seconds passed since the action's stored time. An action with no stored
+    // time is available at once when `availableFirstTime`; otherwise its clock starts now and it is not.
+    static bool IsActionAvailable(std::string_view action, int time, bool availableFirstTime);
+
+    static bool IsGameRated();
+    static void SetRateGame();
+    static bool IsAdsRemoved();
+    static void SetRemoveAds(bool value);
+    static bool IsBuyItem();
+    static void SetBuyItem();
+
+    // Adds one entry and returns the new count.
+    static int IncreaseNumofEnterScene(std::string_view sceneName);
+    static int GetNumofEnterScene(std::string_view sceneName);
+    static void SetNumofEnterScene(std::string_view sceneName, int value);
+};

@@ -1,0 +1,12 @@
+// Reading "prefsSalt" through the engine's JSON reader, which words the error messages.
+#include "progress/prefs_salt.h"
+
+#include "engine/json_read.h"
+
+int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
+    nlohmann::json doc = engine::ReadJsonFile(settingsJson);
+    engine::JsonReader reader(settingsJson.string(), doc);
+    int salt = 0;
+    reader.Require("prefsSalt", salt);
+    return salt;
+}

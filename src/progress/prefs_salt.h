@@ -1,0 +1,9 @@
+// The build's salt for the stored-value passwords, kept with the other build settings in data/settings.json
+// (member "prefsSalt") rather than in the code.
+#pragma once
+
+#include <filesystem>
+
+// Throws engine::ContentError naming the file, the member and the value when the file cannot be read or parsed,
+// or "prefsSalt" is missing or not a 32-bit integer.
+int LoadPrefsSalt(const std::filesystem::path& settingsJson);

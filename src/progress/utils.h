@@ -1,0 +1,27 @@
+// Booster counts, level attempt counts, per-level tip flags and the time of the last declined rating prompt.
+#pragma once
+
+#include "progress/event.h"
+
+class Utils {
+public:
+    // After every ChangeBoosterNumber; the argument is the booster id.
+    static inline Event<int> onBoosterNumberChanged;
+
+    static constexpr int DEFAULT_BOOSTER_NUMBER = 2;
+
+    static int GetBoosterNumber(int boosterID);
+    // A plain write: no event.
+    static void SetBoosterNumber(int boosterID, int number);
+    static void ChangeBoosterNumber(int boosterID, int value);
+
+    static void IncreaseNumAttempts(int level);
+    static int GetNumAttempts(int level);
+
+    static void ShowTip(int level);
+    static bool IsTipShown(int level);
+
+    // Now, by CUtils::GetCurrentTime, as a plain double.
+    static void SetAskRateTime();
+    static double GetAskRateTime();
+};

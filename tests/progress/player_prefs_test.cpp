@@ -1,0 +1,280 @@
+// The stored-value encoding: round trips, what the store really holds, damaged values, reopening the store,
+// the per-key password and the salt loader.
+#include <stdlib.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/json_read.h"
+#include "prefs_fixture.h"
+#include "progress/prefs_crypto.h"
+#include "progress/prefs_salt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool LooksLikeBase64(const std::string& text) {
+    if (text.empty() || text.size() % 4 != 0) return false;
+    size_t end = text.find_last_not_of('=') + 1;
+    if (text.size() - end > 2) return false;
+    for (size_t i = 0; i < end; ++i) {
+        char c = text[i];
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '/') return false;
+    }
+    return true;
+}
+
+// The UTF-16LE bytes under a stored value, opened with the password of `key` as a reader outside the facade
+// would: Base64, then AES-GCM under the PBKDF2 key of the MD5 password.
+std::string OpenStored(const std::string& key, const std::string& stored) {
+    auto sealed = prefs_crypto::Base64Decode(stored);
+    auto cipherKey = prefs_crypto::DeriveKey(CPlayerPrefs::getEncryptionPassword(key));
+    if (!sealed || !cipherKey) return "<unreadable>";
+    return prefs_crypto::Unseal(*cipherKey, *sealed).value_or("<unreadable>");
+}
+
+}  // namespace
+
+TEST_F(PrefsTest, EveryValueTypeRoundTrips) {
+    CPlayerPrefs::SetInt("int", INT_MIN);
+    CPlayerPrefs::SetBool("yes", true);
+    CPlayerPrefs::SetBool("no", false);
+    CPlayerPrefs::SetLong("long", 9'007'199'254'740'993LL);
+    CPlayerPrefs::SetFloat("float", 0.1f);
+    CPlayerPrefs::SetFloat("big", 3.4e38f);
+    CPlayerPrefs::SetString("text", "Rubies \xE2\x99\xA6 \xF0\x9F\x98\x80 \"x\"");
+    CPlayerPrefs::SetString("empty", "");
+    CPlayerPrefs::SetDouble("double", 1723456789.123456789);
+    CPlayerPrefs::SetDouble("tiny", 5e-324);
+
+    EXPECT_EQ(CPlayerPrefs::GetInt("int", 1), INT_MIN);
+    EXPECT_TRUE(CPlayerPrefs::GetBool("yes", false));
+    EXPECT_FALSE(CPlayerPrefs::GetBool("no", true));
+    EXPECT_EQ(CPlayerPrefs::GetLong("long", 1), 9'007'199'254'740'993LL);
+    EXPECT_EQ(CPlayerPrefs::GetFloat("float", 1), 0.1f);
+    EXPECT_EQ(CPlayerPrefs::GetFloat("big", 1), 3.4e38f);
+    EXPECT_EQ(CPlayerPrefs::GetString("text", "d"), "Rubies \xE2\x99\xA6 \xF0\x9F\x98\x80 \"x\"");
+    EXPECT_EQ(CPlayerPrefs::GetString("empty", "d"), "");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("double", 1), 1723456789.123456789);
+    EXPECT_EQ(CPlayerPrefs::GetDouble("tiny", 1), 5e-324);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PrefsTest, MissingKeysReadAsTheDefaultAndReadsCreateNothing) {
+    EXPECT_EQ(CPlayerPrefs::GetInt("a"), 0);
+    EXPECT_EQ(CPlayerPrefs::GetInt("a", 7), 7);
+    EXPECT_TRUE(CPlayerPrefs::GetBool("a", true));
+    EXPECT_EQ(CPlayerPrefs::GetLong("a", -2), -2);
+    EXPECT_EQ(CPlayerPrefs::GetFloat("a", 1.5f), 1.5f);
+    EXPECT_EQ(CPlayerPrefs::GetString("a", "none"), "none");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("a", 4.5), 4.5);
+    EXPECT_EQ(CPlayerPrefs::GetDouble("a"), 0);
+    EXPECT_FALSE(CPlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PrefsTest, StoredTextsAreBase64WithoutThePlainValueAndDoublesAreReadable) {
+    CPlayerPrefs::SetInt("coins", 123456);
+    CPlayerPrefs::SetLong("long", 987654321987LL);
+    CPlayerPrefs::SetFloat("float", 2.71828f);
+    CPlayerPrefs::SetBool("flag", true);
+    CPlayerPrefs::SetString("name", "Player One");
+    // (A one-digit flag may well appear among random Base64 letters, so it is only checked to be encoded.)
+    const std::pair<const char*, const char*> plain[] = {
+        {"coins", "123456"}, {"long", "987654321987"}, {"float", "2.71828"}, {"name", "Player"}, {"flag", nullptr}};
+    for (auto [key, text] : plain) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(LooksLikeBase64(Raw(key))) << Raw(key);
+        if (text) {
+            EXPECT_EQ(Raw(key).find(text), std::string::npos) << Raw(key);
+        }
+    }
+    // Under the encryption sits the value's text as UTF-16LE, surrogate pairs included.
+    CPlayerPrefs::SetString("wide", "\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(OpenStored("wide", Raw("wide")), std::string("\xE9\x00\x3D\xD8\x00\xDE", 6));
+    EXPECT_EQ(OpenStored("coins", Raw("coins")), std::string("1\0" "2\0" "3\0" "4\0" "5\0" "6\0", 12));
+
+    CPlayerPrefs::SetDouble("ask_rate_time", 1700000000.25);
+    CPlayerPrefs::SetDouble("third", 1.0 / 3.0);
+    EXPECT_EQ(Raw("ask_rate_time"), "1700000000.25");
+    EXPECT_EQ(Raw("third"), "0.3333333333333333");
+}
+
+TEST_F(PrefsTest, TheSameValueStoresDifferentTextsUnderDifferentKeysAndOnEachWrite) {
+    CPlayerPrefs::SetInt("booster_1_number", 2);
+    CPlayerPrefs::SetInt("booster_2_number", 2);
+    std::string first = Raw("booster_1_number");
+    EXPECT_NE(first, Raw("booster_2_number"));
+    CPlayerPrefs::SetInt("booster_1_number", 2);
+    EXPECT_NE(first, Raw("booster_1_number"));  // a fresh IV every time
+    // A value moved under another key does not open with that key's password.
+    store.SetString("booster_2_number", first);
+    EXPECT_EQ(CPlayerPrefs::GetInt("booster_2_number", -1), -1);
+}
+
+TEST_F(PrefsTest, DoublesAcceptEitherDecimalSeparatorAndAnEmptyTextReadsZero) {
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5}, {"12,5", 12.5}, {"-0,25", -0.25}, {"1E+15", 1e15}, {"1,5E-05", 1.5e-5}, {"", 0.0}};
+    for (auto [text, expected] : cases) {
+        store.SetString("t", text);
+        EXPECT_EQ(CPlayerPrefs::GetDouble("t", 99), expected) << '"' << text << '"';
+    }
+    EXPECT_TRUE(logged.empty());
+}
+
+namespace {
+struct Damage {
+    const char* name;
+    void (*apply)(engine::SettingsStore& store, const std::string& key);
+};
+}  // namespace
+
+class PrefsDamagedValue : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(PrefsDamagedValue, ReadsAsTheDefaultIsLoggedOnceAndStaysAsItWas) {
+    CPlayerPrefs::SetInt("coins", 500);
+    GetParam().apply(store, "coins");
+    const std::string damaged = Raw("coins");
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+    EXPECT_FALSE(CPlayerPrefs::GetBool("coins", false));
+    EXPECT_EQ(Raw("coins"), damaged);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("\"coins\""), std::string::npos) << logged[0];
+    // A fresh write heals the key.
+    CPlayerPrefs::SetInt("coins", 7);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PrefsDamagedValue,
+    ::testing::Values(
+        Damage{"NotBase64", [](engine::SettingsStore& s, const std::string& k) { s.SetString(k, "##not base64##"); }},
+        Damage{"TooShort", [](engine::SettingsStore& s, const std::string& k) { s.SetString(k, "AAAA"); }},
+        Damage{"FlippedByte",
+               [](engine::SettingsStore& s, const std::string& k) {
+                   std::string text = s.GetString(k);
+                   text[10] = text[10] == 'A' ? 'B' : 'A';
+                   s.SetString(k, text);
+               }},
+        Damage{"NotANumber",
+               [](engine::SettingsStore& s, const std::string& k) { s.SetString(k, CPlayerPrefs::encrypt(k, "12a")); }},
+        Damage{"OutOfRange",
+               [](engine::SettingsStore& s, const std::string& k) {
+                   s.SetString(k, CPlayerPrefs::encrypt(k, "4294967296"));
+               }},
+        Damage{"PlainIntKind", [](engine::SettingsStore& s, const std::string& k) { s.SetInt(k, 500); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, AnUnreadableDoubleReadsAsTheDefault) {
+    store.SetString("rewarded_video_time", "yesterday");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("rewarded_video_time", 3), 3);
+    EXPECT_EQ(CPlayerPrefs::GetDouble("rewarded_video_time", 3), 3);
+    EXPECT_EQ(Raw("rewarded_video_time"), "yesterday");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("yesterday"), std::string::npos) << logged[0];
+}
+
+TEST_F(PrefsTest, PasswordIsTheMd5HexOfKeyAndSalt) {
+    EXPECT_EQ(CPlayerPrefs::hashSum(""), "d41d8cd98f00b204e9800998ecf8427e");     // RFC 1321
+    EXPECT_EQ(CPlayerPrefs::hashSum("abc"), "900150983cd24fb0d6963f7d28e17f72");  // RFC 1321
+    EXPECT_EQ(CPlayerPrefs::getEncryptionPassword("current_level"), "2033887d29cee2314f1320f670ebbee7");
+    CPlayerPrefs::setSalt(-7);
+    EXPECT_EQ(CPlayerPrefs::getEncryptionPassword("coins"), "db1c8c2af92b678b0224973ae44a1605");
+}
+
+TEST_F(PrefsTest, ValuesSurviveReopeningTheStoreAndNeedTheSameSalt) {
+    std::string dir = (fs::temp_directory_path() / "prefs_reopen_XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    fs::path file = fs::path(dir) / "settings.db";
+    {
+        engine::SettingsStore disk(file);
+        CPlayerPrefs::Init(&disk, kSalt);
+        CPlayerPrefs::SetInt("unlocked_level", 12);
+        CPlayerPrefs::SetString("facebook_my_avatar_url", "https://example.org/a.png");
+        CPlayerPrefs::SetDouble("ask_rate_time", 1.5);
+        CPlayerPrefs::Save();
+        CPlayerPrefs::Init(nullptr, 0);
+    }
+    engine::SettingsStore disk(file);
+    CPlayerPrefs::Init(&disk, kSalt);
+    EXPECT_EQ(CPlayerPrefs::GetInt("unlocked_level", 1), 12);
+    EXPECT_EQ(CPlayerPrefs::GetString("facebook_my_avatar_url"), "https://example.org/a.png");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time"), 1.5);
+    CPlayerPrefs::setSalt(kSalt + 1);
+    EXPECT_EQ(CPlayerPrefs::GetInt("unlocked_level", 1), 1);
+    CPlayerPrefs::Init(&store, kSalt);
+    fs::remove_all(dir);
+}
+
+TEST_F(PrefsTest, WithEncryptionOffTextsAreStoredAsTheyAre) {
+    CPlayerPrefs::useRijndael(false);
+    CPlayerPrefs::SetInt("coins", 42);
+    CPlayerPrefs::SetFloat("f", 0.5f);
+    EXPECT_EQ(Raw("coins"), "42");
+    EXPECT_EQ(Raw("f"), "0.5");
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 0), 42);
+    CPlayerPrefs::useRijndael(true);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 3), 3);  // plain text is not a valid encrypted value
+}
+
+TEST_F(PrefsTest, WithoutAStoreReadsGiveDefaultsAndWritesAreDroppedWithOneLogLine) {
+    CPlayerPrefs::Init(nullptr, kSalt);
+    CPlayerPrefs::SetInt("coins", 5);
+    CPlayerPrefs::SetDouble("t", 5);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+    EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+    CPlayerPrefs::Save();
+    CPlayerPrefs::DeleteAll();
+    EXPECT_EQ(logged.size(), 1u);
+}
+
+// ---- the salt setting
+
+class PrefsSaltTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs_salt_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path Write(const std::string& text) {
+        fs::path file = dir / "settings.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+    fs::path dir;
+};
+
+TEST_F(PrefsSaltTest, TheBuildSettingsHoldASalt) {
+    fs::path settings = fs::path(CHAINPOP_SOURCE_DATA_DIR) / "settings.json";
+    EXPECT_NO_THROW(LoadPrefsSalt(settings));
+    EXPECT_EQ(LoadPrefsSalt(Write(R"({"other": "x", "prefsSalt": -12})")), -12);
+}
+
+TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"salt": 1})", "is missing"},
+        {R"({"prefsSalt": "12"})", "\"12\""},
+        {R"({"prefsSalt": 4294967296})", "4294967296"},
+        {R"({"prefsSalt": 1.5})", "1.5"},
+    };
+    for (auto [text, detail] : cases) {
+        fs::path file = Write(text);
+        try {
+            LoadPrefsSalt(file);
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const engine::ContentError& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find("prefsSalt"), std::string::npos) << message;
+            EXPECT_NE(message.find(detail), std::string::npos) << message;
+        }
+    }
+    EXPECT_THROW(LoadPrefsSalt(dir / "absent.json"), engine::ContentError);
+    EXPECT_THROW(LoadPrefsSalt(Write("{ \"prefsSalt\": ")), engine::ContentError);
+}
