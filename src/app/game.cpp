@@ -4,7 +4,14 @@
 
 #include "art/pictures.h"
 #include "art/sounds.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/json_read.h"
 #include "engine/log.h"
+#include "progress/currency_controller.h"
+#include "progress/development_only.h"
+#include "progress/player_prefs.h"
+#include "progress/prefs_salt.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -29,14 +36,45 @@ std::filesystem::path FindContentDir(const std::string& given, const char* argv0
     return CHAINPOP_SOURCE_DATA_DIR;
 }
 
-Game::Game(const Options& options) : engine_(std::make_unique<engine::Engine>(options.seed)) {
+Game::Game(const Options& options) {
     contentDir_ = FindContentDir(options.contentDir, nullptr);
+    int salt = 0;
+    try {
+        salt = LoadPrefsSalt(contentDir_ / "settings.json");
+    } catch (const engine::ContentError& e) {
+        throw StartError(e.what());
+    }
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    store_ = std::make_unique<engine::SettingsStore>(dataDir / "progress.sqlite");
+    CPlayerPrefs::Init(store_.get(), salt);
+    DevelopmentOptions dev;
+    dev.setRuby = options.devRuby.has_value();
+    dev.ruby = options.devRuby.value_or(0);
+    dev.setUnlockLevel = options.devUnlock.has_value();
+    dev.unlockLevel = options.devUnlock.value_or(0);
+    dev.clearAllPrefs = options.devClear;
+    if (dev.setRuby || dev.setUnlockLevel || dev.clearAllPrefs) ApplyDevelopmentOptions(dev);
+
+    engine_ = std::make_unique<engine::Engine>(options.seed);
+    engine_->SetSettings(store_.get());
     art::RegisterPictures(engine_->Pictures());
     art::RegisterClips(engine_->Clips());
     scenes::RegisterScenes(*engine_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    engine_.reset();  // scene objects may still write progress while they go
+    CPlayerPrefs::Save();
+    CPlayerPrefs::Init(nullptr, 0);
+}
+
+std::string Game::Summary() const {
+    nlohmann::json j;
+    j["scene"] = engine_->ActiveSceneName();
+    j["frames"] = engine_->Clock().frameCount;
+    j["balance"] = CurrencyController::GetBalance();
+    return j.dump();
+}
 
 void Game::Start() { engine_->LoadScene(scenes::kHome); }
 

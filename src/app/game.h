@@ -3,12 +3,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/settings_store.h"
 
 namespace app {
+
+// Thrown when the game cannot start (a broken build setting); the message names the file and field.
+struct StartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Game {
 public:
@@ -20,8 +27,11 @@ public:
     const std::filesystem::path& ContentDir() const { return contentDir_; }
     // Opens the first scene.
     void Start();
+    // One JSON line summing up a headless run.
+    std::string Summary() const;
 
 private:
+    std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path contentDir_;
 };

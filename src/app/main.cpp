@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "platform/headless/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -33,28 +34,34 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
 
 int RunHeadless(const app::Options& options) {
     app::Game game(options);
-    platform::OffscreenRenderer measure(8, 8);  // the same text widths as the window
-    game.Engine().SetTextMeasurer(&measure.Measurer());
+    platform::SdlFonts fonts;  // the same text widths as the window
+    game.Engine().SetTextMeasurer(&fonts);
     game.Start();
     const int64_t limit = StepLimit(options);
     for (int64_t i = 0; i < (limit < 0 ? 60 : limit) && !game.Engine().QuitRequested(); ++i) game.Engine().Step();
     bool ok = true;
     if (!options.screenshot.empty()) ok = WriteScreenshot(game.Engine(), options.screenshot);
+    std::printf("%s\n", game.Summary().c_str());
     game.Engine().SetTextMeasurer(nullptr);
     return ok ? 0 : 1;
 }
 
 int RunWindow(const app::Options& options) {
-    platform::SdlWindow window("Chainpop", options.width, options.height);
-    if (!window.Ok()) {
-        std::fprintf(stderr, "chainpop: could not open a window: %s\n", window.Error().c_str());
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    std::string error;
+    auto opened = platform::SdlWindow::Open(windowOptions, &error);
+    if (!opened) {
+        std::fprintf(stderr, "chainpop: could not open a window: %s\n", error.c_str());
         return 1;
     }
+    platform::SdlWindow& window = *opened;
     app::Game game(options);
     platform::SdlAudioDevice audio;
     game.Engine().SetAudioDevice(&audio);
     game.Engine().SetTextMeasurer(&window.Measurer());
-    window.SetPauseListener([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
+    window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
     game.Start();
 
     const int64_t limit = StepLimit(options);
@@ -68,6 +75,7 @@ int RunWindow(const app::Options& options) {
         last = now;
         game.Engine().SetRawInput(raw);
         raw.backPresses = 0;
+        raw.pointerPresses = 0;
         game.Engine().Advance(real);
         game.Engine().BuildDrawList(list);
         window.Present(list, game.Engine().Pictures());
@@ -84,5 +92,10 @@ int RunWindow(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    try {
+        return options.headless ? RunHeadless(options) : RunWindow(options);
+    } catch (const app::StartError& e) {
+        std::fprintf(stderr, "chainpop: %s\n", e.what());
+        return 1;
+    }
 }

@@ -20,6 +20,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--screenshot", out.screenshot, "Write the last frame as a PNG file");
     cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(160, 8192));
+    int devRuby = 0, devUnlock = 0;
+    auto* rubyOpt = cli.add_option("--dev-ruby", devRuby, "Development: set the ruby balance to N");
+    auto* unlockOpt = cli.add_option("--dev-unlock", devUnlock, "Development: unlock levels up to N")
+                          ->check(CLI::PositiveNumber);
+    cli.add_flag("--dev-clear", out.devClear, "Development: delete all stored progress");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -27,6 +32,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     }
     if (*framesOpt) out.frames = frames;
     if (*secondsOpt) out.seconds = seconds;
+    if (*rubyOpt) out.devRuby = devRuby;
+    if (*unlockOpt) out.devUnlock = devUnlock;
     return std::nullopt;
 }
 

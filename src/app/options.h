@@ -17,6 +17,10 @@ struct Options {
     std::string screenshot;  // PNG of the last frame
     int width = 540;
     int height = 960;
+    // Progress overwrites for testing, applied after the store opens.
+    std::optional<int> devRuby;
+    std::optional<int> devUnlock;
+    bool devClear = false;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad options).

@@ -151,15 +151,17 @@ void Engine::Step() {
         if (!d.life.expired() && clock_.time + 1e-7 >= d.at) MarkDestroying(*d.obj);
     std::erase_if(delayedDestroy_, [](const Delayed& d) { return d.life.expired() || d.obj->destroying_; });
 
-    // 1. input
-    input_.held = raw_.pointerDown;
-    input_.pressed = raw_.pointerDown && !lastHeld_;
-    input_.released = !raw_.pointerDown && lastHeld_;
+    // 1. input. A tap that was over before this step still counts as held for this one step.
+    const bool down = raw_.pointerDown || (raw_.pointerPresses > 0 && !lastHeld_);
+    input_.held = down;
+    input_.pressed = down && !lastHeld_;
+    input_.released = !down && lastHeld_;
     input_.world = raw_.pointerWorld;
     input_.canvas = raw_.pointerCanvas;
     input_.backPressed = raw_.backPresses > 0;
     raw_.backPresses = 0;
-    lastHeld_ = raw_.pointerDown;
+    raw_.pointerPresses = 0;
+    lastHeld_ = down;
     PointerPass();
     if (web_) web_->Poll();
 
@@ -179,6 +181,14 @@ void Engine::Step() {
     inStep_ = false;
     if (pendingScene_ >= 0) DoLoadScene(pendingScene_);
     currentEngine = saved ? saved : this;
+}
+
+void Engine::SetRawInput(const RawInput& raw) {
+    const int back = raw_.backPresses + raw.backPresses;
+    const int presses = raw_.pointerPresses + raw.pointerPresses;
+    raw_ = raw;
+    raw_.backPresses = back;
+    raw_.pointerPresses = presses;
 }
 
 int Engine::Advance(double realSeconds) {

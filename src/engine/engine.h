@@ -87,7 +87,9 @@ public:
     bool HasScene(int index) const { return scenes_.count(index) != 0; }
 
     // --- The loop
-    void SetRawInput(const RawInput& raw) { raw_ = raw; }
+    // Hands over the backend's input. Press counts add up until a step uses them, so a tap or a back press
+    // between two steps is never lost; the rest is the latest state.
+    void SetRawInput(const RawInput& raw);
     void Step();
     // Runs as many fixed steps as `realSeconds` (plus what was left over) covers, at most kMaxStepsPerCall,
     // so a stall never teleports balls through each other. Returns the steps run.

@@ -11,7 +11,8 @@ struct RawInput {
     bool pointerDown = false;  // primary pointer held (left mouse button, a finger)
     glm::vec2 pointerWorld{0, 0};
     glm::vec2 pointerCanvas{0, 0};
-    int backPresses = 0;  // back key presses since the last step (Escape)
+    int backPresses = 0;     // back key presses since the last hand-over (Escape)
+    int pointerPresses = 0;  // pointer presses since the last hand-over; a tap may be over before a step runs
 };
 
 // The snapshot of one step.

@@ -3,15 +3,27 @@
 #include "engine/renderers.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
+#include "shell/music.h"
+#include "shell/sound.h"
 #include "shell/toast.h"
 
 namespace scenes {
 namespace {
 
+// Starts the scene's music once before the first frame, as every scene controller does.
+class SceneMusic : public engine::Component {
+public:
+    Music::Type type = Music::Type::None;
+    void Start() override {
+        if (Music::instance) Music::instance->Play(type);
+    }
+};
+
 void BuildHome(engine::Engine& engine) {
     EnsurePersistentGroup(engine);
     engine.clearColor = engine::Color::Rgb(0x140f24);
     MakeBackdrop(engine, "dusk");
+    engine.CreateObject("HomeController").AddComponentWith<SceneMusic>([](SceneMusic& m) { m.type = Music::Type::Home; });
     MakeLabel(engine, "Title", "Chainpop", {0, 3.2f, 0}, 150, engine::Color::Rgb(0xffd45a));
     MakeLabel(engine, "Subtitle", "pop the chain before it reaches the hole", {0, 2.3f, 0}, 34,
               engine::Color::Rgb(0xf3eaff));
@@ -24,8 +36,9 @@ void BuildHome(engine::Engine& engine) {
 
 void EnsurePersistentGroup(engine::Engine& engine) {
     if (Toast::instance) return;
-    Toast& toast = Toast::Create(engine);
-    engine.DontDestroyOnLoad(toast.gameObject());
+    engine.DontDestroyOnLoad(Toast::Create(engine).gameObject());
+    engine.DontDestroyOnLoad(Music::Create(engine).gameObject());
+    engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
 }
 
 void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(kHome, "HomeScene", BuildHome); }

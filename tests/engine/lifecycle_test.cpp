@@ -178,3 +178,16 @@ TEST_F(LifecycleTest, ChildTransformsComposeWithTheParent) {
     EXPECT_NEAR(c.Position().y, 0, 1e-5);
     EXPECT_NEAR(c.AngleZ(), 90, 1e-3);
 }
+
+TEST_F(LifecycleTest, ATapBetweenTwoStepsIsStillPressedAndReleased) {
+    Engine e;
+    RawInput tap;
+    tap.pointerPresses = 1;  // went down and up again before any step ran
+    e.SetRawInput(tap);
+    e.SetRawInput(RawInput{});  // a frame with no step: the press must not be lost
+    e.Step();
+    EXPECT_TRUE(e.Input().pressed);
+    e.Step();
+    EXPECT_TRUE(e.Input().released);
+    EXPECT_FALSE(e.Input().held);
+}

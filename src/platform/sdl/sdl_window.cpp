@@ -135,6 +135,7 @@ void SdlWindow::SetPointerDown(bool down) {
     if (down) {
         pointerDown_ = true;
         pressedThisPoll_ = true;
+        ++presses_;
         releasePending_ = false;
     } else if (pressedThisPoll_) {
         releasePending_ = true;
@@ -149,9 +150,11 @@ void SdlWindow::SetPaused(bool paused) {
     if (onPause_) onPause_(paused);
 }
 
-void SdlWindow::FillPointer(engine::RawInput& io) const {
+void SdlWindow::FillPointer(engine::RawInput& io) {
     const ViewportMapping map = Mapping();
     io.pointerDown = pointerDown_;
+    io.pointerPresses += presses_;
+    presses_ = 0;
     io.pointerWorld = map.PixelToWorld(pointerPixel_);
     io.pointerCanvas = map.PixelToCanvas(pointerPixel_);
 }

@@ -60,7 +60,7 @@ private:
     void PointerAtNormalized(float x, float y);  // touch: 0..1 across the window
     void SetPointerDown(bool down);
     void SetPaused(bool paused);
-    void FillPointer(engine::RawInput& io) const;
+    void FillPointer(engine::RawInput& io);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -73,6 +73,7 @@ private:
     bool pressedThisPoll_ = false;
     bool releasePending_ = false;
     std::optional<SDL_FingerID> primaryFinger_;
+    int presses_ = 0;
     bool quit_ = false;
     bool paused_ = false;
     PauseCallback onPause_;
