@@ -6,5 +6,7 @@
 #include <limits>
 
 inline int ClampedSum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    constexpr int64_t kLow = std::numeric_limits<int>::min();
+    constexpr int64_t kHigh = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<int64_t>(a + b, kLow, kHigh));
 }

@@ -2,6 +2,7 @@
 // the per-key password and the salt loader.
 #include <stdlib.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <filesystem>
