@@ -1,0 +1,78 @@
+// The cannon's start-up block and the components that keep its pictures in step with its animations.
+#include "hazards/cannon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <numbers>
+
+#include "engine/clock.h"
+#include "shell/timer.h"
+#include "shooter/ball_shooter.h"
+
+namespace {
+
+bool StartsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+void Cannon::Start() {
+    BallShooter* shooter = BallShooter::instance;
+    if (!shooter) return;
+    iSpeed = shooter->tocBan;
+    shooter->canShoot = false;
+    Timer::Schedule(*this, START_BLOCK_TIME, [] {
+        if (BallShooter::instance) BallShooter::instance->canShoot = true;
+    });
+}
+
+std::string CannonAnimationName(std::string_view name, int cannonLevel) {
+    return std::string(name) + std::to_string(cannonLevel);
+}
+
+void CsRotate::Update() {
+    const float degrees = DEGREES_PER_SECOND * Time().deltaTime;
+    gameObject().localRotation =
+        gameObject().localRotation * glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+void DontRotate::LateUpdate() { gameObject().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }
+
+void CannonLook::AddDurations(engine::SkeletonAnimation& skeleton) {
+    for (int level = 1; level <= LEVELS; ++level) {
+        skeleton.durations[CannonAnimationName("ban", level)] = SHOT_TIME;
+        skeleton.durations[CannonAnimationName("dongbang", level)] = HIT_TIME;
+        skeleton.durations[CannonAnimationName("cantshoot", level)] = HIT_TIME;
+        skeleton.durations[CannonAnimationName("idle", level)] = IDLE_TIME;
+    }
+}
+
+void CannonLook::Start() {
+    if (barrel) restPosition_ = barrel->localPosition;
+    if (skeleton && skeleton->Current(BallShooter::ANIMATION_TRACK).empty())
+        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle"), true);
+}
+
+void CannonLook::LateUpdate() {
+    if (!skeleton) return;
+    const std::string& name = skeleton->Current(BallShooter::ANIMATION_TRACK);
+    const float t = std::max(0.0f, skeleton->TrackTime(BallShooter::ANIMATION_TRACK));
+    glm::vec3 offset{0.0f};
+    engine::Color tint = engine::kWhite;
+    if (StartsWith(name, "ban")) {
+        // Kicks back fast and eases forward again over the shot.
+        const float u = std::clamp(t / SHOT_TIME, 0.0f, 1.0f);
+        offset.y = -RECOIL * std::sin(std::numbers::pi_v<float> * std::sqrt(u));
+    } else if (StartsWith(name, "dongbang")) {
+        tint = FROZEN;
+    } else if (StartsWith(name, "cantshoot")) {
+        tint = JAMMED;
+        offset.x = 0.03f * std::sin(t * 70.0f) * (1.0f - std::clamp(t / HIT_TIME, 0.0f, 1.0f));
+    } else {
+        // Idle: a slow breath, so a waiting cannon does not look frozen.
+        offset.y = 0.012f * std::sin(t * std::numbers::pi_v<float> * 2.0f / IDLE_TIME);
+    }
+    if (barrel) barrel->localPosition = restPosition_ + offset;
+    if (barrelSprite) barrelSprite->color = tint;
+    if (baseSprite) baseSprite->color = tint;
+}

@@ -1,0 +1,233 @@
+// Firing, the queue's slides and swaps, and the refill from the colours on the board.
+#include "shooter/ball_shooter.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "chain/chain_utils.h"
+#include "chain/game_state.h"
+#include "chain/sphere_controller.h"
+#include "engine/engine.h"
+#include "engine/tween.h"
+#include "hazards/cannon.h"
+#include "match/main_controller.h"
+#include "scenes/mono_utils.h"
+#include "shell/sound.h"
+#include "shell/timer.h"
+#include "shooter/ui_event.h"
+
+namespace {
+
+const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+
+bool IsPlaying() {
+    return MainController::instance && MainController::instance->status == MainController::Status::Playing;
+}
+
+// The rain counter comes with the boosters; until the registry carries it no rain can be running.
+template <class Registry>
+int DroppingBombs(const Registry& registry) {
+    if constexpr (requires { registry.numDroppingBomb; })
+        return registry.numDroppingBomb;
+    else
+        return 0;
+}
+
+bool IsBombRaining() { return MonoUtils::instance && DroppingBombs(*MonoUtils::instance) != 0; }
+
+bool OnBoard(SphereKinds::Type type) {
+    return std::any_of(SphereController::currentTypes.begin(), SphereController::currentTypes.end(),
+                       [type](const SphereType& entry) { return entry.type == type; });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- engine hooks
+
+void BallShooter::Awake() {
+    ClaimInstance(this);
+    // Waiting balls spin as if rolling along the aim of whichever shooter is current.
+    Sphere::cannonAimDirection = [] { return instance ? instance->currentDirection : kUp; };
+}
+
+void BallShooter::Start() {
+    if (uiEvent) {
+        uiEvent->onMouseDown.push_back([self = engine::Ref<BallShooter>(this)] {
+            if (self) self->OnCannonPointerDown();
+        });
+        uiEvent->onMouseUp.push_back([self = engine::Ref<BallShooter>(this)] {
+            if (self) self->OnCannonPointerUp();
+        });
+    }
+    Timer::Schedule(*this, FIRST_FILL_DELAY, [this] { SpawnBalls(); });
+}
+
+void BallShooter::OnDestroy() {
+    if (instance == this) Sphere::cannonAimDirection = nullptr;
+}
+
+void BallShooter::Update() {
+    if (!MayFire()) return;
+    const glm::vec2 world = Input().world;
+    Shoot(glm::vec3(world.x, world.y, 0.0f));
+}
+
+bool BallShooter::MayFire() const {
+    const engine::InputState& input = Input();
+    if (!input.held || isCannonPointerDown || input.overUi) return false;
+    if (hooks.IsDialogShowing && hooks.IsDialogShowing()) return false;
+    return IsPlaying() && !IsBombRaining();
+}
+
+// ---------------------------------------------------------------- set-up and firing
+
+void BallShooter::SetUp(const Attacks& attacks) {
+    type = attacks.shooterType;
+    CannonBase().SetPosition(attacks.cannonPosition);
+}
+
+engine::GameObject& BallShooter::CannonBase() const {
+    engine::GameObject* parent = gameObject().parent();
+    return parent ? *parent : gameObject();
+}
+
+Sphere* BallShooter::BallAt(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) return nullptr;
+    return slots[static_cast<size_t>(slot)].sphere.get();
+}
+
+void BallShooter::Shoot(const glm::vec3& touchPoint) {
+    Sphere* ball = BallAt(0);
+    if (!ball || !GameState::IsNormal() || !canShoot) return;
+    // A touch on the pivot gives no direction; such a shot would hang in the cannon, so the ball stays.
+    if (!Aim(*ball, touchPoint)) return;
+    flyingBall = ball;
+    PlayShotAnimation();
+    engine().Tweens().StopAll(ball->gameObject());  // it may be half-way through a swap
+    ball->Fly();
+    slots[0].sphere.reset();
+    ReplaceBall();
+    if (MainController::instance) MainController::instance->OnCannonShoot();
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Shoot, SHOOT_VOLUME);
+}
+
+bool BallShooter::Aim(Sphere& ball, const glm::vec3& touchPoint) {
+    engine::GameObject& base = CannonBase();
+    if (type != Type::Rotate) {
+        glm::vec3 at = base.Position();
+        at.x = touchPoint.x;
+        base.SetPosition(at);
+        ball.flyingDirection = glm::vec3(0.0f, tocBan, 0.0f);
+        return true;
+    }
+    const glm::vec3 d = touchPoint - base.Position();
+    const float length = glm::length(d);
+    if (length <= PIVOT_TOLERANCE) return false;
+    currentDirection = d / length;
+    ball.flyingDirection = currentDirection * tocBan;
+    base.SetRotation(glm::rotation(kUp, currentDirection));
+    return true;
+}
+
+void BallShooter::PlayShotAnimation() {
+    if (!skeletonAnimation) return;
+    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban"), false);
+    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
+}
+
+// ---------------------------------------------------------------- the queue
+
+void BallShooter::SlideTo(Sphere& ball, int slot, std::function<void()> onComplete) {
+    engine::GameObject& obj = ball.gameObject();
+    engine().Tweens().StopAll(obj);
+    const engine::GameObject* place = slots[static_cast<size_t>(slot)].transform.get();
+    const glm::vec3 target = place ? place->Position() : obj.Position();
+    engine::TweenOptions options;
+    options.onComplete = std::move(onComplete);
+    engine().Tweens().MoveTo(obj, target, SLIDE_TIME, std::move(options));
+}
+
+void BallShooter::ReplaceBall() {
+    isReplacing = true;
+    Sphere* next = BallAt(1);
+    if (!next) {
+        OnReplaceBallComplete();
+        return;
+    }
+    SlideTo(*next, 0, [self = engine::Ref<BallShooter>(this)] {
+        if (self) self->OnReplaceBallComplete();
+    });
+}
+
+void BallShooter::OnReplaceBallComplete() {
+    slots[0].sphere = slots[1].sphere;
+    slots[1].sphere.reset();
+    SpawnBalls();
+    isReplacing = false;
+    RunAppliedUpdate();
+}
+
+void BallShooter::ExchangeBalls() {
+    Sphere* current = BallAt(0);
+    Sphere* next = BallAt(1);
+    if (!current || !next) return;
+    isExchanging = true;
+    SlideTo(*next, 0);
+    SlideTo(*current, 1);
+    std::swap(slots[0].sphere, slots[1].sphere);
+    Timer::Schedule(*this, SLIDE_TIME, [this] {
+        isExchanging = false;
+        RunAppliedUpdate();
+    });
+}
+
+void BallShooter::OnCannonPointerDown() {
+    isCannonPointerDown = true;
+    ExchangeBalls();
+    if (hooks.IsSwitchBallsGuideShowing && hooks.IsSwitchBallsGuideShowing() && hooks.DoneSwitchBallsGuide)
+        hooks.DoneSwitchBallsGuide();
+}
+
+void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }
+
+void BallShooter::RunAppliedUpdate() {
+    if (!applyUpdate) return;
+    const ApplyUpdate operation = applyUpdate;  // it clears (or replaces) the field while it runs
+    operation();
+}
+
+void BallShooter::UpdateBalls() {
+    applyUpdate = [this] { UpdateBalls(); };
+    if (isReplacing || isExchanging) return;
+    for (Slot& slot : slots) {
+        const Sphere* ball = slot.sphere.get();
+        if (!ball || ChainUtils::IsSpecialBall(ball->type) || OnBoard(ball->type)) continue;
+        DropBall(slot);
+    }
+    SpawnBalls();
+    applyUpdate = nullptr;
+}
+
+void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> count) {
+    engine::GameObject& base = CannonBase();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (kind && slot.sphere && slot.sphere->type != *kind) DropBall(slot);
+        if (!slot.sphere) {
+            if (Sphere* ball = SphereController::Spawn(kind)) {
+                engine::GameObject& obj = ball->gameObject();
+                obj.SetPosition(slot.transform ? slot.transform->Position() : base.Position());
+                obj.SetParent(&base, true);
+                ball->status = Sphere::Status::Preparing;
+                slot.sphere = ball;
+            }
+        }
+        if (count && static_cast<int>(i) == *count - 1) return;
+    }
+}
+
+void BallShooter::DropBall(Slot& slot) {
+    if (Sphere* ball = slot.sphere.get()) engine().Destroy(ball->gameObject());
+    slot.sphere.reset();
+}
