@@ -1,0 +1,534 @@
+// Ball links, speed changes, the per-frame motion of heads, followers and joining balls, and removal.
+#include "chain/sphere.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "chain/chain_utils.h"
+#include "chain/clip_player.h"
+#include "chain/game_state.h"
+#include "chain/motion_math.h"
+#include "chain/sphere_controller.h"
+#include "engine/contacts.h"
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "scenes/mono_utils.h"
+
+namespace {
+
+const std::vector<Sphere::SphereRef> kNoSpheres;
+const glm::vec3 kViewAxis{0.0f, 0.0f, 1.0f};
+
+bool HasPoint(Waypoints w, int i) { return i >= 0 && static_cast<size_t>(i) < w.size(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- links
+
+void Sphere::SetLeader(Sphere* sphere) {
+    _leader = sphere;
+    if (sphere) sphere->_follower = this;
+}
+
+void Sphere::SetFollower(Sphere* sphere) {
+    _follower = sphere;
+    if (sphere) sphere->_leader = this;
+}
+
+Sphere* Sphere::newLeader() const {
+    Sphere* l = leader();
+    return (l && l->type == Type::Hidden) ? nullptr : l;
+}
+
+Sphere* Sphere::newFollower() const {
+    Sphere* f = follower();
+    return (f && (f->type == Type::Hidden || f->type == Type::Pusher)) ? nullptr : f;
+}
+
+glm::vec3 Sphere::destination() const {
+    const Waypoints w = waypoints();
+    if (w.empty()) return position();
+    const int i = std::clamp(_direction == 1 ? pathIndex + 1 : pathIndex, 0, static_cast<int>(w.size()) - 1);
+    return w[static_cast<size_t>(i)];
+}
+
+Sphere* Sphere::GetHead(Sphere* from) {
+    while (from && from->leader()) from = from->leader();
+    return from;
+}
+
+Sphere* Sphere::GetTail(Sphere* from) {
+    while (from && from->follower()) from = from->follower();
+    return from;
+}
+
+Sphere* Sphere::GetNext() const {
+    if (!controller) return nullptr;
+    const int i = controller->IndexOf(this);
+    return i > 0 ? controller->At(i - 1) : nullptr;
+}
+
+Sphere* Sphere::GetPrevious(int index) const { return controller ? controller->At(index + 1) : nullptr; }
+
+void Sphere::InsertBetween(Sphere* ahead, Sphere* behind) {
+    SetLeader(ahead);
+    SetFollower(behind);
+}
+
+void Sphere::OnCut() {
+    if (Sphere* f = follower()) f->_leader.reset();
+    _follower.reset();
+}
+
+std::vector<Sphere*> Sphere::GetAroundSpheres(int n) {
+    std::vector<Sphere*> ahead;
+    for (Sphere* s = leader(); s && static_cast<int>(ahead.size()) < n && s->type != Type::Stone; s = s->leader())
+        ahead.push_back(s);
+    std::vector<Sphere*> around(ahead.begin(), ahead.end());
+    around.push_back(this);
+    int behind = 0;
+    for (Sphere* s = follower(); s && behind < n && s->type != Type::Pusher && s->type != Type::Stone;
+         s = s->follower(), ++behind)
+        around.push_back(s);
+    return around;
+}
+
+// ---------------------------------------------------------------- place on the path
+
+void Sphere::Init(SphereController& owner) {
+    controller = &owner;
+    const Waypoints w = waypoints();
+    if (!w.empty()) gameObject().SetPosition(w[0]);
+    pathIndex = 0;
+}
+
+Waypoints Sphere::waypoints() const { return controller ? controller->waypoints() : Waypoints{}; }
+
+const std::vector<Sphere::SphereRef>& Sphere::spheres() const { return controller ? controller->spheres : kNoSpheres; }
+
+std::optional<glm::vec3> Sphere::GetPosition(const Sphere& marker, int side, float distance, int& index) const {
+    return PathGeometry::GetPosition(waypoints(), marker.position(), marker.pathIndex, side, distance, index);
+}
+
+float Sphere::GetDistance(const Sphere& a, const Sphere& b) {
+    return PathGeometry::GetDistance(a.waypoints(), a.position(), a.pathIndex, b.position(), b.pathIndex);
+}
+
+float Sphere::DistanceToIndex() const { return PathGeometry::DistanceToIndex(waypoints(), position(), pathIndex); }
+
+float Sphere::GetDistanceToEnd() const { return PathGeometry::GetDistanceToEnd(waypoints(), pathIndex); }
+
+// ---------------------------------------------------------------- speed
+
+void Sphere::StopSpeedChange() {
+    if (speedTween_ != 0) engine().Tweens().Stop(speedTween_);
+    speedTween_ = 0;
+}
+
+void Sphere::SetSpeedAtOnce(float v) {
+    StopSpeedChange();
+    speed = v;
+}
+
+void Sphere::SetSpeed(float v) {
+    StopSpeedChange();
+    if (pushing || replacingPusher || !tweeningTo) {
+        speed = v;
+        return;
+    }
+    ChangeSpeedValue(v, *tweeningTo, GetRemainingTime());
+}
+
+void Sphere::ChangeSpeedValue(float from, float to, float time) {
+    if (from == to || time == 0.0f) {
+        speed = to;
+        return;
+    }
+    speed = from;
+    engine::TweenOptions options;
+    options.ease = engine::Ease::Linear;
+    options.onUpdate = [this](float value) { OnUpdateSpeed(value); };
+    options.onComplete = [this] { OnCompleteUpdateSpeed(); };
+    speedTween_ = engine().Tweens().Value(gameObject(), from, to, time, std::move(options));
+}
+
+void Sphere::OnCompleteUpdateSpeed() {
+    speedTween_ = 0;
+    tweeningTo.reset();
+}
+
+float Sphere::GetRemainingTime() const {
+    if (!controller) return 0.0f;
+    const double left = static_cast<double>(controller->endSlowDownTime) - Time().time;
+    return left < 0.0 ? 0.0f : static_cast<float>(left);
+}
+
+// ---------------------------------------------------------------- state changes
+
+void Sphere::Move() { status = Status::Moving; }
+
+void Sphere::Fly() {
+    status = Status::Flying;
+    GameState::BeginFlying();
+    gameObject().SetParent(nullptr, true);
+}
+
+void Sphere::BeginJoining() {
+    status = Status::Joining;
+    GameState::BeginJoining();
+}
+
+void Sphere::BeginBackwarding() {
+    isBackwarding = true;
+    speedBeforeBackwarding = speed;
+    SetSpeedAtOnce(BACKWARD_SPEED);
+    _direction = -1;
+}
+
+void Sphere::EndBackwarding() {
+    isBackwarding = false;
+    SetSpeed(speedBeforeBackwarding);
+    _direction = 1;
+}
+
+void Sphere::CopyArgs(const Sphere& sphere) {
+    speed = sphere.speed;
+    tweeningTo = sphere.tweeningTo;
+    _direction = sphere._direction;
+    isPausing = sphere.isPausing;
+}
+
+// ---------------------------------------------------------------- per-frame motion
+
+float Sphere::DeltaTime() const { return Time().deltaTime; }
+
+void Sphere::MyUpdate() {
+    if (status == Status::Moving) {
+        if (isHeader())
+            StepHead();
+        else
+            StepFollower();
+    } else if (status == Status::Joining) {
+        StepJoining();
+    }
+}
+
+void Sphere::StepHead() {
+    const float normal = controller ? controller->defaultSpeed : 0.0f;
+    const bool atNormalSpeed = MotionMath::Approximately(speed, normal);
+    isPausing = (SphereController::isPausing && atNormalSpeed) || (GameState::pauseGame && type != Type::Trace);
+    needBackwarding = GameState::IsBackwarding() && atNormalSpeed;
+    if (isPausing) return;
+    if (needBackwarding) {
+        isBackwarding = true;
+        speedBeforeBackwarding = speed;
+        SetSpeedAtOnce(BACKWARD_SPEED);
+        _direction = -1;
+    }
+    if (UpdateLeaderPosition(speed)) UpdateRotation(speed);
+}
+
+bool Sphere::UpdateLeaderPosition(float v) {
+    const Waypoints w = waypoints();
+    const int n = static_cast<int>(w.size());
+    if (n == 0) return false;
+    const float dt = DeltaTime();
+    const glm::vec3 here = position();
+    const float step = dt * v;
+    float rest = step - glm::distance(here, destination());
+    if (rest > 0.0f) {
+        int i = pathIndex + _direction;
+        pathIndex = i;
+        for (;;) {
+            if (i < 1 || i >= n - 1) {
+                i = pathIndex;
+                break;
+            }
+            rest -= glm::distance(w[static_cast<size_t>(i + _direction)], w[static_cast<size_t>(i)]);
+            if (rest <= 0.0f || i == n - 2) {
+                pathIndex = i;
+                break;
+            }
+            i += _direction;
+        }
+        if (i >= n - 1) {
+            isFallingHole = true;
+            MyDestroy();
+            return false;
+        }
+        if (pathIndex < 0) pathIndex = 0;
+    }
+    gameObject().SetPosition(here + PathGeometry::Unit(destination() - here) * (dt * v));
+    return true;
+}
+
+void Sphere::StepFollower() {
+    Sphere* l = leader();
+    CopyArgs(*l);
+    const std::optional<glm::vec3> spot = GetPosition(*l, PathGeometry::BEHIND, SPACING, pathIndex);
+    if (!spot) return;
+    gameObject().SetPosition(*spot);
+    if (!isPausing) UpdateRotation(speed);
+}
+
+void Sphere::StepJoining() {
+    std::optional<glm::vec3> target;
+    Sphere* f = jointFollower.get();
+    Sphere* l = jointLeader.get();
+    if (f)
+        target = GetPosition(*f, f->direction(), SPACING, pathIndex);
+    else if (l)
+        target = GetPosition(*l, -l->direction(), RADIUS, pathIndex);
+    if (!target) {
+        MyDestroy();
+        GameState::EndJoining();
+        return;
+    }
+    gameObject().SetPosition(MotionMath::SmoothDamp(position(), *target, velocity, JOIN_TIME, DeltaTime()));
+    const bool timedOut = Time().time - static_cast<double>(beginJointTime) > static_cast<double>(JOIN_TIME);
+    const bool roomMade = f && l && GetDistance(*f, *l) > JOIN_ROOM;
+    if (!((!f && timedOut) || (!l && timedOut) || roomMade)) return;
+    EndJoiningMotion(*target);
+}
+
+void Sphere::EndJoiningMotion(const glm::vec3& target) {
+    Sphere* f = jointFollower.get();
+    Sphere* l = jointLeader.get();
+    SetLeader(l);
+    if (!l) {
+        gameObject().SetPosition(target);
+        tweeningTo = f->tweeningTo;
+        SetSpeed(f->speed);
+        if (pendingReplacingPusher) {
+            pendingReplacingPusher = false;
+            Sphere* next = GetNext();
+            if (next && next->type == Type::Pusher) BeginReplacingPusher(next);
+        }
+    } else {
+        float v = l->speed - PUSH_SPEED + (f ? f->speed : 0.0f) - speedBeforePushing;
+        for (Sphere* s = GetHead(); s; s = s->follower()) {
+            if (f) s->tweeningTo = f->tweeningTo;
+            s->_direction = 1;
+            if (!s->isHeader()) {
+                s->SetSpeedAtOnce(v);
+                continue;
+            }
+            if (s->pendingEndReplacingPusher) {
+                s->pendingEndReplacingPusher = false;
+                v -= REPLACE_SPEED;
+                GameState::EndReplacingPusher();
+            }
+            s->pushing = false;
+            s->SetSpeed(v);
+        }
+    }
+    if (controller) controller->lateUpdateSpheres.emplace_back(this);
+}
+
+void Sphere::MyLateUpdate() {
+    if (status != Status::Joining) return;
+    status = Status::Moving;
+    if (Sphere* f = jointFollower.get()) f->SetLeader(this);
+    GameState::EndJoining();
+    if (controller) {
+        gameObject().SetParent(&controller->gameObject(), true);
+        if (shadow) shadow->SetParent(&controller->gameObject(), true);
+    }
+    for (Sphere* s = follower(); s; s = s->follower()) s->SetSpeedAtOnce(speed);
+    if (controller) ChainEvents::Call(controller->events.OnListSpheresChanged, *this, 3);
+}
+
+// ---------------------------------------------------------------- rolling
+
+void Sphere::TurnAboutView(float degrees) {
+    engine::GameObject& o = gameObject();
+    o.localRotation = glm::angleAxis(glm::radians(degrees), kViewAxis) * o.localRotation;
+    if (shine_) shine_->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void Sphere::UpdateRotation(float v) {
+    if (type == Type::Pusher || type == Type::Bomb || type == Type::BombTime) return;
+    const Waypoints w = waypoints();
+    const int next = pathIndex + _direction;
+    if (!HasPoint(w, pathIndex) || !HasPoint(w, next)) return;
+    const glm::vec3 d = w[static_cast<size_t>(next)] - w[static_cast<size_t>(pathIndex)];
+    rotateAxis = PathGeometry::Unit({-d.y, d.x, 0.0f});
+    // Seen from above only the turn about the view axis shows; backward motion turns the other way.
+    TurnAboutView(-ROLL_DEGREES * v * DeltaTime() * static_cast<float>(_direction));
+}
+
+void Sphere::UpdateRotation(const glm::vec3& aim, float v) {
+    rotateAxis = PathGeometry::Unit({-aim.y, aim.x, 0.0f});
+    TurnAboutView(-v * DeltaTime());
+}
+
+void Pusher::UpdateRotation(float /*speed*/) {
+    const Waypoints w = waypoints();
+    const int next = pathIndex + _direction;
+    if (!HasPoint(w, pathIndex) || !HasPoint(w, next)) return;
+    const glm::vec3 d = w[static_cast<size_t>(next)] - w[static_cast<size_t>(pathIndex)];
+    gameObject().SetAngleZ(glm::degrees(std::atan2(d.y, d.x)) - 90.0f);
+}
+
+// ---------------------------------------------------------------- pushing and pusher replacement
+
+void Sphere::PushHeadToJoin() {
+    Sphere* l = jointLeader.get();
+    if (!l) return;
+    Sphere* head = l->GetHead();
+    speedBeforePushing = head->speed;
+    head->SetSpeedAtOnce(head->speed + PUSH_SPEED);
+    head->pushing = true;
+    l->OnCut();
+}
+
+void Sphere::BeginReplacingPusher(Sphere* pusher) {
+    if (pusher) pusher->Explode2(pusher);
+    const auto& list = spheres();
+    const bool first = !list.empty() && list.front().get() == this;
+    if (first || GameState::IsReplacingPusher() || !isHeader()) return;
+    SetSpeedAtOnce(speed + REPLACE_SPEED);
+    replacingPusher = true;
+    GameState::BeginReplacingPusher();
+}
+
+void Sphere::EndReplacingPusher() {
+    if (replacingPusher) {
+        replacingPusher = false;
+        GameState::EndReplacingPusher();
+    }
+    pendingEndReplacingPusher = false;
+}
+
+// ---------------------------------------------------------------- removal
+
+void Sphere::OnRemove() {
+    if (Sphere* f = follower()) {
+        f->_leader.reset();
+        if (status == Status::Moving || (status == Status::Exploding && f->status == Status::Moving)) {
+            if (replacingPusher || pendingReplacingPusher) speed -= REPLACE_SPEED;
+            f->tweeningTo = tweeningTo;
+            f->pushing = pushing;
+            f->SetSpeed(speed);
+            for (Sphere* s = f->follower(); s; s = s->follower()) s->SetSpeedAtOnce(speed);
+        }
+    }
+    if (Sphere* l = leader()) l->_follower.reset();
+    if (replacingPusher) {
+        replacingPusher = false;
+        GameState::EndReplacingPusher();
+    }
+    pendingEndReplacingPusher = false;
+}
+
+void Sphere::MyDestroy() {
+    OnRemove();
+    engine::Engine& e = engine();
+    const bool exploding = status == Status::Exploding;
+    if (exploding) {
+        if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
+        e.Tweens().ScaleTo(gameObject(), glm::vec3(0.0f), EXPLODE_TIME);
+    } else if (isFallingHole && type != Type::Pusher && type != Type::Trace && type != Type::Stone && controller) {
+        ChainEvents::Call(controller->events.IncreaseFallingHole);
+    }
+    // The handler and the last state change come before the objects go: outside a running step the engine
+    // removes them at once.
+    if (onDestroyed) onDestroyed(*this);
+    status = Status::Destroyed;
+    if (exploding) {
+        e.Destroy(gameObject(), EXPLODE_TIME);
+        if (shadow) e.Destroy(*shadow, EXPLODE_TIME);
+        if (iceCover) e.Destroy(*iceCover, EXPLODE_TIME);
+        return;
+    }
+    RemoveObjects();
+}
+
+void Sphere::RemoveObjects() {
+    engine::Engine& e = engine();
+    if (shadow) e.Destroy(*shadow);
+    if (iceCover) e.Destroy(*iceCover);
+    e.Destroy(gameObject());
+}
+
+void Sphere::Explode2(const Sphere* sphere) {
+    status = Status::Exploding;
+    const glm::vec3 at = position();
+    const bool ordinary = sphere && ChainUtils::IsNormalBall(sphere->type);
+    const int colour = ordinary ? static_cast<int>(sphere->type) : -1;
+    engine::Engine& e = engine();
+    MyDestroy();
+    if (!ordinary || !MonoUtils::instance) return;
+    if (const auto* effect = MonoUtils::At(MonoUtils::instance->sphereExplosionColors, colour))
+        MonoUtils::Make(*effect, e)->SetPosition(at);
+}
+
+// ---------------------------------------------------------------- engine hooks
+
+void Sphere::Awake() { ClaimInstance(this); }
+
+void Sphere::Start() {
+    if (engine::GameObject* child = gameObject().FindChild("Shine")) shine_ = child;
+    if (status == Status::Moving && isHeader() && type != Type::Trace && controller) {
+        tweeningTo = controller->defaultSpeed;
+        SetSpeed(ENTRY_SPEED);
+        ChainEvents::Call(controller->events.PlaySound, ChainEvents::SOUND_BANHRA, ChainEvents::SOUND_VOLUME);
+    }
+    MakeOverlays();
+}
+
+void Sphere::MakeOverlays() {
+    MonoUtils* registry = MonoUtils::instance;
+    if (!registry) return;
+    engine::GameObject* parent = controller ? &controller->gameObject() : gameObject().parent();
+    engine::Engine& e = engine();
+    if (ChainUtils::IsNormalBall(type) || type == Type::MultiColor) {
+        if (engine::GameObject* made = MonoUtils::Make(registry->ballShadow, e)) {
+            made->SetParent(parent, false);
+            shadow = made;
+        }
+    }
+    if (iceLayer > 0) {
+        if (engine::GameObject* made = MonoUtils::Make(registry->iceCover, e)) {
+            made->SetParent(parent, false);
+            const auto& sprites = registry->iceCoverSprites;
+            const size_t layer = static_cast<size_t>(iceLayer - 1);
+            if (auto* sprite = made->GetComponent<engine::SpriteRenderer>(); sprite && layer < sprites.size())
+                sprite->picture = sprites[layer];
+            iceCover = made;
+        }
+    }
+    FollowOverlays();
+}
+
+void Sphere::Update() {
+    switch (status) {
+        case Status::Preparing:
+            if (cannonAimDirection) UpdateRotation(cannonAimDirection(), CANNON_SPIN);
+            break;
+        case Status::Joining:
+            TurnAboutView(-JOIN_SPIN * DeltaTime());
+            break;
+        case Status::Flying:
+            gameObject().SetPosition(position() + flyingDirection * DeltaTime() * FLYING_SPEED);
+            break;
+        default:
+            break;
+    }
+    FollowOverlays();
+}
+
+void Sphere::FollowOverlays() {
+    if (!shadow && iceLayer <= 0) return;
+    const glm::vec3 at = position();
+    if (shadow) shadow->SetPosition(at + SHADOW_OFFSET);
+    if (iceLayer > 0 && iceCover) iceCover->SetPosition(at - glm::vec3(0.0f, 0.0f, ICE_LIFT));
+}
+
+void Pusher::Update() {
+    if (!anim1) return;
+    const float normal = controller ? controller->defaultSpeed : 0.0f;
+    anim1->speed = normal != 0.0f ? (isPausing ? 0.0f : speed) / normal : 0.0f;
+}

@@ -1,0 +1,179 @@
+// One ball: waiting in the cannon, flying, sliding into a chain, rolling in a chain or exploding. A chain is
+// made of segments (runs linked leader to follower); a segment's head drives itself along the path and each
+// follower sits 0.52 behind its leader. The chain controller calls MyUpdate / MyLateUpdate of its balls.
+#pragma once
+
+#include <functional>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "chain/path_geometry.h"
+#include "chain/sphere_types.h"
+#include "engine/instance.h"
+#include "engine/object.h"
+#include "engine/tween.h"
+
+class SphereController;
+class ClipPlayer;
+
+class Sphere : public engine::Component, public SphereKinds, public engine::HasInstance<Sphere> {
+public:
+    using SphereRef = engine::Ref<Sphere>;
+
+    glm::vec3 rotateAxis{0.0f};
+    glm::vec3 velocity{0.0f};
+    float beginJointTime = 0.0f;
+    bool pushing = false;
+    bool pendingEndReplacingPusher = false;
+    bool isPausing = false;
+    bool needBackwarding = false;
+    bool isFallingHole = false;
+    SphereRef touchedPusher;
+    float speedBeforeBackwarding = 0.0f;
+    float speedBeforePushing = 0.0f;
+    int _direction = 1;
+    engine::Ref<engine::GameObject> shadow;
+    engine::Ref<engine::GameObject> iceCover;
+    int x = 0;
+    int y = 0;
+    bool flag = false;
+    Status status = Status::Moving;
+    Type type = Type::Sphere1;
+    float speed = 0.0f;
+    int pathIndex = 0;
+    glm::vec3 flyingDirection{0.0f};
+    SphereRef jointLeader;
+    SphereRef jointFollower;
+    engine::Ref<SphereController> controller;
+    bool isBackwarding = false;
+    bool replacingPusher = false;
+    bool pendingReplacingPusher = false;
+    bool willExplode = false;
+    int colorIndex = 0;
+    Type hiddenType = Type::Sphere1;
+    int iceLayer = 0;
+    std::optional<float> tweeningTo;
+    std::function<void(Sphere&)> onDestroyed;
+    SphereRef _leader;
+    SphereRef _follower;
+
+    // Lowered when a ball loses its last ice layer / when a shot destroys a ghost or timed bomb; the boss
+    // managers set and read them.
+    static inline int a = 0;
+    static inline int c = 0;
+    // The cannon's current aim, which a waiting ball spins with; the shooter provides it.
+    static inline std::function<glm::vec3()> cannonAimDirection;
+
+    static constexpr float SPACING = 0.52f;         // neighbours along the path
+    static constexpr float JOIN_ROOM = 1.014f;      // gap an inserted ball has made enough room in
+    static constexpr float ENTRY_SPEED = 4.0f;      // a wave's head rolls in this fast
+    static constexpr float ROLL_DEGREES = 160.0f;   // per unit of speed and second
+    static constexpr float JOIN_SPIN = 200.0f;      // degrees per second while sliding in
+    static constexpr float CANNON_SPIN = 500.0f;
+    static constexpr float EXPLODE_TIME = 0.4f;
+    static inline const glm::vec3 SHADOW_OFFSET{0.07f, -0.07f, 0.0f};
+    static constexpr float ICE_LIFT = 0.27f;        // toward the viewer
+
+    // --- Links
+    Sphere* leader() const { return _leader.get(); }
+    void SetLeader(Sphere* sphere);
+    Sphere* follower() const { return _follower.get(); }
+    void SetFollower(Sphere* sphere);
+    int direction() const { return _direction; }
+    void SetDirection(int value) { _direction = value; }
+    bool isHeader() const { return !_leader; }
+    Sphere* newLeader() const;
+    Sphere* newFollower() const;
+    glm::vec3 destination() const;
+    Sphere* GetHead() { return GetHead(this); }
+    static Sphere* GetHead(Sphere* from);
+    Sphere* GetTail() { return GetTail(this); }
+    static Sphere* GetTail(Sphere* from);
+    Sphere* GetNext() const;
+    Sphere* GetPrevious(int index) const;
+    void InsertBetween(Sphere* ahead, Sphere* behind);
+    void OnCut();
+    std::vector<Sphere*> GetAroundSpheres(int n);
+
+    // --- Place on the path
+    void Init(SphereController& controller);
+    Waypoints waypoints() const;
+    const std::vector<SphereRef>& spheres() const;
+    glm::vec3 position() const { return gameObject().Position(); }
+    std::optional<glm::vec3> GetPosition(const Sphere& marker, int side, float distance, int& pathIndex) const;
+    static float GetDistance(const Sphere& a, const Sphere& b);
+    float DistanceToIndex() const;
+    float GetDistanceToEnd() const;
+
+    // --- Speed
+    void SetSpeedAtOnce(float v);
+    void SetSpeed(float v);
+    void ChangeSpeedValue(float from, float to, float time);
+    void OnUpdateSpeed(float value) { speed = value; }
+    void OnCompleteUpdateSpeed();
+    float GetRemainingTime() const;
+
+    // --- State changes
+    void Move();
+    void Fly();
+    void BeginJoining();
+    void BeginBackwarding();
+    void EndBackwarding();
+    void CopyArgs(const Sphere& sphere);
+
+    // --- Steps run by the chain controller
+    void MyUpdate();
+    void MyLateUpdate();
+    bool UpdateLeaderPosition(float speed);
+    virtual void UpdateRotation(float speed);
+    void UpdateRotation(const glm::vec3& velocity, float speed);
+    void PushHeadToJoin();
+    void BeginReplacingPusher(Sphere* pusher);
+    void EndReplacingPusher();
+
+    // --- Removal
+    void OnRemove();
+    void MyDestroy();
+    void Explode2(const Sphere* sphere);
+    void Explode(const Sphere* sphere) { Explode2(sphere); }
+
+    // --- Engine hooks
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+protected:
+    // Turns the ball's picture about the view axis, keeping its shine unturned.
+    void TurnAboutView(float degrees);
+    void FollowOverlays();
+    float DeltaTime() const;
+
+private:
+    void StepHead();
+    void StepFollower();
+    void StepJoining();
+    void EndJoiningMotion(const glm::vec3& target);
+    void StopSpeedChange();
+    void MakeOverlays();
+    void RemoveObjects();
+
+    engine::TweenId speedTween_ = 0;
+    engine::Ref<engine::GameObject> shine_;
+};
+
+// The ball that closes every wave; its wheel turns with the chain's speed.
+class Pusher : public Sphere {
+public:
+    engine::Ref<ClipPlayer> anim1;
+    engine::Ref<ClipPlayer> anim2;
+
+    void UpdateRotation(float speed) override;
+    void Update() override;
+};
+
+// The light that runs the path once at level start, stepping itself.
+class Trace : public Sphere {
+public:
+    void Update() override { MyUpdate(); }
+};

@@ -1,0 +1,460 @@
+// The chain controller: per-frame stepping, level set-up, ball making, the wave spawner, colour statistics,
+// removal book-keeping and the end-of-path bonus.
+#include "chain/sphere_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "art/pictures.h"
+#include "chain/chain_utils.h"
+#include "chain/game_state.h"
+#include "chain/path_view.h"
+#include "chain/paths.h"
+#include "chain/wave_code.h"
+#include "engine/draw_list.h"
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "scenes/mono_utils.h"
+
+namespace {
+
+using Type = Sphere::Type;
+
+constexpr float kBackdropZ = 100.0f;
+constexpr int kFirstWaveExtraMin = 4;  // seconds the first wave of path 1 waits on top
+constexpr int kFirstWaveExtraMax = 7;
+
+engine::Random* Rules() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? &e->Rand() : nullptr;
+}
+
+int RandomRange(int minInclusive, int maxExclusive) {
+    engine::Random* r = Rules();
+    return r ? r->Range(minInclusive, maxExclusive) : minInclusive;
+}
+
+const MonoUtils::Template* SpecialTemplate(const MonoUtils& m, Type type) {
+    switch (type) {
+        case Type::Pusher: return &m.pusher;
+        case Type::MultiColor: return &m.multiColor;
+        case Type::Bomb: return &m.bomb;
+        case Type::Hidden: return &m.hidden;
+        case Type::Black: return &m.black;
+        case Type::Fire: return &m.fire;
+        case Type::Ultimate: return &m.Ultimate;
+        case Type::Ghost: return &m.Ghost;
+        case Type::Thunder: return &m.Thunder;
+        case Type::BombTime: return &m.BombTime;
+        case Type::Laser: return &m.Laser;
+        case Type::Arrow: return &m.Arrow;
+        case Type::Stone: return &m.Stone;
+        default: return nullptr;
+    }
+}
+
+Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
+    engine::GameObject* made = t ? MonoUtils::Make(*t, e) : nullptr;
+    if (!made) return nullptr;
+    Sphere* sphere = made->GetComponent<Sphere>();
+    if (!sphere) e.Destroy(*made);
+    return sphere;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- engine hooks
+
+void SphereController::Awake() {
+    ClaimInstance(this);
+    currentTypes.clear();
+}
+
+void SphereController::Start() {
+    SetUp();
+    ChainEvents::Call(events.BallShooterSetUp, attacks);
+    StartSequence(ScheduleSpawn());
+    ballColor = attacks.colorball;
+}
+
+void SphereController::Update() {
+    // The list can shrink under the loop (a ball falling into the hole): re-read its length every step.
+    for (size_t i = 0; i < spheres.size(); ++i)
+        if (Sphere* s = spheres[i].get()) s->MyUpdate();
+}
+
+void SphereController::LateUpdate() {
+    while (!lateUpdateSpheres.empty()) {
+        SphereRef s = lateUpdateSpheres.front();
+        if (s) s->MyLateUpdate();
+        if (!lateUpdateSpheres.empty()) lateUpdateSpheres.erase(lateUpdateSpheres.begin());
+    }
+}
+
+// ---------------------------------------------------------------- set-up
+
+void SphereController::SetUp() {
+    defaultSpeed = attacks.speed;
+    engine::Engine& e = engine();
+    if (engine::GameObject* quad = e.FindWithTag("Quad")) e.Destroy(*quad);
+    if (engine::GameObject* paths = e.FindWithTag("Paths")) e.Destroy(*paths);
+
+    if (!attacks.quad.empty()) {
+        engine::GameObject& quad = e.CreateObject("Quad");
+        quad.tag = "Quad";
+        quad.localPosition = {0.0f, 0.0f, kBackdropZ};
+        quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(attacks.quad)),
+                                                  glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
+    }
+    engine::GameObject& pathSet = e.CreateObject("Paths");
+    pathSet.tag = "Paths";
+    Paths::AddTo(pathSet, attacks.paths);
+    pathSet.AddComponent<PathView>();
+
+    soluongKhien = attacks.SoLuongKhien;
+    if (attacks.IsKhien) ChainEvents::Call(events.StartShieldSequence);
+}
+
+// ---------------------------------------------------------------- making balls
+
+Sphere* SphereController::Spawn(bool isLeader, std::optional<Type> type) {
+    Sphere* sphere = type ? Spawn(type) : SpawnRandom();
+    if (!sphere) return nullptr;
+    sphere->gameObject().SetParent(&gameObject(), true);
+    sphere->Init(*this);
+    if (!isLeader && !spheres.empty()) sphere->SetLeader(spheres.back().get());
+    sphere->onDestroyed = [this](Sphere& s) { OnSphereDestroyed(s); };
+    sphere->status = Sphere::Status::Moving;
+    spheres.emplace_back(sphere);
+    if (sphere->type == Type::Pusher)
+        listPushers.emplace_back(sphere);
+    else if (sphere->type == Type::Stone)
+        listStones.emplace_back(sphere);
+    else if (ChainUtils::IsNormalBall(sphere->type))
+        Add2ListTypes(sphere->type);
+    else if (sphere->type == Type::Hidden)
+        Add2ListTypes(sphere->hiddenType);
+    return sphere;
+}
+
+Sphere* SphereController::Spawn(std::optional<Type> type) {
+    MonoUtils* m = MonoUtils::instance;
+    if (!m) return nullptr;
+    engine::Engine& e = m->engine();
+    if (!type) {
+        const int c = currentTypes.empty()
+                          ? RandomRange(0, attacks.colorball)
+                          : static_cast<int>(currentTypes[static_cast<size_t>(
+                                                              RandomRange(0, static_cast<int>(currentTypes.size())))]
+                                                 .type);
+        return MakeFrom(MonoUtils::At(m->spheres, c), e);
+    }
+    if (*type == Type::Color) {
+        const int c = RandomRange(0, static_cast<int>(m->spheres.size()));
+        Sphere* sphere = MakeFrom(MonoUtils::At(m->sphereColors, c), e);
+        if (sphere) sphere->colorIndex = c;
+        return sphere;
+    }
+    if (const MonoUtils::Template* special = SpecialTemplate(*m, *type)) {
+        Sphere* sphere = MakeFrom(special, e);
+        if (sphere && *type == Type::Hidden) sphere->hiddenType = OrdinaryType(GetNormalRandom());
+        return sphere;
+    }
+    return MakeFrom(MonoUtils::At(m->spheres, static_cast<int>(*type)), e);
+}
+
+Sphere* SphereController::SpawnRandom() {
+    MonoUtils* m = MonoUtils::instance;
+    if (!m) return nullptr;
+    return MakeFrom(MonoUtils::At(m->spheres, GetNormalRandom()), m->engine());
+}
+
+Sphere* SphereController::SpawnPusher() {
+    MonoUtils* m = MonoUtils::instance;
+    return m ? MakeFrom(&m->pusher, m->engine()) : nullptr;
+}
+
+int SphereController::GetNormalRandom() {
+    const std::array<int, 5> weights = {attacks.sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
+                                        SAME_STEP_WEIGHT};
+    float sum = 0.0f;
+    for (int w : weights) sum += static_cast<float>(w);
+    engine::Random* rand = Rules();
+    float r = (rand ? static_cast<float>(rand->Value()) : 0.0f) * sum;
+    int k = static_cast<int>(weights.size()) - 1;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (static_cast<float>(weights[i]) > r) {
+            k = static_cast<int>(i);
+            break;
+        }
+        r -= static_cast<float>(weights[i]);
+    }
+    sameSpheres = (k == 0) ? sameSpheres + 1 : 1;
+    const int colours = std::max(attacks.colorball, 1);
+    if (sameSpheres > attacks.maxSameBalls) {
+        sameSpheres = 1;
+        k = rand ? rand->RangeInclusive(1, colours - 1) : 1;
+    }
+    lastSphere = ((lastSphere + k) % colours + colours) % colours;
+    return lastSphere;
+}
+
+std::vector<int> SphereController::GetRandomValues(std::vector<int>& list, int num) {
+    std::vector<int> picked;
+    for (int i = 0; i < num && !list.empty(); ++i) {
+        const size_t at = static_cast<size_t>(RandomRange(0, static_cast<int>(list.size())));
+        picked.push_back(list[at]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return picked;
+}
+
+// ---------------------------------------------------------------- colour statistics
+
+void SphereController::Add2ListTypes(Type type) {
+    auto it = std::find_if(currentTypes.begin(), currentTypes.end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == currentTypes.end()) it = currentTypes.insert(currentTypes.end(), SphereType{type, 0});
+    it->number += 1;
+}
+
+void SphereController::RemoveFromListTypes(Type type) {
+    auto it = std::find_if(currentTypes.begin(), currentTypes.end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == currentTypes.end()) return;
+    it->number -= 1;
+    if (it->number == 0) currentTypes.erase(it);
+}
+
+void SphereController::ChangeSphereType(Sphere& sphere, Type newType) {
+    RemoveFromListTypes(sphere.type == Type::Hidden ? sphere.hiddenType : sphere.type);
+    sphere.type = newType;
+    if (ChainUtils::IsNormalBall(newType)) Add2ListTypes(newType);
+}
+
+// ---------------------------------------------------------------- removal and completion
+
+void SphereController::RemoveFrom(std::vector<SphereRef>& list, const Sphere& sphere) {
+    auto it = std::find_if(list.begin(), list.end(), [&sphere](const SphereRef& r) { return r.get() == &sphere; });
+    if (it != list.end()) list.erase(it);
+}
+
+void SphereController::OnSphereDestroyed(Sphere& sphere) {
+    RemoveFrom(spheres, sphere);
+    if (ChainUtils::IsNormalBall(sphere.type))
+        RemoveFromListTypes(sphere.type);
+    else if (sphere.type == Type::Hidden)
+        RemoveFromListTypes(sphere.hiddenType);
+    else if (sphere.type == Type::Stone)
+        RemoveFrom(listStones, sphere);
+    else if (sphere.type == Type::Pusher)
+        RemoveFrom(listPushers, sphere);
+    else if (sphere.type == Type::MultiColor)
+        RemoveFrom(listMultiColors, sphere);
+    CheckCompletion(&sphere);
+}
+
+// `lastSphereGone` is null when the spawner itself finds the path clear after its last wave (the player
+// emptied the chain before the closing pusher came): there is then no ball to pay the bonus from.
+void SphereController::CheckCompletion(const Sphere* lastSphereGone) {
+    if (!completeSpawning || completionReported_) return;
+    const size_t balls = spheres.size();
+    const size_t stones = listStones.size();
+    const bool clear = lastSphereGone ? IsComplete(balls, stones) : balls <= stones + 1;
+    if (!clear) return;
+    completionReported_ = true;
+    if (lastSphereGone) GiveComplimentOnComplete(*lastSphereGone);
+    ChainEvents::Call(events.OnCompletePath, index);
+}
+
+void SphereController::GiveComplimentOnComplete(const Sphere& lastExpodeSphere) {
+    std::vector<glm::vec3> positions = CompletionBonusPositions(lastExpodeSphere.position(), lastExpodeSphere.pathIndex);
+    ChainEvents::Call(events.SetCompleteTime,
+                      static_cast<float>(Now() + BONUS_INTERVAL * static_cast<double>(positions.size()) + 1.0));
+    StartSequence(PayCompletionBonus(std::move(positions)));
+}
+
+std::vector<glm::vec3> SphereController::CompletionBonusPositions(const glm::vec3& from, int segment) const {
+    const Waypoints w = waypoints();
+    std::vector<glm::vec3> positions{from};
+    glm::vec3 marker = from;
+    for (;;) {
+        int found = segment;
+        const std::optional<glm::vec3> point =
+            PathGeometry::GetPosition(w, marker, segment, PathGeometry::AHEAD, BONUS_STEP, found);
+        if (!point) break;
+        positions.push_back(*point);
+        // Restarting from the start of the segment the point lies on finds the same point again when that
+        // segment is 2.0 or longer: step on from the point itself then, so the walk always ends.
+        marker = (found == segment) ? *point : w[static_cast<size_t>(found)];
+        segment = found;
+    }
+    return positions;
+}
+
+engine::Sequence SphereController::PayCompletionBonus(std::vector<glm::vec3> positions) {
+    for (const glm::vec3& p : positions) {
+        co_await engine::WaitSeconds{BONUS_INTERVAL};
+        ChainEvents::Call(events.GiveCompliment, p, BONUS_SCORE);
+    }
+}
+
+// ---------------------------------------------------------------- the spawner
+
+engine::Sequence SphereController::ScheduleSpawn() {
+    co_await engine::WaitSeconds{TRACER_DELAY};
+    MonoUtils* m = MonoUtils::instance;
+    if (const MonoUtils::Template* t = m ? MonoUtils::At(m->trace, attacks.numPaths - 1) : nullptr) {
+        if (Sphere* tracer = MakeFrom(t, engine())) {
+            tracer->gameObject().SetParent(&gameObject(), true);
+            tracer->Init(*this);
+        }
+    }
+    co_await engine::WaitSeconds{FIRST_WAVE_DELAY};
+
+    const std::vector<Attack> waves = attacks.attacks;
+    for (size_t wave = 0; wave < waves.size(); ++wave) {
+        const Attack& attack = waves[wave];
+        beginDelayTime = static_cast<float>(Now());
+        while (Now() - static_cast<double>(beginDelayTime) < static_cast<double>(attack.delay)) {
+            co_await engine::WaitSeconds{DELAY_POLL};
+            if (spheres.empty()) {
+                co_await engine::WaitSeconds{EMPTY_CHAIN_WAIT};
+                break;
+            }
+        }
+        if (wave == 0 && index == 1) {
+            engine::Random* rand = Rules();
+            co_await engine::WaitSeconds{static_cast<double>(
+                rand ? rand->RangeInclusive(kFirstWaveExtraMin, kFirstWaveExtraMax) : kFirstWaveExtraMin)};
+        }
+        while (isPausing && Now() < static_cast<double>(endPausedTime))
+            co_await engine::WaitSeconds{static_cast<double>(endPausedTime) - Now()};
+        while (GameState::IsBackwarding() || (!spheres.empty() && DistanceToLast() < FREE_ROOM))
+            co_await engine::WaitSeconds{BLOCKED_POLL};
+        if (attack.IsRandom())
+            co_await SpawnRandomWave(attack);
+        else
+            co_await SpawnListedWave(attack);
+    }
+    completeSpawning = true;
+    CheckCompletion(nullptr);
+}
+
+engine::Sequence SphereController::SpawnRandomWave(Attack attack) {
+    MonoUtils* m = MonoUtils::instance;
+    lastSphere = RandomRange(0, m ? static_cast<int>(m->spheres.size()) : 0);
+    engine::Random* rand = Rules();
+    int numBalls = rand ? rand->RangeInclusive(attack.ballFrom, attack.ballTo) : attack.ballFrom;
+
+    std::vector<int> positions;
+    for (int k = 2; k <= numBalls; ++k) positions.push_back(k);
+    const std::vector<int> hidden = GetRandomValues(positions, attack.numHidden);
+    const std::vector<int> black = GetRandomValues(positions, attack.numBlack);
+    const std::vector<int> ghost = GetRandomValues(positions, attack.numGhost);
+    const std::vector<int> stone = GetRandomValues(positions, attack.numStone);
+    auto kindAt = [&](int k) -> std::optional<Type> {
+        auto has = [k](const std::vector<int>& list) { return std::find(list.begin(), list.end(), k) != list.end(); };
+        if (has(hidden)) return Type::Hidden;
+        if (has(black)) return Type::Black;
+        if (has(ghost)) return Type::Ghost;
+        if (has(stone)) return Type::Stone;
+        return std::nullopt;
+    };
+
+    Spawn(true);
+    endSlowDownTime = static_cast<float>(Now() + static_cast<double>(GetSlowDownTime()));
+    co_await engine::NextFrame{};
+
+    while (numBalls > 0) {
+        if (spheres.empty()) {
+            if (numBalls != 1) {
+                Spawn(true);
+                numBalls -= 1;
+            } else {
+                numBalls = 0;
+            }
+        } else {
+            const float d = DistanceToLast();
+            if (d >= FREE_ROOM && numBalls != 1) {
+                Spawn(true);
+                numBalls -= 1;
+            } else if (d >= Sphere::SPACING) {
+                Spawn(false, numBalls != 1 ? kindAt(numBalls) : std::optional<Type>(Type::Pusher));
+                numBalls -= 1;
+            }
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Sequence SphereController::SpawnListedWave(Attack attack) {
+    const std::vector<std::string> codes = WaveCode::Split(attack.listBalls);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const WaveCode code = WaveCode::Parse(codes[i]);
+        std::optional<Type> kind = code.kind;
+        if (code.anyOrdinaryColor) kind = OrdinaryType(RandomRange(0, Sphere::ORDINARY_COLOR_COUNT));
+        Sphere* made = nullptr;
+        if (i == 0) {
+            made = Spawn(true, kind);
+            endSlowDownTime = static_cast<float>(Now() + static_cast<double>(GetSlowDownTime()));
+        } else {
+            for (;;) {
+                if (spheres.empty() || DistanceToLast() >= FREE_ROOM) {
+                    made = Spawn(true, kind);
+                    break;
+                }
+                if (DistanceToLast() < Sphere::SPACING) {
+                    co_await engine::NextFrame{};
+                    continue;
+                }
+                made = Spawn(false, kind);
+                break;
+            }
+        }
+        if (made) made->iceLayer = code.iceLayers;
+    }
+    if (!spheres.empty()) Spawn(false, Type::Pusher);
+}
+
+// ---------------------------------------------------------------- path queries
+
+Waypoints SphereController::waypoints() const {
+    if (!Paths::instance || index < 0 || index >= PathSet::MAX_PATHS) return {};
+    return Paths::instance->waypoints[static_cast<size_t>(index)];
+}
+
+std::optional<glm::vec3> SphereController::GetPosition(const glm::vec3& marker, int pathMarker, int side,
+                                                       float distance, int& pathIndex) const {
+    return PathGeometry::GetPosition(waypoints(), marker, pathMarker, side, distance, pathIndex);
+}
+
+float SphereController::DistanceToLast() const {
+    const Sphere* last = spheres.empty() ? nullptr : spheres.back().get();
+    return last ? PathGeometry::DistanceToLast(waypoints(), last->position()) : 0.0f;
+}
+
+// An empty chain is as far from the hole as the whole path.
+float SphereController::KhoangCachLo() const {
+    const Sphere* first = spheres.empty() ? nullptr : spheres.front().get();
+    return PathGeometry::KhoangCachLo(waypoints(), first ? first->pathIndex : 0);
+}
+
+float SphereController::GetSlowDownTime() const {
+    const float paths = attacks.numPaths == 1 ? 1.0f : 0.5f;
+    const float length = spheres.size() > 9 ? Sphere::SLOWDOWN_TIME_SHORT : Sphere::SLOWDOWN_TIME_LONG;
+    return paths * length;
+}
+
+int SphereController::IndexOf(const Sphere* sphere) const {
+    for (size_t i = 0; i < spheres.size(); ++i)
+        if (spheres[i].get() == sphere) return static_cast<int>(i);
+    return -1;
+}
+
+Sphere* SphereController::At(int position) const {
+    if (position < 0 || static_cast<size_t>(position) >= spheres.size()) return nullptr;
+    return spheres[static_cast<size_t>(position)].get();
+}
+
+double SphereController::Now() const { return Time().time; }

@@ -1,0 +1,112 @@
+// One chain on one path: the ordered list of its balls, the level set-up, the wave spawner and the colour
+// statistics the cannon draws from. Each frame it steps its balls front to back, then finishes the balls
+// whose joining ended.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chain/chain_events.h"
+#include "chain/level_data.h"
+#include "chain/path_geometry.h"
+#include "chain/sphere.h"
+#include "engine/instance.h"
+#include "engine/object.h"
+#include "engine/sequence.h"
+
+class SphereController : public engine::Component, public engine::HasInstance<SphereController> {
+public:
+    using SphereRef = engine::Ref<Sphere>;
+    using Type = Sphere::Type;
+
+    std::vector<SphereRef> spheres;  // position 0 is the front, nearest the hole
+    int index = 0;                   // path number
+    float endSlowDownTime = 0.0f;
+    SphereRef sphereTester;
+    int x = 0;
+    engine::Ref<engine::GameObject> smokeHole;
+    std::vector<SphereType> cTypes;
+    std::vector<SphereRef> listPushers;
+    std::vector<SphereRef> listStones;
+    std::vector<SphereRef> listMultiColors;
+    float defaultSpeed = 0.0f;
+    bool completeSpawning = false;
+    std::vector<SphereRef> lateUpdateSpheres;
+    int soluongKhien = 0;
+
+    // Calls to the parts of the game around the chain; subscribed by whoever makes the controller.
+    ChainEvents events;
+
+    static inline Attacks attacks;
+    static inline std::vector<SphereType> currentTypes;
+    static inline int lastSphere = 0;
+    static inline int sameSpheres = 0;
+    static inline int ballColor = 0;
+    static inline float beginDelayTime = 0.0f;
+    static inline bool isPausing = false;
+    static inline float endPausedTime = 0.0f;
+    static inline float endBackwardingTime = 0.0f;
+    static inline int a = 0;
+
+    static constexpr float FREE_ROOM = 1.04f;          // room at the entrance a new segment needs
+    static constexpr float TRACER_DELAY = 0.5f;
+    static constexpr float FIRST_WAVE_DELAY = 3.0f;
+    static constexpr float DELAY_POLL = 0.2f;
+    static constexpr float EMPTY_CHAIN_WAIT = 1.0f;
+    static constexpr float BLOCKED_POLL = 1.0f;
+    static constexpr float BONUS_STEP = 2.0f;          // path distance between end-of-path bonus points
+    static constexpr float BONUS_INTERVAL = 0.2f;
+    static constexpr int BONUS_SCORE = 1000;
+    static constexpr int SAME_STEP_WEIGHT = 100;
+
+    // --- Set-up and spawning
+    void SetUp();
+    Sphere* Spawn(bool isLeader, std::optional<Type> type = std::nullopt);
+    static Sphere* Spawn(std::optional<Type> type);
+    static Sphere* SpawnRandom();
+    static Sphere* SpawnPusher();
+    static int GetNormalRandom();
+    static std::vector<int> GetRandomValues(std::vector<int>& list, int num);
+    engine::Sequence ScheduleSpawn();
+
+    // --- Colour statistics
+    static void Add2ListTypes(Type type);
+    static void RemoveFromListTypes(Type type);
+    static void ChangeSphereType(Sphere& sphere, Type newType);
+
+    // --- Removal and completion
+    void OnSphereDestroyed(Sphere& sphere);
+    void GiveComplimentOnComplete(const Sphere& lastExpodeSphere);
+    // The end-of-path bonus points after a ball at `from` on segment `segment`.
+    std::vector<glm::vec3> CompletionBonusPositions(const glm::vec3& from, int segment) const;
+    bool HasReportedCompletion() const { return completionReported_; }
+
+    // --- Path queries
+    Waypoints waypoints() const;
+    std::optional<glm::vec3> GetPosition(const glm::vec3& marker, int pathMarker, int side, float distance,
+                                         int& pathIndex) const;
+    float DistanceToLast() const;
+    float KhoangCachLo() const;
+    float GetSlowDownTime() const;
+    // List position of a ball, or -1.
+    int IndexOf(const Sphere* sphere) const;
+    Sphere* At(int position) const;
+
+    // --- Engine hooks
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    engine::Sequence SpawnRandomWave(Attack attack);
+    engine::Sequence SpawnListedWave(Attack attack);
+    engine::Sequence PayCompletionBonus(std::vector<glm::vec3> positions);
+    void CheckCompletion(const Sphere* lastSphereGone);
+    static bool IsComplete(size_t balls, size_t stones) { return balls == 0 || balls - 1 == stones; }
+    static void RemoveFrom(std::vector<SphereRef>& list, const Sphere& sphere);
+    double Now() const;
+
+    bool completionReported_ = false;
+};

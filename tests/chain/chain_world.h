@@ -1,0 +1,122 @@
+// A headless world for chain tests: an engine, a template registry of bare balls (no pictures), one chain
+// controller on a level record, and counters for what the chain reports outward.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chain/game_state.h"
+#include "chain/paths.h"
+#include "chain/sphere.h"
+#include "chain/sphere_controller.h"
+#include "engine/contacts.h"
+#include "engine/engine.h"
+#include "scenes/mono_utils.h"
+
+namespace chaintest {
+
+inline constexpr float kDt = 1.0f / 60.0f;
+
+template <class T = Sphere>
+MonoUtils::Template BareBall(Sphere::Type type, float speed = 0.0f) {
+    return [type, speed](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = e.CreateObject(std::string(TypeName(type)));
+        o.tag = "Sphere";
+        o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+        o.AddComponentWith<T>([type, speed](T& s) {
+            s.type = type;
+            s.speed = speed;
+        });
+        return o;
+    };
+}
+
+inline MonoUtils& MakeBareRegistry(engine::Engine& e) {
+    return e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([](MonoUtils& m) {
+        using T = Sphere::Type;
+        for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
+            m.spheres.push_back(BareBall(OrdinaryType(c)));
+            m.sphereColors.push_back(BareBall(T::Color));
+        }
+        m.pusher = BareBall<Pusher>(T::Pusher);
+        m.hidden = BareBall(T::Hidden);
+        m.black = BareBall(T::Black);
+        m.Ghost = BareBall(T::Ghost);
+        m.BombTime = BareBall(T::BombTime);
+        m.Stone = BareBall(T::Stone);
+        m.multiColor = BareBall(T::MultiColor);
+        m.trace = {BareBall<Trace>(T::Trace, 8.0f), BareBall<Trace>(T::Trace, 8.0f)};
+        m.ballShadow = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("Shadow"); };
+        m.iceCover = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("IceCover"); };
+    });
+}
+
+// A level record with one path through `nodes` and the given waves.
+inline Attacks Level(std::vector<glm::vec3> nodes, std::vector<Attack> waves = {}) {
+    Attacks a;
+    a.paths = {std::move(nodes)};
+    a.attacks = std::move(waves);
+    return a;
+}
+
+inline Attack Listed(std::string codes) {
+    Attack wave;
+    wave.listBalls = std::move(codes);
+    return wave;
+}
+
+struct ChainWorld {
+    engine::Engine engine;
+    MonoUtils* registry = nullptr;
+    SphereController* controller = nullptr;
+    int fallen = 0;
+    std::vector<int> completedPaths;
+    std::vector<std::pair<glm::vec3, int>> compliments;
+    std::vector<float> completeTimes;
+
+    explicit ChainWorld(const Attacks& level, uint64_t seed = 11) : engine(seed) {
+        GameState::Init();
+        GameState::pauseGame = false;
+        SphereController::isPausing = false;
+        SphereController::lastSphere = 0;
+        SphereController::sameSpheres = 0;
+        SphereController::attacks = level;
+        registry = &MakeBareRegistry(engine);
+        controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>([this](SphereController& c) {
+            c.events.IncreaseFallingHole = [this] { ++fallen; };
+            c.events.OnCompletePath = [this](int path) { completedPaths.push_back(path); };
+            c.events.GiveCompliment = [this](const glm::vec3& p, int score) { compliments.emplace_back(p, score); };
+            c.events.SetCompleteTime = [this](float t) { completeTimes.push_back(t); };
+        });
+        engine.Step();  // set-up: backdrop, path set, spawner started
+    }
+
+    Waypoints W() const { return controller->waypoints(); }
+    // Replaces the smoothed path by an exact polyline.
+    void SetWaypoints(std::vector<glm::vec3> w) { Paths::instance->waypoints[0] = std::move(w); }
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine.Step();
+    }
+    void RunUntil(double time) {
+        while (engine.Clock().time + 1e-9 < time) engine.Step();
+    }
+
+    // Puts a ball `arc` along the path from the entrance.
+    static void Place(Sphere& s, float arc) {
+        const Waypoints w = s.waypoints();
+        int index = 0;
+        const auto p = PathGeometry::GetPosition(w, w[0], 0, PathGeometry::AHEAD, arc, index);
+        s.gameObject().SetPosition(*p);
+        s.pathIndex = index;
+    }
+
+    std::vector<Sphere::Type> Types() const {
+        std::vector<Sphere::Type> out;
+        for (const auto& s : controller->spheres) out.push_back(s->type);
+        return out;
+    }
+};
+
+}  // namespace chaintest
