@@ -24,7 +24,7 @@ void BuildHome(engine::Engine& engine) {
     engine.clearColor = engine::Color::Rgb(0x140f24);
     MakeBackdrop(engine, "dusk");
     engine.CreateObject("HomeController").AddComponentWith<SceneMusic>([](SceneMusic& m) { m.type = Music::Type::Home; });
-    MakeLabel(engine, "Title", "Chainpop", {0, 3.2f, 0}, 150, engine::Color::Rgb(0xffd45a));
+    MakeLabel(engine, "Title", "Chainpop", {0, 3.2f, 0}, 128, engine::Color::Rgb(0xffd45a));
     MakeLabel(engine, "Subtitle", "pop the chain before it reaches the hole", {0, 2.3f, 0}, 34,
               engine::Color::Rgb(0xf3eaff));
     MakeButton(engine, "PlayButton", "Play", {0, -1.2f, 0}, {360, 140}, "green", [] {

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Run(const std::string& args) {
+std::string RunChainpop(const std::string& args) {
     const std::string cmd = std::string(CHAINPOP_BINARY) + " " + args + " 2>&1";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
@@ -36,7 +36,7 @@ TEST(HeadlessRun, WritesAScreenshotOfTheHomeScreen) {
     std::filesystem::create_directories(dir);
     const auto png = dir / "out.png";
     const std::string out =
-        Run("--headless --frames 120 --data-dir " + (dir / "data").string() + " --screenshot " + png.string());
+        RunChainpop("--headless --frames 120 --data-dir " + (dir / "data").string() + " --screenshot " + png.string());
     ASSERT_NE(out.find("exit=0"), std::string::npos) << out;
     SDL_Surface* raw = IMG_Load(png.string().c_str());
     ASSERT_NE(raw, nullptr) << IMG_GetError();
@@ -63,7 +63,7 @@ TEST(HeadlessRun, WritesAScreenshotOfTheHomeScreen) {
 }
 
 TEST(HeadlessRun, RejectsBadOptionsWithAMessage) {
-    const std::string out = Run("--headless --frames -3");
+    const std::string out = RunChainpop("--headless --frames -3");
     EXPECT_EQ(out.find("exit=0"), std::string::npos) << out;
     EXPECT_NE(out.find("frames"), std::string::npos) << out;
 }
