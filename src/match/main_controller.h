@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ public:
 
     // Calls into parts of the game that are not wired here; a hook nobody set does nothing.
     struct Hooks {
+        // The scene's objects that need the level record (the cannon at its placement), made at start-up.
+        std::function<void(const Attacks& attacks)> MakeLevelObjects;
         // BallShooter.CreateFire: the fourth explosion of a chain reaction loads a fire ball.
         std::function<void()> CreateFire;
         // The banner advertisement shown for a few seconds on compliments from level 15 on.
@@ -45,6 +49,8 @@ public:
         std::function<void()> ShowPause;
         // The level-complete dialog, filled with the outcome.
         std::function<void(const Outcome&)> ShowComplete;
+        // Tells the player the level record could not be read.
+        std::function<void(int level, const std::string& why)> ShowLoadError;
     };
 
     // --- Editor fields
@@ -77,8 +83,10 @@ public:
     MonoUtils::Template bonusText;
     std::vector<MonoUtils::Template> items;
 
-    // Where the level records are read from (data/levels/Level_N.json under it).
-    std::string contentDir;
+    // The folder of the level records (Level_N.json), the content's "levels" folder.
+    std::filesystem::path levelsFolder;
+    // Why the level could not be started, empty when it was.
+    std::string loadError;
     Hooks hooks;
     // The last level end, for the dialog and for anyone watching the match.
     Outcome outcome;
@@ -113,13 +121,15 @@ public:
     void BreakContinuousExplode();
     void GiveCompliment(const std::vector<engine::Ref<Sphere>>& explodedBalls);
     void GiveCompliment(const glm::vec3& position, int bonusScore);
-    // The combo step for a run whose middle ball is at `middle`; GiveCompliment(explodedBalls) ends here.
-    void GiveComboCompliment(const glm::vec3& middle);
+    // The combo step of one exploded run whose middle ball is at `middle` (none: no bonus flight).
+    void GiveComboCompliment(std::optional<glm::vec3> middle);
     // Where the fifth explosion's item lands: random, but never within 1 unit of the cannon on either axis.
     glm::vec3 ComboItemPosition();
 
     // The guide type shown at the start of `level`, or -1.
     static int GuideTypeOf(int level);
+    // The bend of a spark flight from `from` to `to`: their midpoint moved `delta` sideways in the screen plane.
+    static glm::vec3 GetMiddlePoint(const glm::vec3& from, const glm::vec3& to, float delta);
 
 private:
     void LoadLevel();

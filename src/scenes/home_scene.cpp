@@ -1,6 +1,7 @@
 // Scene 0, the home screen: the title and the Play button.
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
 #include "shell/music.h"
@@ -41,6 +42,9 @@ void EnsurePersistentGroup(engine::Engine& engine) {
     engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
 }
 
-void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(kHome, "HomeScene", BuildHome); }
+void RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene(kHome, "HomeScene", BuildHome);
+    engine.RegisterScene(kGame, "GameScene", BuildGame);
+}
 
 }  // namespace scenes

@@ -1,0 +1,22 @@
+// Shows and finishes the tutorial panels of the scene by guide type.
+#pragma once
+
+#include <vector>
+
+#include "engine/instance.h"
+#include "engine/object.h"
+#include "match/guide.h"
+
+class GuideController : public engine::Component, public engine::HasInstance<GuideController> {
+public:
+    std::vector<engine::Ref<Guide>> guides;
+
+    void Awake() override { ClaimInstance(this); }
+
+    void Show(Guide::Type type);
+    bool IsShowing(Guide::Type type) const;
+    void Done(Guide::Type type);
+
+private:
+    void RefreshGuides();
+};

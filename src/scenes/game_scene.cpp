@@ -1,0 +1,282 @@
+// Scene 2, the game: the match controller with its chains, the cannon, the score label and star bar at
+// the top, the compliment banner, the tutorial panels, and the banner that says how the level ended.
+#include "scenes/game_scene.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "art/pictures.h"
+#include "engine/animation.h"
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "match/bonus_text.h"
+#include "match/c_progress.h"
+#include "match/compliment.h"
+#include "match/guide.h"
+#include "match/guide_controller.h"
+#include "match/main_controller.h"
+#include "match/score_number.h"
+#include "match/spawn_and_move_objects.h"
+#include "scenes/mono_utils.h"
+#include "scenes/scenes.h"
+#include "scenes/shooter_templates.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kUi = engine::kUiUnitsPerWorld;
+// Depth: interface in front of the board, the end banner in front of everything.
+constexpr float kTopBarZ = -10.0f;
+constexpr float kComplimentZ = -20.0f;
+constexpr float kBonusTextZ = -15.0f;
+constexpr float kGuideZ = -12.0f;
+constexpr float kEndBannerZ = -40.0f;
+
+// The top strip: the score on the left, the star bar on the right.
+constexpr float kTopY = 6.08f;
+constexpr glm::vec2 kTopStrip{7.2f, 0.64f};
+constexpr glm::vec3 kScorePos{-2.45f, kTopY, kTopBarZ};
+constexpr glm::vec3 kBarPos{1.05f, kTopY, kTopBarZ};
+constexpr glm::vec2 kBarFrame{4.3f, 0.4f};
+constexpr glm::vec2 kBarFill{4.14f, 0.26f};
+constexpr float kStarSize = 0.46f;
+constexpr std::array<float, 3> kStarTargets = {0.3f, 0.6f, 0.9f};
+
+constexpr glm::vec3 kComplimentPos{0.0f, 1.6f, kComplimentZ};
+constexpr glm::vec2 kComplimentSize{5.0f, 1.25f};
+constexpr float kComplimentShowTime = 1.2f;
+
+constexpr float kSparkSize = 0.36f;
+constexpr int kSparksPerBonus = 6;
+constexpr float kSparkGap = 0.05f;
+constexpr float kSparkSpeed = 8.0f;
+constexpr float kBonusRise = 0.6f;
+constexpr float kBonusLife = 1.0f;
+
+engine::PictureId Pic(engine::Engine& e, std::string_view name) { return e.Pictures().Find(name); }
+
+engine::GameObject& Place(engine::Engine& e, std::string name, glm::vec3 pos, engine::GameObject* parent = nullptr) {
+    engine::GameObject& o = e.CreateObject(std::move(name), parent);
+    o.localPosition = pos;
+    return o;
+}
+
+// The banner's look while its animation plays: it pops in, holds and fades; hidden while idle.
+class ComplimentLook : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::SpriteRenderer> sprite;
+    void LateUpdate() override {
+        if (!anim || !sprite) return;
+        const bool showing = !anim->IsInState(Compliment::IDLE_STATE);
+        sprite->SetEnabled(showing);
+        if (!showing) return;
+        const float t = anim->NormalizedTime();
+        const float pop = t < 0.15f ? 0.6f + 0.4f * engine::ApplyEase(engine::Ease::OutBack, t / 0.15f) : 1.0f;
+        gameObject().localScale = {pop, pop, 1.0f};
+        sprite->color.a = t > 0.8f ? (1.0f - t) / 0.2f : 1.0f;
+    }
+};
+
+// The "+N" text's own animation: it rises a little and then tells the text it has ended.
+class BonusRise : public engine::Component {
+public:
+    float elapsed = 0.0f;
+    void Update() override {
+        elapsed += Time().deltaTime;
+        gameObject().localPosition.y += kBonusRise / kBonusLife * Time().deltaTime;
+        if (elapsed < kBonusLife) return;
+        if (auto* text = GetComponent<BonusText>()) text->OnAnimationComplete();
+    }
+};
+
+engine::GameObject& MakeBonusText(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("BonusText");
+    o.localPosition.z = kBonusTextZ;
+    o.AddComponent<BonusText>();
+    o.AddComponent<BonusRise>();
+    MakeLabel(e, "Shadow", "", {0.03f, -0.03f, 0.01f}, 40, engine::Color::Rgb(0x2a1a3a), &o);
+    MakeLabel(e, "Text", "", {0.0f, 0.0f, 0.0f}, 40, engine::Color::Rgb(0xffe066), &o)
+        .GetComponent<engine::TextRenderer>()->order = 1;
+    return o;
+}
+
+engine::GameObject& MakeSpark(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("Spark");
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kSpark), glm::vec2{kSparkSize, kSparkSize});
+    sprite.order = 5;
+    o.AddComponent<Spark>();
+    return o;
+}
+
+// The top strip: the score label (also where bonus sparks land) and the star bar with its marks.
+struct TopBar {
+    ScoreNumber& score;
+    CProgress& progress;
+};
+
+TopBar MakeTopBar(engine::Engine& e) {
+    engine::GameObject& strip = Place(e, "TopBar", {0.0f, kTopY, kTopBarZ + 0.5f});
+    strip.AddComponent<engine::PanelRenderer>(kTopStrip, engine::Color::Rgb(0x140f24, 0.55f), 0.0f);
+
+    engine::GameObject& label = MakeLabel(e, "ScoreNumber", "0", kScorePos, 46, engine::Color::Rgb(0xffd45a));
+    ScoreNumber& score = label.AddComponent<ScoreNumber>();
+
+    engine::GameObject& bar = Place(e, "StarBar", kBarPos);
+    bar.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kStarBarFrame), kBarFrame);
+    engine::GameObject& fill = Place(e, "Fill", {0.0f, 0.0f, -0.01f}, &bar);
+    auto& fillSprite = fill.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kStarBarFill), kBarFill);
+    fillSprite.order = 1;
+
+    std::vector<engine::Ref<engine::GameObject>> marks;
+    for (size_t i = 0; i < kStarTargets.size(); ++i) {
+        const float x = -kBarFill.x / 2 + kStarTargets[i] * kBarFill.x;
+        engine::GameObject& slot = Place(e, "StarSlot" + std::to_string(i), {x, 0.0f, -0.02f}, &bar);
+        slot.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kStarEmpty), glm::vec2{kStarSize, kStarSize}).order = 2;
+        engine::GameObject& star = Place(e, "Star" + std::to_string(i), {0.0f, 0.0f, -0.01f}, &slot);
+        star.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kStarFull), glm::vec2{kStarSize, kStarSize}).order = 3;
+        star.SetActive(false);
+        marks.emplace_back(star);
+    }
+    CProgress& progress = bar.AddComponentWith<CProgress>([&](CProgress& p) {
+        p.targetsPercent.assign(kStarTargets.begin(), kStarTargets.end());
+        p.stars = marks;
+        p.rectransform = &fillSprite;
+    });
+    score.progress = &progress;
+    return {score, progress};
+}
+
+Compliment& MakeComplimentBanner(engine::Engine& e) {
+    engine::GameObject& o = Place(e, "Compliment", kComplimentPos);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(engine::kNoPicture, kComplimentSize);
+    sprite.SetEnabled(false);
+    auto& anim = o.AddComponent<engine::Animator>();
+    anim.AddState({Compliment::IDLE_STATE, 0.0f, ""});
+    anim.AddState({"Show", kComplimentShowTime, Compliment::IDLE_STATE});
+    anim.AddTransition({Compliment::IDLE_STATE, "Show", Compliment::SHOW_TRIGGER, "", true});
+    o.AddComponentWith<ComplimentLook>([&](ComplimentLook& l) {
+        l.anim = &anim;
+        l.sprite = &sprite;
+    });
+    return o.AddComponentWith<Compliment>([&](Compliment& c) {
+        c.anim = &anim;
+        c.sRenderer = &sprite;
+        for (std::string_view name : art::kComplimentNames) c.sprites.push_back(Pic(e, art::ComplimentPictureName(name)));
+    });
+}
+
+// A tutorial panel: a rounded panel with one line of advice, hidden until its guide is shown.
+void MakeGuide(engine::Engine& e, Guide::Type type, std::string text, float autoHide) {
+    engine::GameObject& holder = e.CreateObject("Guide" + std::string(Guide::NameOf(type)));
+    engine::GameObject& content = Place(e, "Content", {0.0f, -2.6f, kGuideZ}, &holder);
+    content.AddComponent<engine::PanelRenderer>(glm::vec2{6.4f, 1.0f}, engine::Color::Rgb(0x241a3a, 0.88f), 0.25f);
+    MakeLabel(e, "Text", std::move(text), {0.0f, 0.0f, -0.01f}, 28, engine::kWhite, &content)
+        .GetComponent<engine::TextRenderer>()->order = 1;
+    content.SetActive(false);
+    holder.AddComponentWith<Guide>([&](Guide& g) {
+        g.type = type;
+        g.content = &content;
+        g.autoHideAfterTime = autoHide;
+    });
+}
+
+void MakeGuides(engine::Engine& e) {
+    e.CreateObject("GuideController").AddComponent<GuideController>();
+    MakeGuide(e, Guide::Type::SwitchBalls, "Tap the cannon to swap your two balls", -1.0f);
+    MakeGuide(e, Guide::Type::TipSkipBall, "Tip: fire a ball you can't use past the chain", 5.0f);
+    MakeGuide(e, Guide::Type::TipSwitchBalls, "Tip: tap the cannon to swap the two balls", 5.0f);
+}
+
+// How the level ended, until the level-complete dialog takes this over: a plain banner, no buttons.
+class LevelEndBanner : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> content;
+    engine::Ref<engine::TextRenderer> title;
+    engine::Ref<engine::TextRenderer> detail;
+    void Show(const MainController::Outcome& outcome) {
+        if (title) title->text = outcome.isWin ? "Level complete" : "Level failed";
+        if (detail)
+            detail->text = "Score " + std::to_string(outcome.score) + "   Stars " + std::to_string(outcome.numStars) +
+                           "/" + std::to_string(kStarTargets.size());
+        if (content) content->SetActive(true);
+    }
+    void ShowError(int level, const std::string& why) {
+        if (title) title->text = "Level " + std::to_string(level) + " cannot be played";
+        if (detail) detail->text = why;
+        if (content) content->SetActive(true);
+    }
+};
+
+LevelEndBanner& MakeLevelEndBanner(engine::Engine& e) {
+    engine::GameObject& holder = e.CreateObject("LevelEndBanner");
+    engine::GameObject& content = Place(e, "Content", {0.0f, 0.6f, kEndBannerZ}, &holder);
+    content.AddComponent<engine::PanelRenderer>(glm::vec2{6.0f, 2.0f}, engine::Color::Rgb(0x241a3a, 0.92f), 0.3f);
+    auto* title = MakeLabel(e, "Title", "", {0.0f, 0.35f, -0.01f}, 64, engine::Color::Rgb(0xffd45a), &content)
+                      .GetComponent<engine::TextRenderer>();
+    auto* detail = MakeLabel(e, "Detail", "", {0.0f, -0.45f, -0.01f}, 36, engine::kWhite, &content)
+                       .GetComponent<engine::TextRenderer>();
+    title->order = detail->order = 1;
+    content.SetActive(false);
+    return holder.AddComponentWith<LevelEndBanner>([&](LevelEndBanner& b) {
+        b.content = &content;
+        b.title = title;
+        b.detail = detail;
+    });
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) {
+    EnsurePersistentGroup(e);
+    e.clearColor = engine::Color::Rgb(0x140f24);
+    MakeMonoUtils(e);
+
+    const TopBar top = MakeTopBar(e);
+    Compliment& compliment = MakeComplimentBanner(e);
+    MakeGuides(e);
+    LevelEndBanner& endBanner = MakeLevelEndBanner(e);
+    engine::GameObject& chains = e.CreateObject("SphereControllers");
+
+    engine::GameObject& host = e.CreateObject("MainController");
+    host.AddComponentWith<SpawnAndMoveObjects>([](SpawnAndMoveObjects& s) {
+        s.prefab = MakeSpark;
+        s.quality = kSparksPerBonus;
+        s.gapTime = kSparkGap;
+        s.tweenArgs.speed = kSparkSpeed;
+    });
+    const engine::Ref<LevelEndBanner> banner(endBanner);
+    host.AddComponentWith<MainController>([&](MainController& m) {
+        m.sphereControllersObject = &chains;
+        m.progress = &top.progress;
+        m.compliment = &compliment;
+        m.levelsFolder = contentDir / "levels";
+        m.scoreMoveTarget = &top.score.gameObject();
+        m.bonusText = MakeBonusText;
+        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeShooter(e, attacks); };
+        m.hooks.ShowComplete = [banner](const MainController::Outcome& outcome) {
+            if (banner) banner->Show(outcome);
+        };
+        m.hooks.ShowLoadError = [banner](int level, const std::string& why) {
+            if (banner) banner->ShowError(level, why);
+        };
+    });
+}
+
+void BuildGame(engine::Engine& engine) { BuildGameScene(engine, FindContentDir()); }
+
+std::filesystem::path FindContentDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) {
+        for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "data" / "levels", ec)) return dir / "data";
+            if (dir == dir.root_path()) break;
+        }
+    }
+    return std::filesystem::current_path() / "data";
+}
+
+}  // namespace scenes
