@@ -1,0 +1,365 @@
+// Pictures of the board: the path groove, the hole, the four backdrops and the cannon.
+#include <array>
+
+#include "art/makers.h"
+#include "art/pictures.h"
+
+namespace art {
+namespace {
+
+struct Stop {
+    float at;
+    uint32_t rgb;
+};
+
+template <size_t N>
+Color Gradient(const std::array<Stop, N>& stops, float t) {
+    if (t <= stops.front().at) return Hex(stops.front().rgb);
+    for (size_t i = 1; i < N; ++i) {
+        if (t <= stops[i].at) {
+            const float u = (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at);
+            return Mix(Hex(stops[i - 1].rgb), Hex(stops[i].rgb), u * u * (3 - 2 * u));
+        }
+    }
+    return Hex(stops.back().rgb);
+}
+
+constexpr Color kGoldDark = Hex(0x8A4E00);
+constexpr Color kGoldLight = Hex(0xFFE590);
+
+constexpr float kBackdropH = static_cast<float>(size::kBackdropH) / size::kBackdropW;  // width is 1
+
+// Everything below the curve y = top(x); the distance is taken vertically, which is close enough for
+// gently rolling silhouettes.
+template <class Curve, class Paint>
+void FillBelow(Canvas& c, Curve&& top, Paint&& paint, float minTop) {
+    c.Fill([&](vec2 p) { return top(p.x) - p.y; }, paint, Blend::Over, Rect{vec2(0, minTop - 0.01f), vec2(1, kBackdropH)});
+}
+
+// A twinkle of small round stars in the cells of a grid.
+float Stars(vec2 p, float cell, float chance, uint32_t seed) {
+    const int ix = static_cast<int>(std::floor(p.x / cell)), iy = static_cast<int>(std::floor(p.y / cell));
+    if (Hash01(ix, iy, seed) > chance) return 0;
+    const vec2 at = (vec2(ix, iy) + vec2(0.2f + 0.6f * Hash01(ix, iy, seed + 1), 0.2f + 0.6f * Hash01(ix, iy, seed + 2))) * cell;
+    const float r = cell * (0.03f + 0.05f * Hash01(ix, iy, seed + 3));
+    return Smooth(r * 2.5f, r * 0.5f, glm::length(p - at)) * (0.4f + 0.6f * Hash01(ix, iy, seed + 4));
+}
+
+// Soft round bokeh discs scattered over a band of the picture.
+void Bokeh(Canvas& c, int count, float y0, float y1, float r0, float r1, Color color, uint32_t seed) {
+    for (int i = 0; i < count; ++i) {
+        const vec2 at(Hash01(i, 0, seed), y0 + (y1 - y0) * Hash01(i, 1, seed));
+        const float r = r0 + (r1 - r0) * Hash01(i, 2, seed);
+        c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, r); }, Alpha(color, 0.5f + 0.5f * Hash01(i, 3, seed)), r * 0.35f,
+                   Blend::Over, Rect::Around(at, r * 1.4f));
+    }
+}
+
+void Vignette(Canvas& c, float strength) {
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               const vec2 q((p.x - 0.5f) * 2.0f, (p.y / kBackdropH - 0.5f) * 2.0f);
+               return Color{0.02f, 0.0f, 0.06f, strength * Smooth(0.6f, 1.6f, glm::length(q))};
+           });
+}
+
+engine::Picture Dusk() {
+    Canvas c(size::kBackdropW, size::kBackdropH);
+    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    static constexpr std::array<Stop, 5> kSky = {{{0.0f, 0x171A45}, {0.35f, 0x3B2A70}, {0.6f, 0x7E3F87},
+                                                 {0.76f, 0xD0677A}, {0.86f, 0xF4A070}}};
+    const CoarseGrid clouds(vec2(1, kBackdropH), 36, 64, [](vec2 p) { return Fbm(vec2(p.x * 3.0f, p.y * 9.0f), 4, 3u); });
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               const float t = p.y / kBackdropH;
+               Color col = Gradient(kSky, t);
+               const float cloud = Smooth(0.55f, 0.75f, clouds(p)) * Smooth(0.25f, 0.5f, t) * Smooth(0.85f, 0.65f, t);
+               col = Mix(col, Hex(0xF7B2B8), 0.35f * cloud);
+               const float star = Stars(p, 0.035f, 0.22f, 11u) * Smooth(0.55f, 0.1f, t);
+               return Mix(col, Hex(0xFFF6E0), star);
+           });
+    const vec2 sun(0.66f, 1.36f);
+    c.FillSoft([&](vec2 p) { return sdf::Circle(p, sun, 0.05f); }, Hex(0xFFB27A, 0.35f), 0.4f, Blend::Add);
+    c.FillSoft([&](vec2 p) { return sdf::Circle(p, sun, 0.13f); }, Hex(0xFFE2B0, 0.95f), 0.01f);
+    auto hill = [](float base, float a1, float f1, float a2, float f2, float ph) {
+        return [=](float x) { return base - a1 * std::sin(x * f1 + ph) - a2 * std::sin(x * f2 + ph * 2.3f); };
+    };
+    FillBelow(c, hill(1.42f, 0.04f, 5.0f, 0.015f, 13.0f, 0.4f), Solid(Hex(0x8A4C86)), 1.3f);
+    FillBelow(c, hill(1.52f, 0.05f, 3.5f, 0.02f, 11.0f, 2.1f), Solid(Hex(0x5E3470)), 1.4f);
+    FillBelow(c, hill(1.63f, 0.045f, 4.2f, 0.015f, 17.0f, 4.0f),
+              [](vec2 p, float) { return Mix(Hex(0x3A2256), Hex(0x1C1233), Clamp01((p.y - 1.55f) * 5)); }, 1.55f);
+    Vignette(c, 0.35f);
+    return c.ToPicture(true);
+}
+
+engine::Picture Forest() {
+    Canvas c(size::kBackdropW, size::kBackdropH);
+    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0xB9E3B8}, {0.3f, 0x6FAE82}, {0.65f, 0x2F6B52}, {1.0f, 0x17362A}}};
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               const float t = p.y / kBackdropH;
+               Color col = Gradient(kSky, t);
+               // Slanted light rays from the upper left.
+               const float u = p.x * 0.8f + p.y * 0.45f;
+               const float ray = std::pow(0.5f + 0.5f * std::sin(u * 14.0f + std::sin(u * 5.0f) * 1.5f), 6.0f);
+               return Mix(col, Hex(0xF4FFD8), 0.16f * ray * Smooth(0.8f, 0.0f, t));
+           });
+    Bokeh(c, 26, 0.0f, 1.0f, 0.02f, 0.07f, Hex(0xEFFFC8, 0.12f), 21u);
+    auto canopy = [](float base, float bump, float freq, float ph) {
+        return [=](float x) {
+            const float s = std::abs(std::sin(x * freq + ph));
+            return base - bump * std::sqrt(s) - 0.012f * std::sin(x * freq * 3.7f + ph);
+        };
+    };
+    FillBelow(c, canopy(0.98f, 0.08f, 7.0f, 0.3f), Solid(Hex(0x4E8C68, 0.75f)), 0.88f);
+    FillBelow(c, canopy(1.2f, 0.1f, 5.5f, 1.7f), Solid(Hex(0x3A7054, 0.9f)), 1.08f);
+    FillBelow(c, canopy(1.45f, 0.11f, 4.3f, 0.9f), Solid(Hex(0x275440)), 1.32f);
+    FillBelow(c, canopy(1.64f, 0.08f, 6.1f, 2.5f),
+              [](vec2 p, float) { return Mix(Hex(0x1D4232), Hex(0x10261D), Clamp01((p.y - 1.56f) * 5)); }, 1.55f);
+    // Fireflies over the dark ground.
+    for (int i = 0; i < 18; ++i) {
+        const vec2 at(Hash01(i, 5, 23u), 1.0f + 0.7f * Hash01(i, 6, 23u));
+        c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, 0.003f); }, Hex(0xE8FF9A, 0.8f), 0.012f, Blend::Add,
+                   Rect::Around(at, 0.03f));
+    }
+    Vignette(c, 0.3f);
+    return c.ToPicture(true);
+}
+
+engine::Picture Ocean() {
+    Canvas c(size::kBackdropW, size::kBackdropH);
+    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    static constexpr std::array<Stop, 4> kWater = {{{0.0f, 0x5CCBE0}, {0.25f, 0x2289B5}, {0.6f, 0x0F5285}, {1.0f, 0x081F42}}};
+    const CoarseGrid caustic(vec2(1, kBackdropH), 48, 86, [](vec2 p) { return Fbm(p * 7.0f, 3, 5u); });
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               const float t = p.y / kBackdropH;
+               Color col = Gradient(kWater, t);
+               const float u = p.x + p.y * 0.18f;
+               const float ray = std::pow(0.5f + 0.5f * std::sin(u * 17.0f + std::sin(u * 6.0f) * 2.0f), 8.0f);
+               col = Mix(col, Hex(0xCFF6FF), 0.18f * ray * Smooth(0.75f, 0.0f, t));
+               const float web = Smooth(0.08f, 0.0f, std::abs(caustic(p) - 0.5f)) * Smooth(0.35f, 0.0f, t);
+               return Mix(col, Hex(0xE6FCFF), 0.25f * web);
+           });
+    // Sand and weed at the bottom.
+    auto dune = [](float x) { return 1.66f - 0.03f * std::sin(x * 4.0f + 1.0f) - 0.012f * std::sin(x * 13.0f); };
+    for (int i = 0; i < 7; ++i) {
+        const float x0 = (i < 4) ? 0.03f + 0.06f * static_cast<float>(i) : 0.78f + 0.06f * static_cast<float>(i - 4);
+        const float h = 0.22f + 0.15f * Hash01(i, 1, 31u);
+        const float bottom = dune(x0) + 0.02f;
+        c.Fill([&](vec2 p) {
+                   const float t = Clamp01((bottom - p.y) / h);
+                   const float x = x0 + 0.025f * std::sin(t * 7.0f + static_cast<float>(i));
+                   const float w = 0.014f * (1.0f - t * 0.8f);
+                   return std::max(std::abs(p.x - x) - w, std::max(p.y - bottom, bottom - h - p.y));
+               },
+               Solid(Hex(i % 2 ? 0x2C7A5E : 0x1F6450, 0.9f)), Blend::Over,
+               Rect{vec2(x0 - 0.06f, bottom - h - 0.02f), vec2(x0 + 0.06f, bottom + 0.01f)});
+    }
+    FillBelow(c, dune, [](vec2 p, float) { return Mix(Hex(0x6F8F8A), Hex(0x3D5560), Clamp01((p.y - 1.6f) * 6)); }, 1.6f);
+    // Bubbles rising along the sides.
+    for (int i = 0; i < 22; ++i) {
+        const float side = (i % 2) ? Hash01(i, 2, 37u) * 0.22f : 0.78f + Hash01(i, 2, 37u) * 0.22f;
+        const vec2 at(side, 0.2f + 1.3f * Hash01(i, 3, 37u));
+        const float r = 0.006f + 0.016f * Hash01(i, 4, 37u);
+        c.Fill([&](vec2 p) { return sdf::Ring(p, at, r, r * 0.12f); }, Solid(Hex(0xD8F8FF, 0.5f)), Blend::Over,
+               Rect::Around(at, r * 1.3f), 2);
+        c.Fill([&](vec2 p) { return sdf::Circle(p, at + r * vec2(-0.35f, -0.35f), r * 0.22f); },
+               Solid(Hex(0xFFFFFF, 0.7f)), Blend::Over, Rect::Around(at, r), 2);
+    }
+    Vignette(c, 0.3f);
+    return c.ToPicture(true);
+}
+
+engine::Picture Candy() {
+    Canvas c(size::kBackdropW, size::kBackdropH);
+    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0xF9C4DA}, {0.35f, 0xE69CC6}, {0.7f, 0xB184D2}, {1.0f, 0x7C62B8}}};
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               const float t = p.y / kBackdropH;
+               const Color col = Gradient(kSky, t);
+               const float stripe = 0.5f + 0.5f * std::sin((p.x - p.y) * 18.0f);
+               return Mix(col, Hex(0xFFFFFF), 0.05f * Smooth(0.3f, 0.7f, stripe));
+           });
+    Bokeh(c, 22, 0.0f, 1.5f, 0.03f, 0.1f, Hex(0xFFFFFF, 0.14f), 41u);
+    // Sprinkles.
+    static constexpr std::array<uint32_t, 5> kSprinkle = {0xFFF2A8, 0xA8F0FF, 0xFFFFFF, 0xC8FFC8, 0xFFC0A8};
+    for (int i = 0; i < 60; ++i) {
+        const vec2 at(Hash01(i, 0, 43u), 1.5f * Hash01(i, 1, 43u));
+        const float a = Hash01(i, 2, 43u) * kPi;
+        const vec2 d = 0.011f * vec2(std::cos(a), std::sin(a));
+        c.Fill([&](vec2 p) { return sdf::Capsule(p, at - d, at + d, 0.0045f); },
+               Solid(Hex(kSprinkle[static_cast<size_t>(i) % kSprinkle.size()], 0.45f)), Blend::Over, Rect::Around(at, 0.03f), 2);
+    }
+    // Cotton-candy clouds along the bottom.
+    auto clouds = [](float base, float r, float ph, uint32_t seed) {
+        return [=](vec2 p) {
+            float d = p.y < base ? 1e9f : base - p.y;
+            for (int i = -1; i < 9; ++i) {
+                const float x = (static_cast<float>(i) + ph) / 7.0f;
+                const float rr = r * (0.75f + 0.5f * Hash01(i, 0, seed));
+                d = std::min(d, sdf::Circle(p, vec2(x, base + rr * 0.3f), rr));
+            }
+            return std::min(d, base + r * 0.3f - p.y);
+        };
+    };
+    const auto far = clouds(1.46f, 0.09f, 0.2f, 47u);
+    const auto near = clouds(1.6f, 0.1f, 0.65f, 53u);
+    c.Fill(far, [](vec2 p, float) { return Mix(Hex(0xF6D6F0), Hex(0xC9A8E4), Clamp01((p.y - 1.36f) * 4)); }, Blend::Over,
+           Rect{vec2(0, 1.3f), vec2(1, kBackdropH)}, 2);
+    c.Fill(near, [](vec2 p, float) { return Mix(Hex(0xFFE8F4), Hex(0xD7A7D8), Clamp01((p.y - 1.5f) * 4)); }, Blend::Over,
+           Rect{vec2(0, 1.45f), vec2(1, kBackdropH)}, 2);
+    Vignette(c, 0.22f);
+    return c.ToPicture(true);
+}
+
+}  // namespace
+
+namespace make {
+
+engine::Picture PathDot() {
+    Canvas c(size::kPathDot, size::kPathDot);
+    c.SetView(vec2(size::kPathDot * 0.5f), size::kPathDot * 0.5f);
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.92f); },
+           [](vec2 p, float d) {
+               // An inset dimple: shaded at the top, lit along the lower rim.
+               const float rim = Smooth(-0.25f, 0.0f, d);
+               const float lower = Clamp01(p.y * 0.8f + 0.5f);
+               const Color dark{0.03f, 0.03f, 0.08f, 0.42f + 0.15f * (1 - lower)};
+               return Mix(dark, Color{1, 1, 1, 0.35f}, rim * lower * 0.8f);
+           },
+           Blend::Over, Rect::Around(vec2(0), 1.0f), 2);
+    return c.ToPicture();
+}
+
+engine::Picture PathGroove() {
+    Canvas c(size::kPathGrooveW, size::kPathGrooveH);
+    c.SetView(vec2(0, size::kPathGrooveH * 0.5f), size::kPathGrooveH * 0.5f);
+    c.Fill([](vec2 p) { return std::abs(p.y) - 0.9f; },
+           [](vec2 p, float d) {
+               const float edge = Smooth(-0.3f, 0.0f, d);
+               const float lower = Clamp01(p.y * 0.6f + 0.5f);
+               const Color dark{0.03f, 0.03f, 0.08f, 0.45f + 0.15f * (1 - lower)};
+               return Mix(dark, Color{1, 1, 1, 0.35f}, edge * lower * 0.85f);
+           });
+    return c.ToPicture();
+}
+
+engine::Picture Hole() {
+    Canvas c(size::kHole, size::kHole);
+    c.SetView(vec2(size::kHole * 0.5f), size::kHole * 0.5f - 2.0f);
+    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0, 0.03f), 0.92f); }, Hex(0x000000, 0.45f), 0.06f);
+    // The rim: a bevelled stone ring.
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.96f); },
+           [](vec2 p, float) {
+               const float lit = Clamp01(0.5f - 0.5f * glm::dot(glm::normalize(p + vec2(1e-4f)), vec2(0.6f, 0.8f)));
+               const float grain = ValueNoise(p * 14.0f, 61u);
+               return Mix(Hex(0x3A3550), Hex(0x9A92B8), lit * 0.8f + grain * 0.15f);
+           },
+           Blend::Over, Rect::Around(vec2(0), 1.0f), 2);
+    // The whirl: spiral arms that fade into a black middle.
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.8f); },
+           [](vec2 p, float) {
+               const float r = std::max(glm::length(p), 1e-3f);
+               const float a = std::atan2(p.y, p.x);
+               const float arms = 0.5f + 0.5f * std::sin(3.0f * a + 7.0f * std::log(r));
+               const float depth = Smooth(0.05f, 0.8f, r);
+               const Color deep = Hex(0x05040C), mid = Hex(0x2C1E5A), glow = Hex(0x6A4FC0);
+               Color col = Mix(deep, mid, depth);
+               col = Mix(col, glow, arms * arms * depth * (1 - depth) * 1.6f);
+               return Mix(col, Hex(0x000000), 0.5f * Smooth(0.8f, 0.68f, r) * 0.0f);
+           },
+           Blend::Over, Rect::Around(vec2(0), 0.85f), 2);
+    // Inner lip shadow.
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.8f); },
+           [](vec2 p, float) {
+               const float r = glm::length(p);
+               return Color{0, 0, 0, 0.6f * Smooth(0.62f, 0.8f, r) * Clamp01(0.6f - p.y)};
+           },
+           Blend::Atop, Rect::Around(vec2(0), 0.85f));
+    return c.ToPicture();
+}
+
+engine::Picture Backdrop(std::string_view style) {
+    if (style == "forest") return Forest();
+    if (style == "ocean") return Ocean();
+    if (style == "candy") return Candy();
+    return Dusk();
+}
+
+engine::Picture CannonBase() {
+    Canvas c(size::kCannonBase, size::kCannonBase);
+    c.SetView(vec2(size::kCannonBase * 0.5f), size::kCannonBase * 0.5f - 2.0f);
+    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0.03f, 0.06f), 0.9f); }, Hex(0x000000, 0.5f), 0.08f);
+    // Outer gold ring, a steel platform, a dark well for the barrel.
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.95f); },
+           [](vec2 p, float) {
+               const float t = Clamp01(p.y * 0.5f + 0.5f);
+               return Mix(Hex(0xFFE07A), Hex(0xA66400), t);
+           },
+           Blend::Over, Rect::Around(vec2(0), 1.0f), 2);
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.84f); },
+           [](vec2 p, float) {
+               const float t = Clamp01(p.y * 0.5f + 0.5f);
+               const float brushed = 0.04f * std::sin(glm::length(p) * 120.0f);
+               return Lighten(Mix(Hex(0x3E6FB0), Hex(0x1B3564), t), brushed + 0.04f);
+           },
+           Blend::Over, Rect::Around(vec2(0), 0.9f), 2);
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 12.0f;
+        DrawLitSphere(c, 0.74f * vec2(std::cos(a), std::sin(a)), 0.045f, Hex(0xFFD66A));
+    }
+    c.Fill([](vec2 p) { return sdf::Ring(p, vec2(0), 0.6f, 0.025f); }, Solid(Hex(0x9CC4FF, 0.5f)), Blend::Over,
+           Rect::Around(vec2(0), 0.7f), 2);
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.5f); },
+           [](vec2 p, float) { return Mix(Hex(0x0E1830), Hex(0x27406E), Clamp01(p.y + 0.5f)); }, Blend::Over,
+           Rect::Around(vec2(0), 0.6f), 2);
+    c.Fill([](vec2 p) { return sdf::Arc(p, vec2(0), 0.9f, kPi * 1.05f, kPi * 1.45f) - 0.025f; }, Solid(Color{1, 1, 1, 0.6f}),
+           Blend::Over, Rect::Around(vec2(0), 1.0f), 2);
+    return c.ToPicture();
+}
+
+engine::Picture CannonBarrel() {
+    Canvas c(size::kCannonBarrelW, size::kCannonBarrelH);
+    // Units: the picture is 1 wide and 2 tall; the pivot (centre) is the origin, the muzzle at y = -0.98.
+    c.SetView(vec2(size::kCannonBarrelW * 0.5f, size::kCannonBarrelH * 0.5f), static_cast<float>(size::kCannonBarrelW));
+    auto halfWidth = [](float y) { return 0.27f - 0.07f * Clamp01(-y / 0.8f); };  // tapers toward the muzzle
+    auto tube = [&](vec2 p) { return std::max(std::abs(p.x) - halfWidth(p.y), std::max(p.y - 0.1f, -0.86f - p.y)); };
+    // A cylinder lit from the upper left: a soft body shade and a bright specular stripe.
+    auto metal = [&](Color light, Color dark, float widen) {
+        return [=](vec2 p, float) {
+            const float u = std::clamp(p.x / (halfWidth(p.y) + widen), -1.0f, 1.0f);
+            const float body = Clamp01(1.0f - (u + 0.3f) * (u + 0.3f) * 0.7f);
+            const float stripe = Smooth(0.16f, 0.0f, std::abs(u + 0.5f));
+            return Lighten(Mix(dark, light, body), 0.55f * stripe);
+        };
+    };
+    c.FillSoft([&](vec2 p) { return tube(p - vec2(0.04f, 0.03f)); }, Hex(0x000000, 0.45f), 0.04f);
+    c.Fill(tube, metal(Hex(0x5A8CE0), Hex(0x112447), 0.0f), Blend::Over, Rect{vec2(-0.5f, -1.0f), vec2(0.5f, 0.3f)}, 2);
+    for (float y : {-0.3f, -0.56f}) {
+        c.Fill([&](vec2 p) { return std::max(std::abs(p.x) - halfWidth(p.y) - 0.03f, std::abs(p.y - y) - 0.035f); },
+               metal(kGoldLight, kGoldDark, 0.03f), Blend::Over, Rect::Around(vec2(0, y), vec2(0.4f, 0.1f)), 2);
+    }
+    // The muzzle: a thick gold ring with a dark mouth.
+    c.Fill([](vec2 p) { return sdf::Box(p, vec2(0, -0.86f), vec2(0.28f, 0.1f), 0.05f); }, metal(kGoldLight, kGoldDark, 0.08f),
+           Blend::Over, Rect::Around(vec2(0, -0.86f), vec2(0.4f, 0.14f)), 2);
+    c.Fill([](vec2 p) { return sdf::Ellipse(p, vec2(0, -0.93f), vec2(0.17f, 0.035f)); }, Solid(Hex(0x070B18)), Blend::Over,
+           Rect::Around(vec2(0, -0.93f), vec2(0.25f, 0.08f)), 2);
+    // The breech around the pivot, where the loaded ball sits.
+    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0.03f, 0.04f), 0.4f); }, Hex(0x000000, 0.4f), 0.05f);
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.4f); },
+           [](vec2 p, float) {
+               const float lit = Clamp01(0.5f - 0.6f * glm::dot(p / 0.4f, vec2(0.6f, 0.8f)));
+               return Mix(kGoldDark, kGoldLight, lit);
+           },
+           Blend::Over, Rect::Around(vec2(0), 0.45f), 2);
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.32f); },
+           [](vec2 p, float) { return Mix(Hex(0x0B1530), Hex(0x25447E), Clamp01(p.y / 0.32f * 0.5f + 0.5f)); },
+           Blend::Over, Rect::Around(vec2(0), 0.4f), 2);
+    return c.ToPicture();
+}
+
+}  // namespace make
+}  // namespace art

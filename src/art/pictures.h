@@ -1,0 +1,124 @@
+// The names and sizes of every procedural picture of the game, and the one call that registers their makers.
+// Pictures are made lazily by engine::PictureLibrary, so start-up pays only for what is drawn.
+//
+// Drawing notes for renderers:
+// - Ball pictures (BallPictureName) are lit symmetrically and carry a seam and a symbol, so a sprite turned
+//   to show rolling still looks lit from the same side once kBallShine is drawn on top of it UNturned.
+//   The ball fills the picture (diameter = picture width); the shadow picture is a soft blot of the same
+//   size, to be drawn a little below-right of the ball and about 1.15 x its size.
+// - Ice overlays are slightly larger than a ball: draw them at 1.1 x the ball's size.
+// - The cannon barrel picture points up; its pivot (where the loaded ball sits) is the picture centre.
+// - The path groove is uniform along x, so it tiles end to end; the path dot is a round stamp.
+// - Compliment pictures are complete word banners (the letters are drawn here).
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/color.h"
+#include "engine/picture.h"
+
+namespace art {
+
+void RegisterPictures(engine::PictureLibrary& library);
+
+// The ball kind names, in the order of their numbers (0 .. 21).
+inline constexpr std::array<std::string_view, 22> kBallTypeNames = {
+    "Sphere1", "Sphere2", "Sphere3", "Sphere4", "Sphere5",     "Sphere6", "Pusher", "MultiColor",
+    "Bomb",    "WillExplode", "Trace", "Color", "Hidden",      "Black",   "Fire",   "Ultimate",
+    "Ghost",   "Thunder", "BombTime", "Laser", "Arrow",        "Stone"};
+
+inline constexpr int kNormalColors = 6;
+// The six ordinary ball colours (index = colour index), chosen to stay apart for colour-blind players too.
+engine::Color NormalBallColor(int colorIndex);
+
+// "ball/" + a kind name of kBallTypeNames, e.g. "ball/Sphere1".
+std::string BallPictureName(std::string_view typeName);
+// The colour-changer ball that paints colour `colorIndex` (0 .. 5): "ball/Color/Sphere1" ...
+std::string ColorBallPictureName(int colorIndex);
+// False for the kinds that carry their own light (bomb, fireball, tracer): draw no kBallShine on them.
+bool BallWantsShine(std::string_view typeName);
+// Ice overlay for 1 .. 4 layers: "ice/1" ... "ice/4".
+std::string IcePictureName(int layers);
+
+inline constexpr std::array<std::string_view, 4> kBackdropStyles = {"dusk", "forest", "ocean", "candy"};
+std::string BackdropPictureName(std::string_view style);  // "backdrop/<style>"
+
+inline constexpr std::array<std::string_view, 5> kButtonColors = {"green", "blue", "orange", "red", "purple"};
+std::string ButtonPictureName(std::string_view color, bool pressed);       // "ui/button/<color>[/pressed]"
+std::string RoundButtonPictureName(std::string_view color, bool pressed);  // "ui/roundbutton/<color>[/pressed]"
+
+// Booster icons by booster id 0 .. 4: rain of bombs, bomb, multi-colour, colour, backward.
+inline constexpr std::array<std::string_view, 5> kBoosterNames = {"RainBomb", "Bomb", "MultiColor", "Color",
+                                                                  "Backward"};
+std::string BoosterIconName(int boosterID);  // "booster/<name>"
+
+// Floating pick-ups, named after their item classes without the "Item" prefix.
+inline constexpr std::array<std::string_view, 9> kItemNames = {"Arrow", "Laser",    "Bomb",     "Color", "MultiColor",
+                                                               "Pause", "Backward", "RainBomb", "Coin"};
+std::string ItemPictureName(std::string_view itemName);  // "item/<name>"
+
+// Compliment word banners by `Compliment::Type` name, and the words they show.
+inline constexpr std::array<std::string_view, 7> kComplimentNames = {"Threehit", "Fourhit",   "GoodJob", "Great",
+                                                                     "Welldone", "Excellent", "Awesome"};
+inline constexpr std::array<std::string_view, 7> kComplimentWords = {"THREE HITS", "FOUR HITS", "GOOD JOB", "GREAT!",
+                                                                     "WELL DONE", "EXCELLENT!", "AWESOME!"};
+std::string ComplimentPictureName(std::string_view typeName);  // "compliment/<name>"
+
+namespace pic {
+inline constexpr std::string_view kShadow = "ball/Shadow";
+inline constexpr std::string_view kBallShine = "ball/Shine";
+inline constexpr std::string_view kPusher = "ball/Pusher";
+inline constexpr std::string_view kTracer = "ball/Trace";
+inline constexpr std::string_view kPathDot = "path/Dot";
+inline constexpr std::string_view kPathGroove = "path/Groove";
+inline constexpr std::string_view kHole = "board/Hole";
+inline constexpr std::string_view kCannonBase = "cannon/Base";
+inline constexpr std::string_view kCannonBarrel = "cannon/Barrel";
+inline constexpr std::string_view kSpark = "fx/Spark";
+inline constexpr std::string_view kBurst = "fx/Burst";
+inline constexpr std::string_view kRing = "fx/Ring";
+inline constexpr std::string_view kSmoke = "fx/Smoke";
+inline constexpr std::string_view kIceShard = "fx/IceShard";
+inline constexpr std::string_view kStarFull = "ui/StarFull";
+inline constexpr std::string_view kStarEmpty = "ui/StarEmpty";
+inline constexpr std::string_view kStarBarFrame = "ui/StarBarFrame";
+inline constexpr std::string_view kStarBarFill = "ui/StarBarFill";
+inline constexpr std::string_view kPanel = "ui/Panel";
+inline constexpr std::string_view kToast = "ui/Toast";
+inline constexpr std::string_view kRuby = "ui/Ruby";
+inline constexpr std::string_view kHeart = "ui/Heart";
+inline constexpr std::string_view kHeartEmpty = "ui/HeartEmpty";
+inline constexpr std::string_view kCoin = "ui/Coin";
+inline constexpr std::string_view kLock = "ui/Lock";
+}  // namespace pic
+
+// Picture sizes in pixels (width x height).
+namespace size {
+inline constexpr int kBall = 128;
+inline constexpr int kIce = 128;
+inline constexpr int kPathDot = 48;
+inline constexpr int kPathGrooveW = 64, kPathGrooveH = 48;
+inline constexpr int kHole = 256;
+inline constexpr int kBackdropW = 720, kBackdropH = 1280;
+inline constexpr int kCannonBase = 256;
+inline constexpr int kCannonBarrelW = 128, kCannonBarrelH = 256;
+inline constexpr int kSpark = 64;
+inline constexpr int kBurst = 256;
+inline constexpr int kSmoke = 128;
+inline constexpr int kIceShard = 48;
+inline constexpr int kStar = 256;
+inline constexpr int kStarBarW = 640, kStarBarH = 64;
+inline constexpr int kButtonW = 512, kButtonH = 192;
+inline constexpr int kRoundButton = 192;
+inline constexpr int kPanelW = 640, kPanelH = 800;
+inline constexpr int kToastW = 720, kToastH = 112;
+inline constexpr int kIcon = 256;  // booster icons
+inline constexpr int kItem = 160;
+inline constexpr int kSmallIcon = 128;  // ruby, hearts, coin, lock
+inline constexpr int kComplimentW = 1024, kComplimentH = 256;
+}  // namespace size
+
+}  // namespace art

@@ -1,0 +1,184 @@
+// Interface pictures: stars and the star bar, buttons, the dialog panel, the toast strip and small icons.
+#include <array>
+
+#include "art/makers.h"
+#include "art/pictures.h"
+
+namespace art {
+namespace {
+
+struct ButtonColors {
+    Color light, dark;
+};
+
+ButtonColors ButtonPalette(std::string_view color) {
+    if (color == "blue") return {Hex(0x4FB2FF), Hex(0x1C5FD0)};
+    if (color == "orange") return {Hex(0xFFC04A), Hex(0xE0650E)};
+    if (color == "red") return {Hex(0xFF6A6A), Hex(0xC41E2E)};
+    if (color == "purple") return {Hex(0xC08CFF), Hex(0x6A35C8)};
+    return {Hex(0x6FDB5A), Hex(0x1E8E35)};  // green
+}
+
+// A chunky button: shadow, a darker base that shows as the button's thickness, the face and its gloss.
+// `shape(p, grow)` is the button outline grown by `grow`; the face sits `lift` above the base.
+template <class Shape>
+void DrawButton(Canvas& c, Shape&& shape, float halfHeight, ButtonColors pal, bool pressed, Rect box) {
+    const float lift = pressed ? 0.03f : 0.1f;
+    const Color light = pressed ? Darken(pal.light, 0.12f) : pal.light;
+    const Color dark = pressed ? Darken(pal.dark, 0.12f) : pal.dark;
+    c.FillSoft([&](vec2 p) { return shape(p - vec2(0, 0.12f), 0.0f); }, Hex(0x000000, 0.35f), 0.08f, Blend::Over, box);
+    c.Fill([&](vec2 p) { return shape(p - vec2(0, 0.04f), 0.05f); }, Solid(Hex(0x1A1030, 0.85f)), Blend::Over, box, 2);
+    c.Fill([&](vec2 p) { return shape(p - vec2(0, 0.04f), 0.0f); }, Solid(Darken(dark, 0.35f)), Blend::Over, box, 2);
+    const vec2 up(0, -lift + 0.04f);
+    c.Fill([&](vec2 p) { return shape(p - up, -0.02f); },
+           [&](vec2 p, float) { return Mix(light, dark, Clamp01((p.y - up.y + halfHeight) / (2 * halfHeight))); },
+           Blend::Over, box, 2);
+    // Gloss across the upper half and a bright rim along the top edge.
+    c.Fill([&](vec2 p) { return std::max(shape(p - up, -0.1f), p.y - up.y + 0.05f * halfHeight); },
+           [&](vec2 p, float) {
+               const float t = Clamp01((p.y - up.y + halfHeight) / halfHeight);
+               return Color{1, 1, 1, (pressed ? 0.18f : 0.32f) * (1 - t * 0.8f)};
+           },
+           Blend::Over, box, 2);
+    c.Fill([&](vec2 p) { return std::max(std::abs(shape(p - up, -0.05f)) - 0.02f, p.y - up.y); },
+           Solid(Color{1, 1, 1, 0.45f}), Blend::Over, box, 2);
+}
+
+engine::Picture Lock() {
+    Canvas c(size::kSmallIcon, size::kSmallIcon);
+    c.SetView(vec2(size::kSmallIcon * 0.5f), size::kSmallIcon * 0.5f);
+    auto shackle = [](vec2 p) { return sdf::Arc(p, vec2(0, -0.2f), 0.36f, kPi, 2 * kPi) - 0.1f; };
+    auto legs = [](vec2 p) {
+        return std::min(sdf::Capsule(p, vec2(-0.36f, -0.2f), vec2(-0.36f, 0.1f), 0.1f),
+                        sdf::Capsule(p, vec2(0.36f, -0.2f), vec2(0.36f, 0.1f), 0.1f));
+    };
+    c.FillSoft([&](vec2 p) { return std::min(shackle(p), legs(p)) - 0.05f; }, Hex(0x10121A, 0.8f), 0.04f);
+    c.Fill([&](vec2 p) { return std::min(shackle(p), legs(p)); },
+           [](vec2 p, float) { return Mix(Hex(0xE6ECF4), Hex(0x7C8698), Clamp01(p.x * 1.2f + 0.5f)); }, Blend::Over,
+           Rect::Around(vec2(0), 1.0f), 2);
+    auto body = [](vec2 p) { return sdf::Box(p, vec2(0, 0.33f), vec2(0.6f, 0.48f), 0.14f); };
+    c.FillSoft([&](vec2 p) { return body(p) - 0.06f; }, Hex(0x3A2200, 0.85f), 0.04f);
+    c.Fill(body, VerticalGradient(-0.15f, 0.8f, Hex(0xFFDE6A), Hex(0xD08A00)), Blend::Over, Rect::Around(vec2(0), 1.0f), 2);
+    c.Fill([](vec2 p) { return std::min(sdf::Circle(p, vec2(0, 0.26f), 0.11f), sdf::Capsule(p, vec2(0, 0.3f), vec2(0, 0.52f), 0.05f)); },
+           Solid(Hex(0x5A3600)), Blend::Over, Rect::Around(vec2(0, 0.4f), 0.3f), 2);
+    return c.ToPicture();
+}
+
+}  // namespace
+
+namespace make {
+
+engine::Picture Star(bool full) {
+    Canvas c(size::kStar, size::kStar);
+    c.SetView(vec2(size::kStar * 0.5f), size::kStar * 0.5f / 1.12f);
+    if (full) c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0), 0.4f); }, Hex(0xFFD54A, 0.45f), 0.6f);
+    DrawStar(c, vec2(0, 0.02f), 0.98f, full);
+    return c.ToPicture();
+}
+
+engine::Picture StarBarFrame() {
+    Canvas c(size::kStarBarW, size::kStarBarH);
+    const float h = size::kStarBarH * 0.5f;
+    c.SetView(vec2(size::kStarBarW * 0.5f, h), h);
+    const vec2 half(size::kStarBarW * 0.5f / h - 0.06f, 0.9f);
+    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.05f), half, 0.9f); }, Hex(0x000000, 0.35f), 0.05f);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.9f); },
+           VerticalGradient(-1, 1, Hex(0xFFF1C2), Hex(0xC9892A)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half - vec2(0.2f), 0.7f); },
+           [](vec2 p, float) {
+               // The trough: dark, with its upper inside edge in shadow.
+               return Mix(Hex(0x140E2E, 0.95f), Hex(0x3A2E6A, 0.95f), Clamp01(p.y * 0.7f + 0.5f));
+           },
+           Blend::Over, {}, 2);
+    return c.ToPicture();
+}
+
+engine::Picture StarBarFill() {
+    Canvas c(size::kStarBarW, size::kStarBarH);
+    const float h = size::kStarBarH * 0.5f;
+    c.SetView(vec2(size::kStarBarW * 0.5f, h), h);
+    const vec2 half(size::kStarBarW * 0.5f / h - 0.26f, 0.7f);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.7f); },
+           [&](vec2 p, float) {
+               const Color across = Mix(Hex(0xFFE14A), Hex(0xFF8A1C), Clamp01(p.x / half.x * 0.5f + 0.5f));
+               const float t = Clamp01(p.y * 0.7f + 0.5f);
+               return Mix(Lighten(across, 0.35f), Darken(across, 0.15f), t);
+           },
+           Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0, -0.32f), vec2(half.x - 0.3f, 0.16f), 0.16f); },
+           Solid(Color{1, 1, 1, 0.45f}), Blend::Over, {}, 2);
+    return c.ToPicture();
+}
+
+engine::Picture Button(std::string_view color, bool pressed) {
+    Canvas c(size::kButtonW, size::kButtonH);
+    const float h = size::kButtonH * 0.5f;
+    c.SetView(vec2(size::kButtonW * 0.5f, h), h);
+    const vec2 half(size::kButtonW * 0.5f / h - 0.1f, 0.78f);
+    auto shape = [&](vec2 p, float grow) { return sdf::Box(p, vec2(0, -0.04f), half + vec2(grow), 0.5f + grow); };
+    DrawButton(c, shape, half.y, ButtonPalette(color), pressed, {});
+    return c.ToPicture();
+}
+
+engine::Picture RoundButton(std::string_view color, bool pressed) {
+    Canvas c(size::kRoundButton, size::kRoundButton);
+    const float h = size::kRoundButton * 0.5f;
+    c.SetView(vec2(h), h);
+    auto shape = [](vec2 p, float grow) { return sdf::Circle(p, vec2(0, -0.04f), 0.8f + grow); };
+    DrawButton(c, shape, 0.8f, ButtonPalette(color), pressed, {});
+    return c.ToPicture();
+}
+
+engine::Picture Panel() {
+    Canvas c(size::kPanelW, size::kPanelH);
+    c.SetView(vec2(size::kPanelW * 0.5f, size::kPanelH * 0.5f), 100.0f);
+    const vec2 half(size::kPanelW * 0.005f - 0.12f, size::kPanelH * 0.005f - 0.14f);
+    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.08f), half, 0.46f); }, Hex(0x000000, 0.45f), 0.1f);
+    // A thick violet frame with a gold rim, around a light face.
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.46f); },
+           VerticalGradient(-half.y, half.y, Hex(0xFFE38A), Hex(0xC27A10)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half - vec2(0.06f), 0.4f); },
+           VerticalGradient(-half.y, half.y, Hex(0x8B78F0), Hex(0x3C2C9C)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return std::max(std::abs(sdf::Box(p, vec2(0), half - vec2(0.1f), 0.36f)) - 0.012f, p.y + 0.5f); },
+           Solid(Color{1, 1, 1, 0.35f}), Blend::Over, {}, 2);
+    const vec2 inner = half - vec2(0.3f);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), inner + vec2(0.04f), 0.3f); }, Solid(Hex(0x251A6A)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), inner, 0.26f); },
+           [&](vec2 p, float d) {
+               Color col = Mix(Hex(0xFDFBFF), Hex(0xE2D9FA), Clamp01((p.y + inner.y) / (2 * inner.y)));
+               // A faint dot pattern and a soft inner shadow along the top.
+               const vec2 cell = p * 6.0f;
+               const vec2 f = cell - glm::floor(cell) - vec2(0.5f);
+               col = Darken(col, 0.035f * Smooth(0.16f, 0.1f, glm::length(f)));
+               const float shadow = Smooth(-0.15f, 0.0f, d) * Clamp01(-p.y / inner.y + 0.4f);
+               return Darken(col, 0.2f * shadow);
+           },
+           Blend::Over, {}, 2);
+    return c.ToPicture();
+}
+
+engine::Picture Toast() {
+    Canvas c(size::kToastW, size::kToastH);
+    const float h = size::kToastH * 0.5f;
+    c.SetView(vec2(size::kToastW * 0.5f, h), h);
+    const vec2 half(size::kToastW * 0.5f / h - 0.14f, 0.74f);
+    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.08f), half, 0.74f); }, Hex(0x000000, 0.35f), 0.1f);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.74f); },
+           VerticalGradient(-half.y, half.y, Hex(0x2E2A52, 0.9f), Hex(0x16132E, 0.9f)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return std::abs(sdf::Box(p, vec2(0), half - vec2(0.05f), 0.69f)) - 0.025f; },
+           Solid(Hex(0xB9A8FF, 0.6f)), Blend::Over, {}, 2);
+    return c.ToPicture();
+}
+
+engine::Picture SmallIcon(std::string_view name) {
+    if (name == pic::kLock) return Lock();
+    Canvas c(size::kSmallIcon, size::kSmallIcon);
+    c.SetView(vec2(size::kSmallIcon * 0.5f), size::kSmallIcon * 0.5f / 1.12f);
+    if (name == pic::kRuby) DrawRuby(c, vec2(0, -0.05f), 0.95f);
+    if (name == pic::kHeart || name == pic::kHeartEmpty) DrawHeart(c, vec2(0), 0.92f, name == pic::kHeart);
+    if (name == pic::kCoin) DrawCoin(c, vec2(0), 0.92f);
+    return c.ToPicture();
+}
+
+}  // namespace make
+}  // namespace art
