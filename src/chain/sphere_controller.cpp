@@ -25,6 +25,7 @@ using Type = Sphere::Type;
 constexpr float kBackdropZ = 100.0f;
 constexpr int kFirstWaveExtraMin = 4;  // seconds the first wave of path 1 waits on top
 constexpr int kFirstWaveExtraMax = 7;
+constexpr float kBonusTolerance = 1e-4f;
 
 engine::Random* Rules() {
     engine::Engine* e = engine::Engine::Current();
@@ -284,9 +285,13 @@ std::vector<glm::vec3> SphereController::CompletionBonusPositions(const glm::vec
             PathGeometry::GetPosition(w, marker, segment, PathGeometry::AHEAD, BONUS_STEP, found);
         if (!point) break;
         positions.push_back(*point);
-        // Restarting from the start of the segment the point lies on finds the same point again when that
-        // segment is 2.0 or longer: step on from the point itself then, so the walk always ends.
-        marker = (found == segment) ? *point : w[static_cast<size_t>(found)];
+        // The next point is measured from the start of this point's segment. On a segment of 2.0 or more
+        // that start can lie 2.0 or more behind the point, or be the very marker that found it, and the walk
+        // would find the same point again for ever: step on from the point itself then.
+        const glm::vec3& start = w[static_cast<size_t>(found)];
+        const bool sameStartAgain = found == segment && marker == start;
+        const bool farIntoSegment = glm::distance(*point, start) >= BONUS_STEP - kBonusTolerance;
+        marker = (sameStartAgain || farIntoSegment) ? *point : start;
         segment = found;
     }
     return positions;
@@ -316,7 +321,8 @@ engine::Sequence SphereController::ScheduleSpawn() {
     for (size_t wave = 0; wave < waves.size(); ++wave) {
         const Attack& attack = waves[wave];
         beginDelayTime = static_cast<float>(Now());
-        while (Now() - static_cast<double>(beginDelayTime) < static_cast<double>(attack.delay)) {
+        // In float, as the time is kept: a wave without delay must not wait a poll for a rounding.
+        while (static_cast<float>(Now()) - beginDelayTime < attack.delay) {
             co_await engine::WaitSeconds{DELAY_POLL};
             if (spheres.empty()) {
                 co_await engine::WaitSeconds{EMPTY_CHAIN_WAIT};

@@ -75,7 +75,7 @@ struct ChainWorld {
     std::vector<std::pair<glm::vec3, int>> compliments;
     std::vector<float> completeTimes;
 
-    explicit ChainWorld(const Attacks& level, uint64_t seed = 11) : engine(seed) {
+    explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         GameState::Init();
         GameState::pauseGame = false;
         SphereController::isPausing = false;
@@ -83,7 +83,8 @@ struct ChainWorld {
         SphereController::sameSpheres = 0;
         SphereController::attacks = level;
         registry = &MakeBareRegistry(engine);
-        controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>([this](SphereController& c) {
+        controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>([this, path](SphereController& c) {
+            c.index = path;
             c.events.IncreaseFallingHole = [this] { ++fallen; };
             c.events.OnCompletePath = [this](int path) { completedPaths.push_back(path); };
             c.events.GiveCompliment = [this](const glm::vec3& p, int score) { compliments.emplace_back(p, score); };
@@ -94,7 +95,9 @@ struct ChainWorld {
 
     Waypoints W() const { return controller->waypoints(); }
     // Replaces the smoothed path by an exact polyline.
-    void SetWaypoints(std::vector<glm::vec3> w) { Paths::instance->waypoints[0] = std::move(w); }
+    void SetWaypoints(std::vector<glm::vec3> w) {
+        Paths::instance->waypoints[static_cast<size_t>(controller->index)] = std::move(w);
+    }
 
     void Steps(int n) {
         for (int i = 0; i < n; ++i) engine.Step();

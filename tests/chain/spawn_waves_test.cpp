@@ -1,0 +1,165 @@
+// The wave spawner: listed codes, random waves with their special positions, and the waits between waves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "chain/chain_utils.h"
+#include "chain_world.h"
+
+using chaintest::ChainWorld;
+using chaintest::kDt;
+using chaintest::Level;
+using chaintest::Listed;
+using Type = Sphere::Type;
+
+namespace {
+
+const std::vector<glm::vec3> kLongPath = {{-3, 6, 0}, {3, 4, 0}, {-3, 1, 0}, {3, -2, 0}, {-3, -5, 0}};
+
+// Runs until the spawner has finished its waves.
+void RunUntilSpawned(ChainWorld& world, double limit = 60.0) {
+    while (!world.controller->completeSpawning && world.engine.Clock().time < limit) world.Steps(1);
+}
+
+double TimeOfFirstBall(ChainWorld& world, double limit = 60.0) {
+    while (world.controller->spheres.empty() && world.engine.Clock().time < limit) world.Steps(1);
+    return world.engine.Clock().time;
+}
+
+TEST(ListedWave, EachCodeMakesItsKindWithItsIceAndAPusherClosesTheWave) {
+    struct Expect {
+        std::optional<Type> kind;  // none: any ordinary colour
+        int ice;
+        int maxColour;  // highest colour index a random ball may take
+    };
+    // colorball 3: colours from the chain's generator stay below 3, "n" codes may take any of the six.
+    Attacks level = Level(kLongPath, {Listed("  1 6 h b g a 2i3 ni1 q 4i  ")});
+    level.colorball = 3;
+    const std::vector<Expect> expected = {
+        {Type::Sphere1, 0, 0}, {Type::Sphere6, 0, 0}, {Type::Hidden, 0, 0},  {Type::Black, 0, 0},
+        {Type::Ghost, 0, 0},   {Type::BombTime, 0, 0}, {std::nullopt, 3, 2},  {std::nullopt, 1, 5},
+        {std::nullopt, 0, 2},  {std::nullopt, 0, 2},   {Type::Pusher, 0, 0},
+    };
+    ChainWorld world(level);
+    RunUntilSpawned(world);
+    const auto& chain = world.controller->spheres;
+    ASSERT_EQ(chain.size(), expected.size());
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const Sphere& s = *chain[i];
+        if (expected[i].kind) {
+            EXPECT_EQ(s.type, *expected[i].kind) << "code " << i;
+        } else {
+            EXPECT_TRUE(ChainUtils::IsNormalBall(s.type)) << "code " << i;
+            EXPECT_LE(static_cast<int>(s.type), expected[i].maxColour) << "code " << i;
+        }
+        EXPECT_EQ(s.iceLayer, expected[i].ice) << "code " << i;
+        if (i > 0) {
+            EXPECT_EQ(s.leader(), chain[i - 1].get()) << "code " << i;
+        }
+    }
+    EXPECT_LT(static_cast<int>(chain[2]->hiddenType), 3) << "a hidden ball conceals a colour in play";
+}
+
+struct RandomCase {
+    int balls;
+    int hidden, black, ghost, stone;
+    int expectHidden, expectBlack, expectGhost, expectStone;
+};
+
+class RandomWave : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(RandomWave, OneLeaderThenTheCountdownPositionsThenAPusher) {
+    const RandomCase& c = GetParam();
+    Attack wave;
+    wave.ballFrom = wave.ballTo = c.balls;
+    wave.numHidden = c.hidden;
+    wave.numBlack = c.black;
+    wave.numGhost = c.ghost;
+    wave.numStone = c.stone;
+    ChainWorld world(Level(kLongPath, {wave}));
+    RunUntilSpawned(world);
+    const std::vector<Type> types = world.Types();
+    ASSERT_EQ(types.size(), static_cast<size_t>(c.balls + 1));
+    EXPECT_TRUE(ChainUtils::IsNormalBall(types.front())) << "the leader is never a special position";
+    EXPECT_EQ(types.back(), Type::Pusher);
+    auto count = [&types](Type t) { return static_cast<int>(std::count(types.begin(), types.end(), t)); };
+    EXPECT_EQ(count(Type::Hidden), c.expectHidden);
+    EXPECT_EQ(count(Type::Black), c.expectBlack);
+    EXPECT_EQ(count(Type::Ghost), c.expectGhost);
+    EXPECT_EQ(count(Type::Stone), c.expectStone);
+    EXPECT_EQ(count(Type::Pusher), 1);
+    EXPECT_EQ(world.controller->listPushers.size(), 1u);
+    EXPECT_EQ(world.controller->listStones.size(), static_cast<size_t>(c.expectStone));
+    for (size_t i = 1; i < types.size(); ++i)
+        EXPECT_EQ(world.controller->spheres[i]->leader(), world.controller->spheres[i - 1].get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RandomWave,
+                         ::testing::Values(RandomCase{8, 2, 1, 1, 1, 2, 1, 1, 1},
+                                           RandomCase{1, 0, 0, 0, 0, 0, 0, 0, 0},
+                                           RandomCase{1, 2, 2, 0, 0, 0, 0, 0, 0},  // no positions to draw
+                                           RandomCase{3, 3, 1, 1, 0, 2, 0, 0, 0},  // hidden take both
+                                           RandomCase{20, 0, 0, 0, 19, 0, 0, 0, 19}));
+
+TEST(RandomWave, BallCountIsDrawnFromTheInclusiveRange) {
+    std::vector<int> seen;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Attack wave;
+        wave.ballFrom = 2;
+        wave.ballTo = 4;
+        ChainWorld world(Level(kLongPath, {wave}), seed);
+        RunUntilSpawned(world);
+        seen.push_back(static_cast<int>(world.controller->spheres.size()) - 1);
+    }
+    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 2);
+    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 4);
+}
+
+TEST(WaveWaits, EmptyingTheChainCutsTheDelayOfTheNextWaveToOneSecond) {
+    Attack second = Listed("2");
+    second.delay = 20.0f;
+    ChainWorld world(Level(kLongPath, {Listed("1"), second}));
+    TimeOfFirstBall(world);
+    world.Steps(5);
+    while (!world.controller->spheres.empty()) world.controller->spheres.front()->MyDestroy();
+    const double emptied = world.engine.Clock().time;
+    const double next = TimeOfFirstBall(world);
+    EXPECT_GT(next - emptied, 1.0);
+    EXPECT_LT(next - emptied, 1.0 + 0.2 + 2 * kDt);
+    EXPECT_EQ(world.controller->spheres.front()->type, Type::Sphere2);
+}
+
+TEST(WaveWaits, FirstWaveOfTheSecondPathStartsFourToSevenWholeSecondsLater) {
+    std::vector<int> extra;
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        Attacks level = Level(kLongPath, {Listed("1")});
+        level.paths.push_back(kLongPath);
+        level.numPaths = 2;
+        ChainWorld world(level, seed, 1);
+        const double first = TimeOfFirstBall(world);
+        const double late = first - (0.5 + 3.0);
+        ASSERT_NEAR(late, std::round(late), 2 * kDt) << "seed " << seed;
+        extra.push_back(static_cast<int>(std::round(late)));
+    }
+    EXPECT_EQ(*std::min_element(extra.begin(), extra.end()), 4);
+    EXPECT_EQ(*std::max_element(extra.begin(), extra.end()), 7);
+}
+
+TEST(WaveWaits, FirstWaveOfTheFirstPathStartsAfterTheTracerPause) {
+    ChainWorld world(Level(kLongPath, {Listed("1")}));
+    EXPECT_NEAR(TimeOfFirstBall(world), 3.5, 2 * kDt);
+}
+
+TEST(WaveWaits, NextWaveWaitsForRoomAtTheEntrance) {
+    ChainWorld world(Level(kLongPath, {Listed("1"), Listed("2")}));
+    RunUntilSpawned(world);
+    // The second wave's head came only once the first wave's pusher had left 1.04 of room.
+    const auto& chain = world.controller->spheres;
+    ASSERT_EQ(world.Types(), (std::vector<Type>{Type::Sphere1, Type::Pusher, Type::Sphere2, Type::Pusher}));
+    EXPECT_TRUE(chain[2]->isHeader());
+    world.Steps(1);
+    EXPECT_GE(Sphere::GetDistance(*chain[2], *chain[1]), 1.04f - 0.1f);
+}
+
+}  // namespace
