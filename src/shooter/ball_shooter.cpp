@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/tween.h"
 #include "hazards/cannon.h"
+#include "match/guide_controller.h"
 #include "match/main_controller.h"
 #include "scenes/mono_utils.h"
 #include "shell/sound.h"
@@ -185,8 +186,8 @@ void BallShooter::ExchangeBalls() {
 void BallShooter::OnCannonPointerDown() {
     isCannonPointerDown = true;
     ExchangeBalls();
-    if (hooks.IsSwitchBallsGuideShowing && hooks.IsSwitchBallsGuideShowing() && hooks.DoneSwitchBallsGuide)
-        hooks.DoneSwitchBallsGuide();
+    GuideController* guides = GuideController::instance;
+    if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
 }
 
 void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }

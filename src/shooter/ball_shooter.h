@@ -24,13 +24,10 @@ public:
     using ApplyUpdate = std::function<void()>;
     using SphereType = Sphere::Type;
 
-    // Calls into parts of the game that are not wired here; a hook nobody set answers "no" / does nothing.
+    // Calls into parts of the game that are not wired here; a hook nobody set answers "no".
     struct Hooks {
         // DialogController.IsDialogShowing(): no shot while a dialog is on screen.
         std::function<bool()> IsDialogShowing;
-        // GuideController.IsShowing(SwitchBalls) and GuideController.Done(SwitchBalls).
-        std::function<bool()> IsSwitchBallsGuideShowing;
-        std::function<void()> DoneSwitchBallsGuide;
     };
 
     engine::Ref<Sphere> flyingBall;

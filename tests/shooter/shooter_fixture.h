@@ -1,0 +1,142 @@
+// A headless cannon on an empty board: a template registry with plain balls, a match controller that is
+// playing, and the cannon base with its turning body, two queue places and a press area.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chain/game_state.h"
+#include "chain/sphere.h"
+#include "chain/sphere_controller.h"
+#include "engine/contacts.h"
+#include "engine/engine.h"
+#include "hazards/cannon.h"
+#include "match/main_controller.h"
+#include "scenes/mono_utils.h"
+#include "shooter/ball_shooter.h"
+#include "shooter/ui_event.h"
+
+class ShooterFixture : public ::testing::Test {
+protected:
+    using Type = Sphere::Type;
+
+    static inline const glm::vec3 kCannonAt{0.0f, -4.0f, 0.0f};
+    static inline const glm::vec3 kNextSlot{0.0f, -0.56f, 0.0f};
+    static constexpr float kPressRadius = 0.75f;
+    static constexpr float kPressZ = -0.6f;
+
+    engine::Engine e{7};
+    engine::GameObject* base = nullptr;
+    BallShooter* shooter = nullptr;
+    MainController* match = nullptr;
+
+    // `withCannon` adds the start-up block of the real cannon.
+    void Build(bool withCannon = false) {
+        GameState::Init();
+        GameState::pauseGame = false;
+        SphereController::attacks = Attacks{};
+        SphereController::currentTypes = {{Type::Sphere1, 3}, {Type::Sphere2, 2}};
+        MakeRegistry();
+        MakePlayingMatch();
+        MakeCannon(withCannon);
+    }
+
+    void TearDown() override {
+        // Not claimed through Awake, so its destructor would not clear it.
+        MainController::instance = nullptr;
+        SphereController::currentTypes.clear();
+    }
+
+    // --- Running
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) e.Step();
+    }
+    void RunFor(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Hold(glm::vec2 at) {
+        engine::RawInput raw;
+        raw.pointerDown = true;
+        raw.pointerWorld = at;
+        e.SetRawInput(raw);
+    }
+    void Release() { e.SetRawInput(engine::RawInput{}); }
+    // Past the first fill of the queue.
+    void WaitForQueue() {
+        for (int i = 0; i < 200 && !(shooter->BallAt(0) && shooter->BallAt(1)); ++i) Step();
+        ASSERT_TRUE(shooter->BallAt(0) && shooter->BallAt(1)) << "the queue never filled";
+    }
+    // A shot ball reaching the chain ends its flight; the board is calm again.
+    static void LandShot() { GameState::EndFlying(); }
+
+    int FlyingBalls() const {
+        int n = 0;
+        for (Sphere* s : e.FindObjectsOfType<Sphere>())
+            if (s->status == Sphere::Status::Flying) ++n;
+        return n;
+    }
+
+    // Puts a fresh ball of `type` in a queue place, as a loader would.
+    Sphere& Load(int slot, Type type) {
+        Slot& place = shooter->slots[static_cast<size_t>(slot)];
+        if (Sphere* old = place.sphere.get()) e.Destroy(old->gameObject());
+        Sphere* ball = SphereController::Spawn(type);
+        ball->gameObject().SetPosition(place.transform->Position());
+        ball->gameObject().SetParent(base, true);
+        ball->status = Sphere::Status::Preparing;
+        place.sphere = ball;
+        return *ball;
+    }
+
+private:
+    static MonoUtils::Template Ball(Type type) {
+        return [type](engine::Engine& eng) -> engine::GameObject& {
+            engine::GameObject& o = eng.CreateObject(std::string(TypeName(type)));
+            o.tag = "Sphere";
+            o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+            o.AddComponentWith<Sphere>([type](Sphere& s) { s.type = type; });
+            return o;
+        };
+    }
+
+    void MakeRegistry() {
+        e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([](MonoUtils& m) {
+            for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) m.spheres.push_back(Ball(OrdinaryType(c)));
+            m.multiColor = Ball(Type::MultiColor);
+            m.bomb = Ball(Type::Bomb);
+            m.fire = Ball(Type::Fire);
+        });
+    }
+
+    // Kept inactive so it loads no level; only its status and shot bookkeeping are used.
+    void MakePlayingMatch() {
+        engine::GameObject& o = e.CreateObject("MainController");
+        o.SetActive(false);
+        match = &o.AddComponent<MainController>();
+        MainController::instance = match;
+    }
+
+    void MakeCannon(bool withCannon) {
+        base = &e.CreateObject("Cannon");
+        base->tag = "Cannon";
+        base->SetPosition(kCannonAt);
+        engine::GameObject& body = e.CreateObject("Body", base);
+        engine::GameObject& current = e.CreateObject("Slot0", base);
+        engine::GameObject& next = e.CreateObject("Slot1", base);
+        next.localPosition = kNextSlot;
+        engine::GameObject& press = e.CreateObject("PressArea", base);
+        press.localPosition = {0.0f, 0.0f, kPressZ};
+        press.AddComponent<engine::CircleCollider>(kPressRadius);
+        UIEvent& pressArea = press.AddComponent<UIEvent>();
+        auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
+        shooter = &body.AddComponentWith<BallShooter>([&](BallShooter& s) {
+            s.skeletonAnimation = &skeleton;
+            s.uiEvent = &pressArea;
+            s.slots[0].transform = &current;
+            s.slots[1].transform = &next;
+        });
+        if (withCannon) base->AddComponent<Cannon>();
+    }
+};
