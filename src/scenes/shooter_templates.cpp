@@ -17,8 +17,8 @@ namespace scenes {
 namespace {
 
 // Sizes in world units; the ball in the breech is 0.52 across.
-constexpr float kPlateSize = 1.5f;
-constexpr glm::vec2 kBarrelSize{0.82f, 1.64f};
+constexpr float kPlateSize = 1.36f;
+constexpr glm::vec2 kBarrelSize{0.9f, 1.8f};
 constexpr float kHitRadius = 0.6f;    // what the enemy projectiles hit
 constexpr float kPressRadius = 0.75f;  // what the finger presses to swap
 // Depth: smaller is nearer. The press area lies in front of the queued balls so a press reaches it.
