@@ -48,7 +48,7 @@ bool OnBoard(SphereKinds::Type type) {
 
 void BallShooter::Awake() {
     ClaimInstance(this);
-    // Waiting balls spin as if rolling along the aim of whichever shooter is current.
+    // Waiting balls spin as if rolling along the aim of whichever shooter is current (none: straight up).
     Sphere::cannonAimDirection = [] { return instance ? instance->currentDirection : kUp; };
 }
 
@@ -62,10 +62,6 @@ void BallShooter::Start() {
         });
     }
     Timer::Schedule(*this, FIRST_FILL_DELAY, [this] { SpawnBalls(); });
-}
-
-void BallShooter::OnDestroy() {
-    if (instance == this) Sphere::cannonAimDirection = nullptr;
 }
 
 void BallShooter::Update() {

@@ -55,7 +55,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // --- Operations
     void SetUp(const Attacks& attacks);
