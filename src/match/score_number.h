@@ -14,7 +14,13 @@ public:
     void Awake() override { ClaimInstance(this); }
     void Start() override;
 
+    // What a matched run of `balls` balls is worth: 3 balls 156, 4 balls 260, 5 balls 390.
+    static constexpr int RunScore(int balls) { return balls * (balls + 1) * RUN_FACTOR; }
+    static constexpr int RUN_FACTOR = 13;
+
     void AddScore(int value);
+    // The points of an exploded run of `balls` balls.
+    void AddRunScore(int balls) { AddScore(RunScore(balls)); }
     int Number() const { return _number; }
     void SetNumber(int value);
 

@@ -1,0 +1,245 @@
+// One level from start-up to its end: loading, cleared paths, fallen balls, and what a win stores.
+#include "chain/sphere_controller.h"
+#include "match/guide_controller.h"
+#include "match_scene.h"
+#include "progress/pref_keys.h"
+#include "progress/utils.h"
+
+TEST_F(MatchScene, StartUpLoadsTheLevelRecordAndMakesOneChainPerPath) {
+    Build(12, "match_two_paths.json");
+    EXPECT_TRUE(controller->loadError.empty()) << controller->loadError;
+    EXPECT_EQ(controller->level, 12);
+    EXPECT_EQ(controller->numPaths, 2);
+    ASSERT_EQ(controller->sphereControllers.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SphereController* chain = controller->sphereControllers[static_cast<size_t>(i)].get();
+        ASSERT_NE(chain, nullptr);
+        EXPECT_EQ(chain->index, i);
+        EXPECT_EQ(&chain->gameObject(), e.Find("SphereControllers"));
+    }
+    EXPECT_EQ(SphereController::attacks.score, 3000);
+    EXPECT_FLOAT_EQ(progress->maxProgress, 3000.0f);
+    EXPECT_EQ(Utils::GetNumAttempts(12), 1);
+    EXPECT_EQ(controller->status, MainController::Status::Playing);
+    EXPECT_FALSE(GameState::pauseGame);
+}
+
+TEST_F(MatchScene, AnUnreadableLevelRecordIsReportedAndStartsNoChains) {
+    Build(9, "match_bad_score.json");
+    e.Step();
+    EXPECT_NE(controller->loadError.find("Level_9.json"), std::string::npos) << controller->loadError;
+    EXPECT_NE(controller->loadError.find("score"), std::string::npos) << controller->loadError;
+    EXPECT_TRUE(controller->sphereControllers.empty());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("Level 9 cannot be played"), std::string::npos);
+}
+
+// With no continue dialog in the scene the offer counts as made at the fifth ball.
+TEST_F(MatchScene, TheFifthFallenBallRecordsTheOfferAndTheEighthLoses) {
+    Build(3);
+    struct Step {
+        int ball;
+        int overnomore;
+        bool ended;
+    };
+    const Step steps[] = {{1, 0, false}, {4, 0, false}, {5, 1, false}, {6, 1, false}, {7, 1, false}, {8, 0, true}};
+    int fallen = 0;
+    for (const Step& s : steps) {
+        while (fallen < s.ball) {
+            controller->IncreaseFallingHole();
+            ++fallen;
+        }
+        SCOPED_TRACE("ball " + std::to_string(s.ball));
+        EXPECT_EQ(MainController::overnomore, s.overnomore);
+        EXPECT_EQ(controller->status == MainController::Status::Completed, s.ended);
+        EXPECT_EQ(shown.size(), s.ended ? 1u : 0u);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].isWin);
+    EXPECT_FALSE(controller->isWin);
+    EXPECT_EQ(audio.played.back(), "Fail");
+    // A lost level stores nothing.
+    EXPECT_EQ(LevelController::GetNumStar(3, -1), -1);
+    EXPECT_EQ(LevelController::GetUnlockLevel(), 1);
+    controller->IncreaseFallingHole();
+    Run(3);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(MatchScene, WithAContinueDialogTheOfferIsMarkedTwoSecondsLater) {
+    Build(3);
+    int offers = 0;
+    controller->hooks.ShowContinueOffer = [&] { ++offers; };
+    for (int i = 0; i < 5; ++i) controller->IncreaseFallingHole();
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(MainController::overnomore, 0);
+    // Three more balls within the two seconds: the eighth does not end the level.
+    for (int i = 0; i < 3; ++i) controller->IncreaseFallingHole();
+    EXPECT_EQ(controller->status, MainController::Status::Playing);
+    Run(2.1);
+    EXPECT_EQ(MainController::overnomore, 1);
+    EXPECT_EQ(offers, 1);
+}
+
+TEST_F(MatchScene, NoOfferWhileAWinIsWaitingForItsBonus) {
+    Build(3);
+    int offers = 0;
+    controller->hooks.ShowContinueOffer = [&] { ++offers; };
+    controller->SetCompleteTime(static_cast<float>(e.Clock().time) + 3.0f);
+    controller->OnCompletePath(0);
+    ASSERT_TRUE(controller->isWin);
+    for (int i = 0; i < 5; ++i) controller->IncreaseFallingHole();
+    EXPECT_EQ(offers, 0);
+    Run(3.1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isWin);
+}
+
+TEST_F(MatchScene, TheWinWaitsForTheLastPathAndItsBonus) {
+    Build(6, "match_two_paths.json");
+    const double t0 = e.Clock().time;
+    controller->OnCompletePath(0);
+    controller->SetCompleteTime(static_cast<float>(t0) + 3 * 0.2f + 1.0f);
+    Run(2);
+    EXPECT_TRUE(shown.empty()) << "one of two paths cleared";
+    const double t1 = e.Clock().time;
+    controller->SetCompleteTime(static_cast<float>(t1) + 2 * 0.2f + 1.0f);
+    controller->SetCompleteTime(static_cast<float>(t1));  // never earlier
+    controller->OnCompletePath(1);
+    EXPECT_TRUE(controller->isWin);
+    Run(1.35);
+    EXPECT_TRUE(shown.empty());
+    Run(0.1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isWin);
+    EXPECT_EQ(audio.played.back(), "Win");
+    // A third report changes nothing: the count must equal the paths.
+    controller->OnCompletePath(1);
+    Run(1);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+// A win keeps the best star count and unlocks the next level only from the newest one.
+TEST_F(MatchScene, AWinStoresTheBestStarsAndUnlocksOnlyFromTheNewestLevel) {
+    struct Case {
+        int unlocked;
+        int storedStars;  // -1: none yet
+        int score;
+        int stars;        // reached in this game
+        int storedAfter;
+        int unlockedAfter;
+    };
+    const Case cases[] = {
+        {12, -1, 1800, 3, 3, 13},  // newest level, first win
+        {20, 3, 700, 1, 3, 20},    // an older level: a worse result keeps its 3 stars
+        {12, 1, 100, 0, 1, 13},    // zero stars still unlock
+        {20, 1, 1300, 2, 2, 20},   // better than before
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("unlocked " + std::to_string(k.unlocked) + ", score " + std::to_string(k.score));
+        Clear();
+        CPlayerPrefs::DeleteAll();
+        LevelController::SetUnlockLevel(k.unlocked);
+        if (k.storedStars >= 0) LevelController::SetNumStar(12, k.storedStars);
+        shown.clear();
+        Build(12);
+        score->AddScore(k.score);
+        controller->OnCompletePath(0);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].numStars, k.stars);
+        EXPECT_EQ(shown[0].score, k.score);
+        EXPECT_EQ(controller->numStars, k.stars);
+        EXPECT_EQ(LevelController::GetNumStar(12, -1), k.storedAfter);
+        EXPECT_EQ(LevelController::GetUnlockLevel(), k.unlockedAfter);
+    }
+}
+
+TEST_F(MatchScene, OnlyTheFirstEndCountsAndTheBackKeyPausesOnlyWhilePlaying) {
+    Build(4);
+    int pauses = 0, interstitials = 0;
+    controller->hooks.ShowPause = [&] { ++pauses; };
+    controller->hooks.ShowInterstitial = [&] { ++interstitials; };
+    engine::RawInput back;
+    back.backPresses = 1;
+    e.SetRawInput(back);
+    e.Step();
+    e.SetRawInput({});
+    e.Step();
+    EXPECT_EQ(pauses, 1);
+
+    controller->OnComplete();
+    controller->isWin = true;
+    controller->OnComplete();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].isWin);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(LevelController::GetUnlockLevel(), 1);
+
+    e.SetRawInput(back);
+    e.Step();
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(MatchScene, NoInterstitialAfterALossOnceAdsAreSwitchedOff) {
+    store.SetInt(StoredKeys::NOADS_ACTIVE, StoredKeys::NOADS_ON);
+    Build(4);
+    int interstitials = 0;
+    controller->hooks.ShowInterstitial = [&] { ++interstitials; };
+    controller->OnComplete();
+    EXPECT_EQ(interstitials, 0);
+    EXPECT_EQ(audio.played.back(), "Fail");
+}
+
+// The empty board of this scene (no ball templates) clears itself once the spawner has run its waves.
+TEST_F(MatchScene, AClearedBoardWinsTheLevelThroughTheChainsOwnReport) {
+    LevelController::SetUnlockLevel(2);
+    Build(2);
+    score->AddScore(1300);
+    Run(8);
+    EXPECT_EQ(controller->numCompletePaths, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isWin);
+    EXPECT_EQ(LevelController::GetNumStar(2, -1), 2);
+    EXPECT_EQ(LevelController::GetUnlockLevel(), 3);
+}
+
+TEST_F(MatchScene, GuidesShowOnTheirLevelsEachTime) {
+    struct Case {
+        int level;
+        Guide::Type shown;  // or SwitchBalls for none
+        bool any;
+    };
+    const Case cases[] = {{2, Guide::Type::TipSkipBall, true}, {3, Guide::Type::SwitchBalls, false},
+                          {5, Guide::Type::TipSwitchBalls, true}, {2, Guide::Type::TipSkipBall, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Clear();
+        e.CreateObject("GuideController").AddComponent<GuideController>();
+        std::vector<engine::Ref<engine::GameObject>> panels;
+        for (Guide::Type type : {Guide::Type::SwitchBalls, Guide::Type::TipSkipBall, Guide::Type::TipSwitchBalls}) {
+            engine::GameObject& holder = e.CreateObject("Guide");
+            engine::GameObject& content = e.CreateObject("Content", &holder);
+            content.SetActive(false);
+            holder.AddComponentWith<Guide>([&](Guide& g) {
+                g.type = type;
+                g.content = &content;
+                g.autoHideAfterTime = 5.0f;
+            });
+            panels.emplace_back(content);
+        }
+        Build(c.level);
+        for (size_t i = 0; i < panels.size(); ++i)
+            EXPECT_EQ(panels[i]->activeSelf(), c.any && static_cast<Guide::Type>(i) == c.shown) << "guide " << i;
+        EXPECT_EQ(Utils::IsTipShown(c.level), c.any);
+        Run(5.1);
+        for (auto& p : panels) EXPECT_FALSE(p->activeSelf());
+        EXPECT_EQ(Guide::IsDone(c.shown), c.any);
+    }
+}
+
+TEST(GuideTable, ListedLevelsShowTheirGuideAndOthersNone) {
+    const std::pair<int, int> cases[] = {{2, 1}, {4, 1}, {3, -1}, {5, 2}, {34444, 2}, {110, 3}, {630, 4},
+                                         {30000, 7}, {7000, 8}, {260, 9}, {6000, 10}, {1800, 11}, {85100, 12},
+                                         {1, -1}, {0, -1}};
+    for (auto [level, type] : cases) EXPECT_EQ(MainController::GuideTypeOf(level), type) << "level " << level;
+}

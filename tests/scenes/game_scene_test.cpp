@@ -1,0 +1,114 @@
+// The game scene as it opens on a level: its objects, a few seconds of play, and how it shows the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "art/pictures.h"
+#include "chain/sphere.h"
+#include "engine/engine.h"
+#include "engine/renderers.h"
+#include "engine/settings_store.h"
+#include "match/c_progress.h"
+#include "match/compliment.h"
+#include "match/main_controller.h"
+#include "match/score_number.h"
+#include "progress/level_controller.h"
+#include "progress/player_prefs.h"
+#include "scenes/game_scene.h"
+#include "scenes/scenes.h"
+#include "shooter/ball_shooter.h"
+
+namespace {
+
+class GameScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CPlayerPrefs::Init(&store, 4242);
+        MainController::overnomore = 0;
+        art::RegisterPictures(e.Pictures());
+    }
+    void TearDown() override { CPlayerPrefs::Init(nullptr, 0); }
+    void Open(int level, const std::filesystem::path& content = CHAINPOP_SOURCE_DATA_DIR) {
+        LevelController::SetCurrentLevel(level);
+        scenes::BuildGameScene(e, content);
+        e.Step();
+        e.Step();
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) e.Step();
+    }
+    std::string Text(const char* object) {
+        engine::GameObject* o = nullptr;
+        for (auto* t : e.FindObjectsOfType<engine::TextRenderer>())
+            if (t->gameObject().name == object) o = &t->gameObject();
+        return o ? o->GetComponent<engine::TextRenderer>()->text : "<none>";
+    }
+
+    engine::SettingsStore store = engine::SettingsStore::InMemory();
+    engine::Engine e;
+};
+
+}  // namespace
+
+TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
+    Open(1);
+    MainController* match = MainController::instance;
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(match->loadError.empty()) << match->loadError;
+    EXPECT_EQ(match->level, 1);
+    EXPECT_EQ(match->numPaths, 1);
+    EXPECT_NE(e.Find("Quad"), nullptr) << "the level's backdrop";
+    EXPECT_NE(e.Find("Paths"), nullptr);
+    ASSERT_NE(e.FindWithTag("Cannon"), nullptr);
+    EXPECT_EQ(e.FindWithTag("Cannon")->Position(), glm::vec3(0.0f, -4.8f, 0.0f));
+    ASSERT_NE(BallShooter::instance, nullptr);
+    ASSERT_NE(ScoreNumber::instance, nullptr);
+    EXPECT_EQ(Text("ScoreNumber"), "0");
+    ASSERT_TRUE(match->progress);
+    EXPECT_FLOAT_EQ(match->progress->maxProgress, 1500.0f);
+    EXPECT_EQ(match->progress->stars.size(), match->progress->targetsPercent.size());
+    EXPECT_EQ(match->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
+
+    Run(8);
+    EXPECT_FALSE(e.FindObjectsOfType<Sphere>().empty()) << "the first wave rolls in";
+    EXPECT_EQ(match->status, MainController::Status::Playing);
+}
+
+TEST_F(GameScene, IsSceneTwoAndFindsItsContentBesideTheProgram) {
+    LevelController::SetCurrentLevel(2);
+    scenes::RegisterScenes(e);
+    e.LoadScene(scenes::kGame);
+    e.Step();
+    ASSERT_NE(MainController::instance, nullptr);
+    EXPECT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
+    EXPECT_EQ(MainController::instance->numPaths, 1);
+}
+
+TEST_F(GameScene, TheComplimentBannerShowsItsWordForAWhile) {
+    Open(1);
+    Compliment* banner = MainController::instance->compliment.get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->sRenderer->enabled());
+    banner->DoTask(Compliment::Type::Welldone);
+    Run(0.3);
+    EXPECT_TRUE(banner->sRenderer->enabled());
+    EXPECT_EQ(banner->sRenderer->picture, e.Pictures().Find(art::ComplimentPictureName("Welldone")));
+    Run(1.2);
+    EXPECT_FALSE(banner->sRenderer->enabled());
+}
+
+TEST_F(GameScene, ALostLevelIsAnnouncedWithItsScoreAndStars) {
+    Open(1);
+    ScoreNumber::instance->AddScore(500);  // one star of 1500
+    for (int i = 0; i < 8; ++i) MainController::instance->IncreaseFallingHole();
+    e.Step();
+    EXPECT_EQ(Text("Title"), "Level failed");
+    EXPECT_EQ(Text("Detail"), "Score 500   Stars 1/3");
+}
+
+TEST_F(GameScene, AMissingLevelRecordIsShownInsteadOfABoard) {
+    Open(999);
+    EXPECT_EQ(Text("Title"), "Level 999 cannot be played");
+    EXPECT_NE(Text("Detail").find("Level_999.json"), std::string::npos) << Text("Detail");
+    EXPECT_EQ(e.FindWithTag("Cannon"), nullptr);
+}
