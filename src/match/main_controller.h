@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,6 @@ class CProgress;
 class Compliment;
 class Sphere;
 class SphereController;
-class SpawnAndMoveObjects;
 
 class MainController : public engine::Component, public engine::HasInstance<MainController> {
 public:

@@ -243,3 +243,38 @@ TEST(GuideTable, ListedLevelsShowTheirGuideAndOthersNone) {
                                          {1, -1}, {0, -1}};
     for (auto [level, type] : cases) EXPECT_EQ(MainController::GuideTypeOf(level), type) << "level " << level;
 }
+
+// A cleared path pays 1000 per point along the rest of the path, one point every 0.2 s from 0.2 s after
+// the clearing, and the win waits until 1 s after the last point.
+TEST_F(MatchScene, TheEndOfPathBonusIsPaidPointByPointBeforeTheWin) {
+    Build(5);
+    e.Step();  // the chain sets its path up
+    SphereController* chain = controller->sphereControllers[0].get();
+    ASSERT_NE(chain, nullptr);
+    const Waypoints w = chain->waypoints();
+    ASSERT_GT(w.size(), 8u);
+    const int segment = static_cast<int>(w.size()) - 8;
+    engine::GameObject& last = e.CreateObject("LastBall");
+    last.SetPosition(w[static_cast<size_t>(segment)]);
+    Sphere& ball = last.AddComponent<Sphere>();
+    ball.pathIndex = segment;
+    const size_t points = chain->CompletionBonusPositions(last.Position(), segment).size();
+    ASSERT_GE(points, 2u);
+
+    const double cleared = e.Clock().time;
+    chain->GiveComplimentOnComplete(ball);
+    controller->OnCompletePath(0);
+    EXPECT_NEAR(controller->completeTime, cleared + 0.2 * static_cast<double>(points) + 1.0, 1e-3);
+    std::vector<double> paidAt;
+    while (shown.empty() && e.Clock().time < cleared + 10) {
+        e.Step();
+        const size_t texts = e.FindObjectsOfType<BonusText>().size();
+        while (paidAt.size() < texts) paidAt.push_back(e.Clock().time - cleared);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(e.Clock().time - cleared, 0.2 * static_cast<double>(points) + 1.0, 0.02);
+    ASSERT_EQ(paidAt.size(), points);
+    for (size_t i = 0; i < points; ++i) EXPECT_NEAR(paidAt[i], 0.2 * static_cast<double>(i + 1), 0.02) << "point " << i;
+    Run(3);
+    EXPECT_EQ(score->Number(), static_cast<int>(points) * 1000);
+}
