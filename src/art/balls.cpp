@@ -93,8 +93,8 @@ engine::Picture MultiColor() {
                const float r = glm::length(p);
                const float turns = (std::atan2(p.y, p.x) + kPi) / (2 * kPi) + r * 0.35f;
                const float f = turns * kNormalColors;
-               const int i0 = static_cast<int>(std::floor(f));
-               const float t = Smooth(0.85f, 1.0f, f - std::floor(f));
+               const int i0 = FloorInt(f);
+               const float t = Smooth(0.85f, 1.0f, f - static_cast<float>(i0));
                Color col = Mix(NormalBallColor(((i0 % 6) + 6) % 6), NormalBallColor(((i0 + 1) % 6 + 6) % 6), t);
                const float nz = std::sqrt(std::max(0.0f, 1.0f - r * r));
                col = Scale(col, 0.65f + 0.45f * std::pow(nz, 0.6f));

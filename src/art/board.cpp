@@ -29,16 +29,76 @@ constexpr Color kGoldLight = Hex(0xFFE590);
 
 constexpr float kBackdropH = static_cast<float>(size::kBackdropH) / size::kBackdropW;  // width is 1
 
-// Everything below the curve y = top(x); the distance is taken vertically, which is close enough for
-// gently rolling silhouettes.
-template <class Curve, class Paint>
-void FillBelow(Canvas& c, Curve&& top, Paint&& paint, float minTop) {
-    c.Fill([&](vec2 p) { return top(p.x) - p.y; }, paint, Blend::Over, Rect{vec2(0, minTop - 0.01f), vec2(1, kBackdropH)});
+// The ground below a rolling ridge y = top(x), with the curve evaluated once per pixel column. Its edge is
+// taken vertically, which is close enough for gentle silhouettes.
+class Ridge {
+public:
+    template <class Curve>
+    explicit Ridge(Curve&& top) : tops_(static_cast<size_t>(size::kBackdropW)) {
+        for (size_t x = 0; x < tops_.size(); ++x) tops_[x] = top((static_cast<float>(x) + 0.5f) / size::kBackdropW);
+    }
+    float Top(float x) const {
+        return tops_[static_cast<size_t>(std::clamp(static_cast<int>(x * size::kBackdropW), 0, size::kBackdropW - 1))];
+    }
+    // Coverage with an edge two pixels wide, to suit the half-resolution scene layer.
+    float Cover(vec2 p) const { return Clamp01((p.y - Top(p.x)) * (size::kBackdropW * 0.5f) + 0.5f); }
+
+private:
+    std::vector<float> tops_;
+};
+
+// The gradient of each pixel row, computed once per row rather than per pixel.
+template <size_t N>
+std::vector<Color> RowColors(const std::array<Stop, N>& stops) {
+    std::vector<Color> rows(static_cast<size_t>(size::kBackdropH));
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = Gradient(stops, (static_cast<float>(y) + 0.5f) / size::kBackdropH);
+    return rows;
+}
+inline size_t RowOf(vec2 p) {
+    return static_cast<size_t>(std::clamp(static_cast<int>(p.y * size::kBackdropW), 0, size::kBackdropH - 1));
+}
+
+inline float Pow6(float v) {
+    const float v2 = v * v;
+    return v2 * v2 * v2;
+}
+inline float Pow8(float v) {
+    const float v2 = v * v, v4 = v2 * v2;
+    return v4 * v4;
+}
+
+// Darkening toward the corners, as a layer strength at p.
+inline float VignetteAt(vec2 p, float strength) {
+    const vec2 q((p.x - 0.5f) * 2.0f, (p.y / kBackdropH - 0.5f) * 2.0f);
+    return strength * Smooth(0.6f, 1.6f, glm::length(q));
+}
+const Color kVignette = Hex(0x050010);
+
+// The whole-picture layer of a backdrop: sky, silhouettes and vignette composed per pixel in one pass, at
+// half resolution and spread bilinearly over the canvas. Everything in it is soft, so nothing is lost but
+// three quarters of the time; the small sharp things (stars aside) are drawn at full size afterwards.
+template <class Paint>
+void Scene(Canvas& c, Paint&& paint) {
+    const int w = c.Width() / 2 + 1, h = c.Height() / 2 + 1;
+    const float unit = 1.0f / c.PxPerUnit();
+    std::vector<Color> low(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            low[static_cast<size_t>(y) * w + x] = paint(vec2((2.0f * x + 0.5f) * unit, (2.0f * y + 0.5f) * unit));
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               const float fx = (p.x * c.PxPerUnit() - 0.5f) * 0.5f, fy = (p.y * c.PxPerUnit() - 0.5f) * 0.5f;
+               const int ix = std::clamp(static_cast<int>(fx), 0, w - 2), iy = std::clamp(static_cast<int>(fy), 0, h - 2);
+               const float tx = Clamp01(fx - static_cast<float>(ix)), ty = Clamp01(fy - static_cast<float>(iy));
+               const Color* r0 = &low[static_cast<size_t>(iy) * w + ix];
+               const Color* r1 = r0 + w;
+               return Mix(Mix(r0[0], r0[1], tx), Mix(r1[0], r1[1], tx), ty);
+           });
 }
 
 // A twinkle of small round stars in the cells of a grid.
 float Stars(vec2 p, float cell, float chance, uint32_t seed) {
-    const int ix = static_cast<int>(std::floor(p.x / cell)), iy = static_cast<int>(std::floor(p.y / cell));
+    const int ix = FloorInt(p.x / cell), iy = FloorInt(p.y / cell);
     if (Hash01(ix, iy, seed) > chance) return 0;
     const vec2 at = (vec2(ix, iy) + vec2(0.2f + 0.6f * Hash01(ix, iy, seed + 1), 0.2f + 0.6f * Hash01(ix, iy, seed + 2))) * cell;
     const float r = cell * (0.03f + 0.05f * Hash01(ix, iy, seed + 3));
@@ -55,12 +115,15 @@ void Bokeh(Canvas& c, int count, float y0, float y1, float r0, float r1, Color c
     }
 }
 
-void Vignette(Canvas& c, float strength) {
-    c.Fill([](vec2) { return -1.0f; },
-           [&](vec2 p, float) {
-               const vec2 q((p.x - 0.5f) * 2.0f, (p.y / kBackdropH - 0.5f) * 2.0f);
-               return Color{0.02f, 0.0f, 0.06f, strength * Smooth(0.6f, 1.6f, glm::length(q))};
-           });
+Ridge Hill(float base, float a1, float f1, float a2, float f2, float ph) {
+    return Ridge([=](float x) { return base - a1 * std::sin(x * f1 + ph) - a2 * std::sin(x * f2 + ph * 2.3f); });
+}
+
+Ridge Canopy(float base, float bump, float freq, float ph) {
+    return Ridge([=](float x) {
+        const float s = std::abs(std::sin(x * freq + ph));
+        return base - bump * std::sqrt(s) - 0.012f * std::sin(x * freq * 3.7f + ph);
+    });
 }
 
 engine::Picture Dusk() {
@@ -69,26 +132,29 @@ engine::Picture Dusk() {
     static constexpr std::array<Stop, 5> kSky = {{{0.0f, 0x171A45}, {0.35f, 0x3B2A70}, {0.6f, 0x7E3F87},
                                                  {0.76f, 0xD0677A}, {0.86f, 0xF4A070}}};
     const CoarseGrid clouds(vec2(1, kBackdropH), 36, 64, [](vec2 p) { return Fbm(vec2(p.x * 3.0f, p.y * 9.0f), 4, 3u); });
-    c.Fill([](vec2) { return -1.0f; },
-           [&](vec2 p, float) {
-               const float t = p.y / kBackdropH;
-               Color col = Gradient(kSky, t);
-               const float cloud = Smooth(0.55f, 0.75f, clouds(p)) * Smooth(0.25f, 0.5f, t) * Smooth(0.85f, 0.65f, t);
-               col = Mix(col, Hex(0xF7B2B8), 0.35f * cloud);
-               const float star = Stars(p, 0.035f, 0.22f, 11u) * Smooth(0.55f, 0.1f, t);
-               return Mix(col, Hex(0xFFF6E0), star);
-           });
+    const std::vector<Color> rows = RowColors(kSky);
     const vec2 sun(0.66f, 1.36f);
-    c.FillSoft([&](vec2 p) { return sdf::Circle(p, sun, 0.05f); }, Hex(0xFFB27A, 0.35f), 0.4f, Blend::Add);
-    c.FillSoft([&](vec2 p) { return sdf::Circle(p, sun, 0.13f); }, Hex(0xFFE2B0, 0.95f), 0.01f);
-    auto hill = [](float base, float a1, float f1, float a2, float f2, float ph) {
-        return [=](float x) { return base - a1 * std::sin(x * f1 + ph) - a2 * std::sin(x * f2 + ph * 2.3f); };
-    };
-    FillBelow(c, hill(1.42f, 0.04f, 5.0f, 0.015f, 13.0f, 0.4f), Solid(Hex(0x8A4C86)), 1.3f);
-    FillBelow(c, hill(1.52f, 0.05f, 3.5f, 0.02f, 11.0f, 2.1f), Solid(Hex(0x5E3470)), 1.4f);
-    FillBelow(c, hill(1.63f, 0.045f, 4.2f, 0.015f, 17.0f, 4.0f),
-              [](vec2 p, float) { return Mix(Hex(0x3A2256), Hex(0x1C1233), Clamp01((p.y - 1.55f) * 5)); }, 1.55f);
-    Vignette(c, 0.35f);
+    const Ridge far = Hill(1.42f, 0.04f, 5.0f, 0.015f, 13.0f, 0.4f);
+    const Ridge mid = Hill(1.52f, 0.05f, 3.5f, 0.02f, 11.0f, 2.1f);
+    const Ridge near = Hill(1.63f, 0.045f, 4.2f, 0.015f, 17.0f, 4.0f);
+    Scene(c, [&](vec2 p) {
+        const float t = p.y / kBackdropH;
+        Color col = rows[RowOf(p)];
+        if (t > 0.25f && t < 0.85f) {
+            const float cloud = Smooth(0.55f, 0.75f, clouds(p)) * Smooth(0.25f, 0.5f, t) * Smooth(0.85f, 0.65f, t);
+            col = Mix(col, Hex(0xF7B2B8), 0.35f * cloud);
+        }
+        if (t < 0.55f) col = Mix(col, Hex(0xFFF6E0), Stars(p, 0.035f, 0.22f, 11u) * Smooth(0.55f, 0.1f, t));
+        // The setting sun: a warm glow and a soft-edged disc.
+        const float ds = glm::length(p - sun);
+        const float glow = 0.35f * Smooth(0.45f, 0.05f, ds);
+        col = {col.r + glow, col.g + glow * 0.7f, col.b + glow * 0.48f, 1};
+        col = Over(col, Hex(0xFFE2B0, 0.95f), Smooth(0.14f, 0.13f, ds));
+        col = Over(col, Hex(0x8A4C86), far.Cover(p));
+        col = Over(col, Hex(0x5E3470), mid.Cover(p));
+        col = Over(col, Mix(Hex(0x3A2256), Hex(0x1C1233), Clamp01((p.y - 1.55f) * 5)), near.Cover(p));
+        return Over(col, kVignette, VignetteAt(p, 0.35f));
+    });
     return c.ToPicture(true);
 }
 
@@ -96,34 +162,30 @@ engine::Picture Forest() {
     Canvas c(size::kBackdropW, size::kBackdropH);
     c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
     static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0xB9E3B8}, {0.3f, 0x6FAE82}, {0.65f, 0x2F6B52}, {1.0f, 0x17362A}}};
-    c.Fill([](vec2) { return -1.0f; },
-           [&](vec2 p, float) {
-               const float t = p.y / kBackdropH;
-               Color col = Gradient(kSky, t);
-               // Slanted light rays from the upper left.
-               const float u = p.x * 0.8f + p.y * 0.45f;
-               const float ray = std::pow(0.5f + 0.5f * std::sin(u * 14.0f + std::sin(u * 5.0f) * 1.5f), 6.0f);
-               return Mix(col, Hex(0xF4FFD8), 0.16f * ray * Smooth(0.8f, 0.0f, t));
-           });
-    Bokeh(c, 26, 0.0f, 1.0f, 0.02f, 0.07f, Hex(0xEFFFC8, 0.12f), 21u);
-    auto canopy = [](float base, float bump, float freq, float ph) {
-        return [=](float x) {
-            const float s = std::abs(std::sin(x * freq + ph));
-            return base - bump * std::sqrt(s) - 0.012f * std::sin(x * freq * 3.7f + ph);
-        };
-    };
-    FillBelow(c, canopy(0.98f, 0.08f, 7.0f, 0.3f), Solid(Hex(0x4E8C68, 0.75f)), 0.88f);
-    FillBelow(c, canopy(1.2f, 0.1f, 5.5f, 1.7f), Solid(Hex(0x3A7054, 0.9f)), 1.08f);
-    FillBelow(c, canopy(1.45f, 0.11f, 4.3f, 0.9f), Solid(Hex(0x275440)), 1.32f);
-    FillBelow(c, canopy(1.64f, 0.08f, 6.1f, 2.5f),
-              [](vec2 p, float) { return Mix(Hex(0x1D4232), Hex(0x10261D), Clamp01((p.y - 1.56f) * 5)); }, 1.55f);
+    const std::vector<Color> rows = RowColors(kSky);
+    const std::array<Ridge, 4> canopies = {Canopy(0.98f, 0.08f, 7.0f, 0.3f), Canopy(1.2f, 0.1f, 5.5f, 1.7f),
+                                           Canopy(1.45f, 0.11f, 4.3f, 0.9f), Canopy(1.64f, 0.08f, 6.1f, 2.5f)};
+    static const std::array<Color, 3> kLeaves = {Hex(0x4E8C68, 0.75f), Hex(0x3A7054, 0.9f), Hex(0x275440)};
+    Scene(c, [&](vec2 p) {
+        const float t = p.y / kBackdropH;
+        Color col = rows[RowOf(p)];
+        if (t < 0.8f) {
+            // Slanted light rays from the upper left.
+            const float u = p.x * 0.8f + p.y * 0.45f;
+            const float ray = Pow6(0.5f + 0.5f * FastSin(u * 14.0f + FastSin(u * 5.0f) * 1.5f));
+            col = Mix(col, Hex(0xF4FFD8), 0.16f * ray * Smooth(0.8f, 0.0f, t));
+        }
+        for (size_t i = 0; i < kLeaves.size(); ++i) col = Over(col, kLeaves[i], canopies[i].Cover(p));
+        col = Over(col, Mix(Hex(0x1D4232), Hex(0x10261D), Clamp01((p.y - 1.56f) * 5)), canopies[3].Cover(p));
+        return Over(col, kVignette, VignetteAt(p, 0.3f));
+    });
+    Bokeh(c, 26, 0.0f, 0.9f, 0.02f, 0.07f, Hex(0xEFFFC8, 0.12f), 21u);
     // Fireflies over the dark ground.
     for (int i = 0; i < 18; ++i) {
         const vec2 at(Hash01(i, 5, 23u), 1.0f + 0.7f * Hash01(i, 6, 23u));
         c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, 0.003f); }, Hex(0xE8FF9A, 0.8f), 0.012f, Blend::Add,
                    Rect::Around(at, 0.03f));
     }
-    Vignette(c, 0.3f);
     return c.ToPicture(true);
 }
 
@@ -132,22 +194,29 @@ engine::Picture Ocean() {
     c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
     static constexpr std::array<Stop, 4> kWater = {{{0.0f, 0x5CCBE0}, {0.25f, 0x2289B5}, {0.6f, 0x0F5285}, {1.0f, 0x081F42}}};
     const CoarseGrid caustic(vec2(1, kBackdropH), 48, 86, [](vec2 p) { return Fbm(p * 7.0f, 3, 5u); });
-    c.Fill([](vec2) { return -1.0f; },
-           [&](vec2 p, float) {
-               const float t = p.y / kBackdropH;
-               Color col = Gradient(kWater, t);
-               const float u = p.x + p.y * 0.18f;
-               const float ray = std::pow(0.5f + 0.5f * std::sin(u * 17.0f + std::sin(u * 6.0f) * 2.0f), 8.0f);
-               col = Mix(col, Hex(0xCFF6FF), 0.18f * ray * Smooth(0.75f, 0.0f, t));
-               const float web = Smooth(0.08f, 0.0f, std::abs(caustic(p) - 0.5f)) * Smooth(0.35f, 0.0f, t);
-               return Mix(col, Hex(0xE6FCFF), 0.25f * web);
-           });
-    // Sand and weed at the bottom.
-    auto dune = [](float x) { return 1.66f - 0.03f * std::sin(x * 4.0f + 1.0f) - 0.012f * std::sin(x * 13.0f); };
+    const std::vector<Color> rows = RowColors(kWater);
+    auto duneTop = [](float x) { return 1.66f - 0.03f * std::sin(x * 4.0f + 1.0f) - 0.012f * std::sin(x * 13.0f); };
+    const Ridge dune(duneTop);
+    Scene(c, [&](vec2 p) {
+        const float t = p.y / kBackdropH;
+        Color col = rows[RowOf(p)];
+        if (t < 0.75f) {
+            const float u = p.x + p.y * 0.18f;
+            const float ray = Pow8(0.5f + 0.5f * FastSin(u * 17.0f + FastSin(u * 6.0f) * 2.0f));
+            col = Mix(col, Hex(0xCFF6FF), 0.18f * ray * Smooth(0.75f, 0.0f, t));
+        }
+        if (t < 0.35f) {
+            const float web = Smooth(0.08f, 0.0f, std::abs(caustic(p) - 0.5f)) * Smooth(0.35f, 0.0f, t);
+            col = Mix(col, Hex(0xE6FCFF), 0.25f * web);
+        }
+        col = Over(col, Mix(Hex(0x6F8F8A), Hex(0x3D5560), Clamp01((p.y - 1.6f) * 6)), dune.Cover(p));
+        return Over(col, kVignette, VignetteAt(p, 0.3f));
+    });
+    // Weed rooted in the sand at both sides.
     for (int i = 0; i < 7; ++i) {
         const float x0 = (i < 4) ? 0.03f + 0.06f * static_cast<float>(i) : 0.78f + 0.06f * static_cast<float>(i - 4);
         const float h = 0.22f + 0.15f * Hash01(i, 1, 31u);
-        const float bottom = dune(x0) + 0.02f;
+        const float bottom = duneTop(x0) + 0.004f;
         c.Fill([&](vec2 p) {
                    const float t = Clamp01((bottom - p.y) / h);
                    const float x = x0 + 0.025f * std::sin(t * 7.0f + static_cast<float>(i));
@@ -157,7 +226,6 @@ engine::Picture Ocean() {
                Solid(Hex(i % 2 ? 0x2C7A5E : 0x1F6450, 0.9f)), Blend::Over,
                Rect{vec2(x0 - 0.06f, bottom - h - 0.02f), vec2(x0 + 0.06f, bottom + 0.01f)});
     }
-    FillBelow(c, dune, [](vec2 p, float) { return Mix(Hex(0x6F8F8A), Hex(0x3D5560), Clamp01((p.y - 1.6f) * 6)); }, 1.6f);
     // Bubbles rising along the sides.
     for (int i = 0; i < 22; ++i) {
         const float side = (i % 2) ? Hash01(i, 2, 37u) * 0.22f : 0.78f + Hash01(i, 2, 37u) * 0.22f;
@@ -168,7 +236,6 @@ engine::Picture Ocean() {
         c.Fill([&](vec2 p) { return sdf::Circle(p, at + r * vec2(-0.35f, -0.35f), r * 0.22f); },
                Solid(Hex(0xFFFFFF, 0.7f)), Blend::Over, Rect::Around(at, r), 2);
     }
-    Vignette(c, 0.3f);
     return c.ToPicture(true);
 }
 
@@ -176,42 +243,49 @@ engine::Picture Candy() {
     Canvas c(size::kBackdropW, size::kBackdropH);
     c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
     static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0xF9C4DA}, {0.35f, 0xE69CC6}, {0.7f, 0xB184D2}, {1.0f, 0x7C62B8}}};
-    c.Fill([](vec2) { return -1.0f; },
-           [&](vec2 p, float) {
-               const float t = p.y / kBackdropH;
-               const Color col = Gradient(kSky, t);
-               const float stripe = 0.5f + 0.5f * std::sin((p.x - p.y) * 18.0f);
-               return Mix(col, Hex(0xFFFFFF), 0.05f * Smooth(0.3f, 0.7f, stripe));
-           });
-    Bokeh(c, 22, 0.0f, 1.5f, 0.03f, 0.1f, Hex(0xFFFFFF, 0.14f), 41u);
+    const std::vector<Color> rows = RowColors(kSky);
+    Scene(c, [&](vec2 p) {
+        const float stripe = 0.5f + 0.5f * FastSin((p.x - p.y) * 18.0f);
+        return Over(Mix(rows[RowOf(p)], Hex(0xFFFFFF), 0.05f * Smooth(0.3f, 0.7f, stripe)), kVignette, VignetteAt(p, 0.2f));
+    });
+    Bokeh(c, 22, 0.0f, 1.4f, 0.03f, 0.1f, Hex(0xFFFFFF, 0.14f), 41u);
     // Sprinkles.
     static constexpr std::array<uint32_t, 5> kSprinkle = {0xFFF2A8, 0xA8F0FF, 0xFFFFFF, 0xC8FFC8, 0xFFC0A8};
-    for (int i = 0; i < 60; ++i) {
-        const vec2 at(Hash01(i, 0, 43u), 1.5f * Hash01(i, 1, 43u));
+    for (int i = 0; i < 40; ++i) {
+        const vec2 at(Hash01(i, 0, 43u), 1.4f * Hash01(i, 1, 43u));
         const float a = Hash01(i, 2, 43u) * kPi;
         const vec2 d = 0.011f * vec2(std::cos(a), std::sin(a));
         c.Fill([&](vec2 p) { return sdf::Capsule(p, at - d, at + d, 0.0045f); },
-               Solid(Hex(kSprinkle[static_cast<size_t>(i) % kSprinkle.size()], 0.45f)), Blend::Over, Rect::Around(at, 0.03f), 2);
+               Solid(Hex(kSprinkle[static_cast<size_t>(i) % kSprinkle.size()], 0.35f)), Blend::Over, Rect::Around(at, 0.03f), 2);
     }
-    // Cotton-candy clouds along the bottom.
-    auto clouds = [](float base, float r, float ph, uint32_t seed) {
-        return [=](vec2 p) {
-            float d = p.y < base ? 1e9f : base - p.y;
-            for (int i = -1; i < 9; ++i) {
-                const float x = (static_cast<float>(i) + ph) / 7.0f;
-                const float rr = r * (0.75f + 0.5f * Hash01(i, 0, seed));
-                d = std::min(d, sdf::Circle(p, vec2(x, base + rr * 0.3f), rr));
-            }
-            return std::min(d, base + r * 0.3f - p.y);
-        };
+    // Cotton-candy clouds along the bottom: a row of puffs each, lighter in front.
+    auto puffs = [](float base, float r, float ph, uint32_t seed) {
+        std::vector<std::pair<vec2, float>> v;
+        for (int i = -1; i < 9; ++i) {
+            const float rr = r * (0.75f + 0.5f * Hash01(i, 0, seed));
+            v.push_back({vec2((static_cast<float>(i) + ph) / 7.0f, base + rr * 0.3f), rr});
+        }
+        return v;
     };
-    const auto far = clouds(1.46f, 0.09f, 0.2f, 47u);
-    const auto near = clouds(1.6f, 0.1f, 0.65f, 53u);
-    c.Fill(far, [](vec2 p, float) { return Mix(Hex(0xF6D6F0), Hex(0xC9A8E4), Clamp01((p.y - 1.36f) * 4)); }, Blend::Over,
-           Rect{vec2(0, 1.3f), vec2(1, kBackdropH)}, 2);
-    c.Fill(near, [](vec2 p, float) { return Mix(Hex(0xFFE8F4), Hex(0xD7A7D8), Clamp01((p.y - 1.5f) * 4)); }, Blend::Over,
-           Rect{vec2(0, 1.45f), vec2(1, kBackdropH)}, 2);
-    Vignette(c, 0.22f);
+    struct Bank {
+        std::vector<std::pair<vec2, float>> puffs;
+        float base;
+        Color top, bottom;
+    };
+    const std::array<Bank, 2> banks = {Bank{puffs(1.46f, 0.09f, 0.2f, 47u), 1.46f, Hex(0xF6D6F0), Hex(0xC9A8E4)},
+                                       Bank{puffs(1.6f, 0.1f, 0.65f, 53u), 1.6f, Hex(0xFFE8F4), Hex(0xD7A7D8)}};
+    for (const Bank& bank : banks) {
+        c.Fill(
+            [&](vec2 p) {
+                float d = bank.base + 0.03f - p.y;
+                for (const auto& [at, r] : bank.puffs) d = std::min(d, sdf::Circle(p, at, r));
+                return d;
+            },
+            [&](vec2 p, float) {
+                return Over(Mix(bank.top, bank.bottom, Clamp01((p.y - bank.base + 0.1f) * 4)), kVignette, VignetteAt(p, 0.2f));
+            },
+            Blend::Over, Rect{vec2(0, bank.base - 0.16f), vec2(1, kBackdropH)});
+    }
     return c.ToPicture(true);
 }
 

@@ -27,8 +27,8 @@ void DrawMultiBall(Canvas& c, vec2 at, float r) {
                const vec2 q = (p - at) / r;
                const float turns = (std::atan2(q.y, q.x) + kPi) / (2 * kPi) + glm::length(q) * 0.35f;
                const float f = turns * kNormalColors;
-               const int i0 = static_cast<int>(std::floor(f));
-               const float t = Smooth(0.85f, 1.0f, f - std::floor(f));
+               const int i0 = FloorInt(f);
+               const float t = Smooth(0.85f, 1.0f, f - static_cast<float>(i0));
                return Mix(NormalBallColor(((i0 % 6) + 6) % 6), NormalBallColor(((i0 + 1) % 6 + 6) % 6), t);
            },
            Blend::Over, Rect::Around(at, r), 2);

@@ -19,7 +19,7 @@ inline vec2 Rotate(vec2 v, float radians) {
 }
 inline Color Hue(float turns) {
     // A bright rainbow colour; turns in [0, 1).
-    const float h = (turns - std::floor(turns)) * 6.0f;
+    const float h = (turns - static_cast<float>(FloorInt(turns))) * 6.0f;
     auto ch = [&](float o) { return Clamp01(std::abs(std::fmod(h + o, 6.0f) - 3.0f) - 1.0f); };
     return {ch(0), ch(4), ch(2), 1};
 }

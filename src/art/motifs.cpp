@@ -290,8 +290,11 @@ void DrawHeart(Canvas& c, vec2 at, float size, bool full) {
 
 void DrawStar(Canvas& c, vec2 at, float size, bool full) {
     const std::vector<vec2> v = StarPoints(at + vec2(0, 0.05f * size), size * 0.98f, size * 0.47f, 5);
-    auto shape = [&](vec2 p) { return sdf::Polygon(p, v) - 0.06f * size; };
     const Rect box = Rect::Around(at, size * 1.25f);
+    // The layers below all read one distance field instead of each measuring the polygon again.
+    Field field(c);
+    field.Add([&](vec2 p) { return sdf::Polygon(p, v) - 0.06f * size; }, box);
+    auto shape = [&](vec2 p) { return field(p); };
     c.FillSoft([&](vec2 p) { return shape(p) - 0.1f * size; }, full ? Hex(0x7A3A00, 0.95f) : Hex(0x12141C, 0.75f),
                0.05f * size, Blend::Over, box);
     if (full) {

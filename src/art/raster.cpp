@@ -4,8 +4,8 @@
 namespace art {
 
 float ValueNoise(vec2 p, uint32_t seed) {
-    const float fx = std::floor(p.x), fy = std::floor(p.y);
-    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const int ix = FloorInt(p.x), iy = FloorInt(p.y);
+    const float fx = static_cast<float>(ix), fy = static_cast<float>(iy);
     const float tx = p.x - fx, ty = p.y - fy;
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
     const float a = Hash01(ix, iy, seed), b = Hash01(ix + 1, iy, seed);
@@ -111,26 +111,32 @@ engine::Picture Canvas::ToPicture(bool dither) const {
             uint8_t* out = pic.At(x, y);
             const float a = Clamp01(p.a);
             if (a <= 0.0f) continue;
-            const float inv = 1.0f / std::max(p.a, 1e-6f);
-            const float n = dither ? Hash01(x, y, 77u) + Hash01(x, y, 78u) - 1.0f : 0.0f;
-            out[0] = static_cast<uint8_t>(std::clamp(p.r * inv * 255.0f + 0.5f + n, 0.0f, 255.0f));
-            out[1] = static_cast<uint8_t>(std::clamp(p.g * inv * 255.0f + 0.5f + n, 0.0f, 255.0f));
-            out[2] = static_cast<uint8_t>(std::clamp(p.b * inv * 255.0f + 0.5f + n, 0.0f, 255.0f));
+            const float inv = a >= 0.9999f ? 255.0f : 255.0f / std::max(p.a, 1e-6f);
+            float n = 0.5f;
+            if (dither) {
+                // Triangular noise of one LSB from two bytes of one hash.
+                const uint32_t h = Hash(x, y, 77u);
+                n = static_cast<float>((h & 0xff) + ((h >> 8) & 0xff)) * (1.0f / 255.0f) - 0.5f;
+            }
+            out[0] = static_cast<uint8_t>(std::clamp(p.r * inv + n, 0.0f, 255.0f));
+            out[1] = static_cast<uint8_t>(std::clamp(p.g * inv + n, 0.0f, 255.0f));
+            out[2] = static_cast<uint8_t>(std::clamp(p.b * inv + n, 0.0f, 255.0f));
             out[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
         }
     return pic;
 }
 
-Field::Field(const Canvas& canvas)
-    : width_(canvas.Width()),
-      height_(canvas.Height()),
+Field::Field(const Canvas& canvas, int step)
+    : step_(std::max(1, step)),
+      width_((canvas.Width() + step_ - 1) / step_ + 1),
+      height_((canvas.Height() + step_ - 1) / step_ + 1),
       origin_(canvas.Origin()),
       scale_(canvas.PxPerUnit()),
       d_(static_cast<size_t>(width_) * height_, 1e3f) {}
 
 float Field::operator()(vec2 p) const {
-    const float fx = p.x * scale_ + origin_.x - 0.5f;
-    const float fy = p.y * scale_ + origin_.y - 0.5f;
+    const float fx = (p.x * scale_ + origin_.x - 0.5f) / static_cast<float>(step_);
+    const float fy = (p.y * scale_ + origin_.y - 0.5f) / static_cast<float>(step_);
     if (fx < 0 || fy < 0 || fx > width_ - 1.001f || fy > height_ - 1.001f) return 1e3f;
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     const float tx = fx - ix, ty = fy - iy;

@@ -32,9 +32,38 @@ inline Color Alpha(const Color& c, float a) { return c.WithAlpha(c.a * a); }
 inline constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) { return Color::Rgb(rgb, alpha); }
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// `above` painted over `below` with `coverage` (straight alpha in and out): for pictures that compose all
+// their layers per pixel in one pass instead of blending each layer over the whole canvas.
+inline Color Over(const Color& below, const Color& above, float coverage = 1.0f) {
+    const float a = std::clamp(above.a * coverage, 0.0f, 1.0f);
+    if (a <= 0.0f) return below;
+    const float out = a + below.a * (1 - a);
+    if (out <= 1e-6f) return {0, 0, 0, 0};
+    const float wb = below.a * (1 - a) / out, wa = a / out;
+    return {above.r * wa + below.r * wb, above.g * wa + below.g * wb, above.b * wa + below.b * wb, out};
+}
 inline float Smooth(float edge0, float edge1, float v) {
     const float t = Clamp01((v - edge0) / (edge1 - edge0));
     return t * t * (3 - 2 * t);
+}
+
+// floor() without a library call (the default x86-64 target has no rounding instruction).
+inline int FloorInt(float v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i) ? 1 : 0);
+}
+
+// sin(x) to about 1e-5, several times cheaper than std::sin: for per-pixel waves in big pictures.
+inline float FastSin(float x) {
+    constexpr float kInvTwoPi = 0.15915494f;
+    float t = x * kInvTwoPi;
+    t -= static_cast<float>(FloorInt(t + 0.5f));  // now in [-0.5, 0.5) turns
+    // Fold to [-0.25, 0.25] (sin(pi - x) = sin x) without branches, then an odd polynomial in the turn.
+    const float a = std::abs(t);
+    t = std::copysign(std::min(a, 0.5f - a), t);
+    const float u = t * t;
+    return t * (6.28318531f + u * (-41.3416f + u * (81.6052f + u * (-76.7058f + u * 42.0587f))));
 }
 
 // ---- deterministic noise ----
@@ -164,7 +193,9 @@ private:
 // (shadow, outline, fill) by sampling it.
 class Field {
 public:
-    explicit Field(const Canvas& canvas);
+    // `step` > 1 keeps one value every `step` pixels: distances to round shapes interpolate so well that
+    // edges stay crisp while building the field costs step^2 times less.
+    explicit Field(const Canvas& canvas, int step = 1);
     // Unions the shape into the field inside `bounds`; outside them the field keeps its old value, so
     // bounds should include every distance a later layer will ask about.
     template <class Sdf>
@@ -173,7 +204,7 @@ public:
     float operator()(vec2 p) const;
 
 private:
-    int width_, height_;
+    int step_, width_, height_;  // grid points across and down
     vec2 origin_;
     float scale_;
     std::vector<float> d_;
@@ -270,15 +301,18 @@ void Canvas::FillSoft(Sdf&& sdf, Color color, float softness, Blend blend, Rect 
 
 template <class Sdf>
 void Field::Add(Sdf&& sdf, Rect bounds) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.min.x * scale_ + origin_.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.min.y * scale_ + origin_.y)) - 1);
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.max.x * scale_ + origin_.x)) + 1);
-    const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.max.y * scale_ + origin_.y)) + 1);
+    // Grid point (gx, gy) sits on the centre of canvas pixel (gx * step, gy * step).
+    const float step = static_cast<float>(step_);
+    auto first = [&](float v, float o) { return static_cast<int>(std::floor((v * scale_ + o - 0.5f) / step)); };
+    auto last = [&](float v, float o) { return static_cast<int>(std::ceil((v * scale_ + o - 0.5f) / step)); };
+    const int x0 = std::max(0, first(bounds.min.x, origin_.x)), y0 = std::max(0, first(bounds.min.y, origin_.y));
+    const int x1 = std::min(width_ - 1, last(bounds.max.x, origin_.x)), y1 = std::min(height_ - 1, last(bounds.max.y, origin_.y));
     const float pix = 1.0f / scale_;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
             float& d = d_[static_cast<size_t>(y) * width_ + x];
-            d = std::min(d, sdf(vec2((x + 0.5f - origin_.x) * pix, (y + 0.5f - origin_.y) * pix)));
+            const vec2 p((static_cast<float>(x) * step + 0.5f - origin_.x) * pix, (static_cast<float>(y) * step + 0.5f - origin_.y) * pix);
+            d = std::min(d, sdf(p));
         }
 }
 

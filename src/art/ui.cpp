@@ -133,27 +133,32 @@ engine::Picture Panel() {
     Canvas c(size::kPanelW, size::kPanelH);
     c.SetView(vec2(size::kPanelW * 0.5f, size::kPanelH * 0.5f), 100.0f);
     const vec2 half(size::kPanelW * 0.005f - 0.12f, size::kPanelH * 0.005f - 0.14f);
-    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.08f), half, 0.46f); }, Hex(0x000000, 0.45f), 0.1f);
-    // A thick violet frame with a gold rim, around a light face.
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.46f); },
-           VerticalGradient(-half.y, half.y, Hex(0xFFE38A), Hex(0xC27A10)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half - vec2(0.06f), 0.4f); },
-           VerticalGradient(-half.y, half.y, Hex(0x8B78F0), Hex(0x3C2C9C)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return std::max(std::abs(sdf::Box(p, vec2(0), half - vec2(0.1f), 0.36f)) - 0.012f, p.y + 0.5f); },
-           Solid(Color{1, 1, 1, 0.35f}), Blend::Over, {}, 2);
     const vec2 inner = half - vec2(0.3f);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), inner + vec2(0.04f), 0.3f); }, Solid(Hex(0x251A6A)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), inner, 0.26f); },
-           [&](vec2 p, float d) {
-               Color col = Mix(Hex(0xFDFBFF), Hex(0xE2D9FA), Clamp01((p.y + inner.y) / (2 * inner.y)));
-               // A faint dot pattern and a soft inner shadow along the top.
-               const vec2 cell = p * 6.0f;
-               const vec2 f = cell - glm::floor(cell) - vec2(0.5f);
-               col = Darken(col, 0.035f * Smooth(0.16f, 0.1f, glm::length(f)));
-               const float shadow = Smooth(-0.15f, 0.0f, d) * Clamp01(-p.y / inner.y + 0.4f);
-               return Darken(col, 0.2f * shadow);
-           },
-           Blend::Over, {}, 2);
+    const float pix = c.PixelSize();
+    auto cover = [pix](float d) { return Clamp01(0.5f - d / pix); };
+    // One pass composes every layer: shadow, a gold rim, a thick violet frame with a highlight line, a dark
+    // lip and the light face with a faint dot pattern and a soft shadow under the top edge.
+    auto faceAt = [&](vec2 p, float d) {
+        Color face = Mix(Hex(0xFDFBFF), Hex(0xE2D9FA), Clamp01((p.y + inner.y) / (2 * inner.y)));
+        const vec2 cell = p * 6.0f;
+        const vec2 f = cell - vec2(static_cast<float>(FloorInt(cell.x)), static_cast<float>(FloorInt(cell.y))) - vec2(0.5f);
+        face = Darken(face, 0.035f * Smooth(0.16f, 0.1f, glm::length(f)));
+        return Darken(face, 0.2f * Smooth(-0.15f, 0.0f, d) * Clamp01(-p.y / inner.y + 0.4f));
+    };
+    c.Fill([](vec2) { return -1.0f; }, [&](vec2 p, float) {
+        const float d = sdf::Box(p, vec2(0), inner, 0.26f);
+        if (d < -pix) return faceAt(p, d);  // most of the panel: nothing else shows there
+        Color col = Alpha(Hex(0x000000), 0.45f * Smooth(0.1f, 0.0f, sdf::Box(p, vec2(0, 0.08f), half, 0.46f)));
+        const float outer = sdf::Box(p, vec2(0), half, 0.46f);
+        if (outer > pix) return col;
+        const float t = Clamp01((p.y + half.y) / (2 * half.y));
+        col = Over(col, Mix(Hex(0xFFE38A), Hex(0xC27A10), t), cover(outer));
+        col = Over(col, Mix(Hex(0x8B78F0), Hex(0x3C2C9C), t), cover(sdf::Box(p, vec2(0), half - vec2(0.06f), 0.4f)));
+        if (p.y < -0.5f)
+            col = Over(col, Color{1, 1, 1, 0.35f}, cover(std::abs(sdf::Box(p, vec2(0), half - vec2(0.1f), 0.36f)) - 0.012f));
+        col = Over(col, Hex(0x251A6A), cover(sdf::Box(p, vec2(0), inner + vec2(0.04f), 0.3f)));
+        return d > pix ? col : Over(col, faceAt(p, d), cover(d));
+    });
     return c.ToPicture();
 }
 

@@ -119,8 +119,9 @@ engine::Picture Compliment(int index) {
     // A gentle arch across the word gives the banner some life.
     auto archY = [&](float px) { return arch * ((px / half) * (px / half) - 0.5f); };
 
-    Field field(c);
+    Field field(c, 2);
     const float pad = kStrokeHalf + 0.35f;
+    Rect inked{vec2(1e9f), vec2(-1e9f)};
     float x = -half;
     for (char ch : word) {
         const auto it = Font().find(ch);
@@ -131,30 +132,38 @@ engine::Picture Compliment(int index) {
                 const float px = p.x + x - p.y * 0.12f;  // a slight italic lean
                 placed.push_back(vec2(px, p.y + archY(px)));
             }
-            Rect box{placed[0], placed[0]};
-            for (vec2 p : placed) box = {glm::min(box.min, p), glm::max(box.max, p)};
-            field.Add(
-                [&](vec2 p) {
-                    float d = 1e9f;
-                    if (placed.size() == 1) return glm::length(p - placed[0]) - kStrokeHalf;
-                    for (size_t i = 0; i + 1 < placed.size(); ++i) d = std::min(d, sdf::Segment(p, placed[i], placed[i + 1]));
-                    return d - kStrokeHalf;
-                },
-                box.Grown(pad));
+            // Each segment is stamped on its own, over its own small box: far cheaper than every pixel of
+            // the letter asking every segment.
+            if (placed.size() == 1) placed.push_back(placed[0]);
+            for (size_t i = 0; i + 1 < placed.size(); ++i) {
+                const vec2 a = placed[i], b = placed[i + 1];
+                const Rect box = Rect::Spanning(a, b).Grown(pad);
+                field.Add([&](vec2 p) { return sdf::Segment(p, a, b) - kStrokeHalf; }, box);
+                inked = {glm::min(inked.min, box.min), glm::max(inked.max, box.max)};
+            }
         }
         x += it->second.advance + 2 * kStrokeHalf + kLetterGap;
     }
 
+    // All layers from the one field in a single pass: shadow, dark outline, white rim, gradient fill, gloss.
     const Color outline = Hex(scheme.outline);
     const Color top = Hex(scheme.top), bottom = Hex(scheme.bottom);
-    c.FillSoft([&](vec2 p) { return field(p - vec2(0.05f, 0.12f)) - 0.13f; }, Alpha(Hex(0x000000), 0.45f), 0.06f);
-    c.Fill([&](vec2 p) { return field(p) - 0.13f; }, Solid(outline), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return field(p) - 0.06f; }, Solid(Hex(0xFFFFFF)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return field(p); },
-           [&](vec2 p, float) { return Mix(top, bottom, Clamp01((p.y - archY(p.x) + 0.5f) / 1.05f)); }, Blend::Over, {}, 2);
-    // Gloss on the upper half of every stroke.
-    c.Fill([&](vec2 p) { return std::max(field(p) + 0.04f, p.y - archY(p.x) + 0.02f); },
-           [&](vec2 p, float) { return Color{1, 1, 1, 0.45f * Clamp01(-(p.y - archY(p.x)) * 1.6f)}; }, Blend::Over, {}, 2);
+    const vec2 shadowOffset(0.05f, 0.12f);
+    const float pix = c.PixelSize();
+    auto cover = [pix](float d) { return Clamp01(0.5f - d / pix); };
+    c.Fill([](vec2) { return -1.0f; },
+           [&](vec2 p, float) {
+               Color col{0, 0, 0, 0};
+               col = Over(col, Hex(0x000000, 0.45f), Smooth(0.06f, 0.0f, field(p - shadowOffset) - 0.13f));
+               const float d = field(p);
+               if (d > 0.13f + pix) return col;
+               const float y = p.y - archY(p.x);
+               col = Over(col, outline, cover(d - 0.13f));
+               col = Over(col, Hex(0xFFFFFF), cover(d - 0.06f));
+               col = Over(col, Mix(top, bottom, Clamp01((y + 0.5f) / 1.05f)), cover(d));
+               return Over(col, Color{1, 1, 1, 0.45f * Clamp01(-y * 1.6f)}, cover(std::max(d + 0.04f, y + 0.02f)));
+           },
+           Blend::Over, Rect{inked.min, inked.max + shadowOffset});
     // A few sparkles around the word.
     const std::array<vec2, 3> sparkles = {vec2(-half - 0.15f, -0.55f), vec2(half + 0.2f, -0.45f), vec2(half * 0.35f, 0.72f)};
     for (size_t i = 0; i < sparkles.size(); ++i) {
