@@ -12,6 +12,7 @@
 #include "progress/development_only.h"
 #include "progress/player_prefs.h"
 #include "progress/prefs_salt.h"
+#include "scenes/chain_demo.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -36,7 +37,7 @@ std::filesystem::path FindContentDir(const std::string& given, const char* argv0
     return CHAINPOP_SOURCE_DATA_DIR;
 }
 
-Game::Game(const Options& options) {
+Game::Game(const Options& options) : chainDemo_(options.chainDemo) {
     contentDir_ = FindContentDir(options.contentDir, nullptr);
     int salt = 0;
     try {
@@ -76,6 +77,14 @@ std::string Game::Summary() const {
     return j.dump();
 }
 
-void Game::Start() { engine_->LoadScene(scenes::kHome); }
+void Game::Start() {
+    if (chainDemo_) {
+        std::string error;
+        if (!scenes::RegisterChainDemo(*engine_, contentDir_ / "levels", *chainDemo_, error)) throw StartError(error);
+        engine_->LoadScene(scenes::kChainDemo);
+        return;
+    }
+    engine_->LoadScene(scenes::kHome);
+}
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +26,7 @@ public:
     engine::Engine& Engine() { return *engine_; }
     // Where authored content lives (data/): next to the program when installed, else the source tree's.
     const std::filesystem::path& ContentDir() const { return contentDir_; }
-    // Opens the first scene.
+    // Opens the first scene (or the chain demo the options ask for; StartError when its level is refused).
     void Start();
     // One JSON line summing up a headless run.
     std::string Summary() const;
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path contentDir_;
+    std::optional<int> chainDemo_;
 };
 
 // The user's data folder for the settings store.

@@ -25,6 +25,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* unlockOpt = cli.add_option("--dev-unlock", devUnlock, "Development: unlock levels up to N")
                           ->check(CLI::PositiveNumber);
     cli.add_flag("--dev-clear", out.devClear, "Development: delete all stored progress");
+    int chainDemo = 0;
+    auto* chainDemoOpt = cli.add_option("--chain-demo", chainDemo, "Show level N's chains rolling alone")
+                             ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -34,6 +37,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     if (*secondsOpt) out.seconds = seconds;
     if (*rubyOpt) out.devRuby = devRuby;
     if (*unlockOpt) out.devUnlock = devUnlock;
+    if (*chainDemoOpt) out.chainDemo = chainDemo;
     return std::nullopt;
 }
 

@@ -21,6 +21,8 @@ struct Options {
     std::optional<int> devRuby;
     std::optional<int> devUnlock;
     bool devClear = false;
+    // Level number whose chains roll alone, instead of the first scene.
+    std::optional<int> chainDemo;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad options).

@@ -20,6 +20,7 @@ namespace {
 
 const std::vector<Sphere::SphereRef> kNoSpheres;
 const glm::vec3 kViewAxis{0.0f, 0.0f, 1.0f};
+constexpr int kTurnsBetweenNormalizing = 256;  // products of unit turns drift off unit length slowly
 
 bool HasPoint(Waypoints w, int i) { return i >= 0 && static_cast<size_t>(i) < w.size(); }
 
@@ -100,7 +101,7 @@ std::vector<Sphere*> Sphere::GetAroundSpheres(int n) {
 void Sphere::Init(SphereController& owner) {
     controller = &owner;
     const Waypoints w = waypoints();
-    if (!w.empty()) gameObject().SetPosition(w[0]);
+    if (!w.empty()) Place(w[0]);
     pathIndex = 0;
 }
 
@@ -260,17 +261,32 @@ bool Sphere::UpdateLeaderPosition(float v) {
         }
         if (pathIndex < 0) pathIndex = 0;
     }
-    gameObject().SetPosition(here + PathGeometry::Unit(destination() - here) * (dt * v));
+    Place(here + PathGeometry::Unit(destination() - here) * (dt * v));
     return true;
 }
 
 void Sphere::StepFollower() {
     Sphere* l = leader();
     CopyArgs(*l);
-    const std::optional<glm::vec3> spot = GetPosition(*l, PathGeometry::BEHIND, SPACING, pathIndex);
+    int index = pathIndex;
+    const std::optional<glm::vec3> spot = PathGeometry::GetPosition(waypoints(), l->PositionThisStep(), l->pathIndex,
+                                                                    PathGeometry::BEHIND, SPACING, index);
     if (!spot) return;
-    gameObject().SetPosition(*spot);
+    pathIndex = index;
+    Place(*spot);
     if (!isPausing) UpdateRotation(speed);
+}
+
+void Sphere::Place(const glm::vec3& world) {
+    gameObject().SetPosition(world);
+    placed_ = world;
+    placedStep_ = Time().frameCount;
+}
+
+// The controller steps a leader just before its followers, and nothing moves a ball in between, so the
+// place it was given this step saves reading the world position back through its parents.
+glm::vec3 Sphere::PositionThisStep() const {
+    return placedStep_ == Time().frameCount ? placed_ : position();
 }
 
 void Sphere::StepJoining() {
@@ -286,7 +302,7 @@ void Sphere::StepJoining() {
         GameState::EndJoining();
         return;
     }
-    gameObject().SetPosition(MotionMath::SmoothDamp(position(), *target, velocity, JOIN_TIME, DeltaTime()));
+    Place(MotionMath::SmoothDamp(position(), *target, velocity, JOIN_TIME, DeltaTime()));
     const bool timedOut = Time().time - static_cast<double>(beginJointTime) > static_cast<double>(JOIN_TIME);
     const bool roomMade = f && l && GetDistance(*f, *l) > JOIN_ROOM;
     if (!((!f && timedOut) || (!l && timedOut) || roomMade)) return;
@@ -298,7 +314,7 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
     Sphere* l = jointLeader.get();
     SetLeader(l);
     if (!l) {
-        gameObject().SetPosition(target);
+        Place(target);
         tweeningTo = f->tweeningTo;
         SetSpeed(f->speed);
         if (pendingReplacingPusher) {
@@ -343,9 +359,19 @@ void Sphere::MyLateUpdate() {
 // ---------------------------------------------------------------- rolling
 
 void Sphere::TurnAboutView(float degrees) {
+    // A ball turns by the same small angle frame after frame: keep the last turn instead of a sine and cosine.
+    if (degrees != turnDegrees_) {
+        turnDegrees_ = degrees;
+        turn_ = glm::angleAxis(glm::radians(degrees), kViewAxis);
+    }
     engine::GameObject& o = gameObject();
-    o.localRotation = glm::angleAxis(glm::radians(degrees), kViewAxis) * o.localRotation;
-    if (shine_) shine_->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    o.localRotation = turn_ * o.localRotation;
+    // Turns about the view axis commute, so undoing this one keeps the shine as it was.
+    if (shine_) shine_->localRotation = glm::conjugate(turn_) * shine_->localRotation;
+    if (++turnsSinceNormalized_ < kTurnsBetweenNormalizing) return;
+    turnsSinceNormalized_ = 0;
+    o.localRotation = glm::normalize(o.localRotation);
+    if (shine_) shine_->localRotation = glm::normalize(shine_->localRotation);
 }
 
 void Sphere::UpdateRotation(float v) {
@@ -353,14 +379,19 @@ void Sphere::UpdateRotation(float v) {
     const Waypoints w = waypoints();
     const int next = pathIndex + _direction;
     if (!HasPoint(w, pathIndex) || !HasPoint(w, next)) return;
-    const glm::vec3 d = w[static_cast<size_t>(next)] - w[static_cast<size_t>(pathIndex)];
-    rotateAxis = PathGeometry::Unit({-d.y, d.x, 0.0f});
+    if (pathIndex != axisIndex_ || _direction != axisDirection_) {
+        const glm::vec3 d = w[static_cast<size_t>(next)] - w[static_cast<size_t>(pathIndex)];
+        rotateAxis = PathGeometry::Unit({-d.y, d.x, 0.0f});
+        axisIndex_ = pathIndex;
+        axisDirection_ = _direction;
+    }
     // Seen from above only the turn about the view axis shows; backward motion turns the other way.
     TurnAboutView(-ROLL_DEGREES * v * DeltaTime() * static_cast<float>(_direction));
 }
 
 void Sphere::UpdateRotation(const glm::vec3& aim, float v) {
     rotateAxis = PathGeometry::Unit({-aim.y, aim.x, 0.0f});
+    axisIndex_ = -1;
     TurnAboutView(-v * DeltaTime());
 }
 
@@ -512,7 +543,7 @@ void Sphere::Update() {
             TurnAboutView(-JOIN_SPIN * DeltaTime());
             break;
         case Status::Flying:
-            gameObject().SetPosition(position() + flyingDirection * DeltaTime() * FLYING_SPEED);
+            Place(position() + flyingDirection * DeltaTime() * FLYING_SPEED);
             break;
         default:
             break;

@@ -3,7 +3,9 @@
 // follower sits 0.52 behind its leader. The chain controller calls MyUpdate / MyLateUpdate of its balls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -148,6 +150,9 @@ protected:
     void TurnAboutView(float degrees);
     void FollowOverlays();
     float DeltaTime() const;
+    // Moves the ball and remembers where, for its followers stepped after it in the same step.
+    void Place(const glm::vec3& world);
+    glm::vec3 PositionThisStep() const;
 
 private:
     void StepHead();
@@ -160,6 +165,13 @@ private:
 
     engine::TweenId speedTween_ = 0;
     engine::Ref<engine::GameObject> shine_;
+    float turnDegrees_ = 0.0f;
+    glm::quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+    int axisIndex_ = -1;  // the segment and direction rotateAxis was taken from
+    int axisDirection_ = 0;
+    int turnsSinceNormalized_ = 0;
+    glm::vec3 placed_{0.0f};
+    int64_t placedStep_ = -1;
 };
 
 // The ball that closes every wave; its wheel turns with the chain's speed.

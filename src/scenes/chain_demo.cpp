@@ -1,0 +1,46 @@
+// The demo scene: the template registry and one chain controller per path; the controllers make the
+// backdrop and the path set themselves, as in the game.
+#include "scenes/chain_demo.h"
+
+#include <string>
+
+#include "chain/game_state.h"
+#include "chain/level_file.h"
+#include "chain/sphere_controller.h"
+#include "engine/engine.h"
+#include "scenes/mono_utils.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+namespace {
+
+void BuildChainDemo(engine::Engine& engine, const Attacks& level, int number) {
+    engine.clearColor = engine::Color::Rgb(0x140f24);
+    GameState::Init();
+    GameState::pauseGame = false;
+    SphereController::isPausing = false;
+    SphereController::attacks = level;
+    MakeMonoUtils(engine);
+    engine::GameObject& chains = engine.CreateObject("SphereControllers");
+    for (int i = 0; i < level.numPaths; ++i)
+        chains.AddComponentWith<SphereController>([i](SphereController& c) { c.index = i; });
+    MakeLabel(engine, "Caption", "chain demo - level " + std::to_string(number), {0.0f, 6.05f, -10.0f}, 36,
+              engine::Color::Rgb(0xf3eaff));
+}
+
+}  // namespace
+
+bool RegisterChainDemo(engine::Engine& engine, const std::filesystem::path& levelsFolder, int level,
+                       std::string& error) {
+    LevelLoad load = LevelFile::Load(LevelFile::PathFor(levelsFolder, level));
+    if (!load) {
+        error = load.error;
+        return false;
+    }
+    engine.RegisterScene(kChainDemo, "ChainDemo", [attacks = *load.attacks, level](engine::Engine& e) {
+        BuildChainDemo(e, attacks, level);
+    });
+    return true;
+}
+
+}  // namespace scenes
