@@ -410,7 +410,7 @@ engine::Picture Ice(int layers) {
                const float r = glm::length(p);
                const float frost = Fbm(p * (3.0f + 2.0f * t), 3, 101u + static_cast<uint32_t>(layers));
                const float rimFrost = Smooth(0.55f - 0.4f * t, 1.0f, r) * (0.4f + 0.8f * frost);
-               const float a = 0.1f + 0.3f * t + 0.45f * rimFrost * (0.6f + 0.4f * t);
+               const float a = 0.1f + 0.2f * t + 0.4f * rimFrost * (0.6f + 0.4f * t);
                return Color{0.8f + 0.15f * frost, 0.92f + 0.06f * frost, 1.0f, Clamp01(a)};
            },
            Blend::Over, Rect::Around(vec2(0), 1.1f), 2);
