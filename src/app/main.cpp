@@ -1,8 +1,10 @@
 // chainpop: picks the backend (window or headless) and runs the game loop.
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/game.h"
 #include "app/options.h"
@@ -13,6 +15,8 @@
 #include "platform/sdl/sdl_window.h"
 
 namespace {
+
+const auto processStart = std::chrono::steady_clock::now();
 
 int64_t StepLimit(const app::Options& o) {
     if (o.frames) return *o.frames;
@@ -79,6 +83,11 @@ int RunWindow(const app::Options& options) {
         game.Engine().Advance(real);
         game.Engine().BuildDrawList(list);
         window.Present(list, game.Engine().Pictures());
+        if (game.Engine().Clock().frameCount <= 1 && std::getenv("CHAINPOP_STARTUP_TIME")) {
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart);
+            std::fprintf(stderr, "first frame drawn %.1f ms after start\n", ms.count());
+            unsetenv("CHAINPOP_STARTUP_TIME");
+        }
         if (limit >= 0 && game.Engine().Clock().frameCount >= limit) break;
     }
     if (!options.screenshot.empty()) WriteScreenshot(game.Engine(), options.screenshot);
