@@ -25,20 +25,23 @@ std::filesystem::path DefaultDataDir() {
     return p;
 }
 
-std::filesystem::path FindContentDir(const std::string& given, const char* argv0) {
+// The first "data" folder holding "levels" beside the program or above it (an installed game, a build tree
+// inside the sources), else the source tree's.
+std::filesystem::path FindContentDir(const std::string& given) {
     if (!given.empty()) return given;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) {
-        for (auto candidate : {exe.parent_path() / "data", exe.parent_path().parent_path() / "data"})
-            if (std::filesystem::is_directory(candidate / "levels", ec)) return candidate;
+        for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "data" / "levels", ec)) return dir / "data";
+            if (dir == dir.root_path()) break;
+        }
     }
-    (void)argv0;
     return CHAINPOP_SOURCE_DATA_DIR;
 }
 
 Game::Game(const Options& options) : chainDemo_(options.chainDemo) {
-    contentDir_ = FindContentDir(options.contentDir, nullptr);
+    contentDir_ = FindContentDir(options.contentDir);
     int salt = 0;
     try {
         salt = LoadPrefsSalt(contentDir_ / "settings.json");
@@ -60,7 +63,7 @@ Game::Game(const Options& options) : chainDemo_(options.chainDemo) {
     engine_->SetSettings(store_.get());
     art::RegisterPictures(engine_->Pictures());
     art::RegisterClips(engine_->Clips());
-    scenes::RegisterScenes(*engine_);
+    scenes::RegisterScenes(*engine_, contentDir_);
 }
 
 Game::~Game() {

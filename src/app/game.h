@@ -40,6 +40,6 @@ private:
 
 // The user's data folder for the settings store.
 std::filesystem::path DefaultDataDir();
-std::filesystem::path FindContentDir(const std::string& given, const char* argv0);
+std::filesystem::path FindContentDir(const std::string& given);
 
 }  // namespace app

@@ -265,18 +265,4 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     });
 }
 
-void BuildGame(engine::Engine& engine) { BuildGameScene(engine, FindContentDir()); }
-
-std::filesystem::path FindContentDir() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (!ec) {
-        for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-            if (std::filesystem::is_directory(dir / "data" / "levels", ec)) return dir / "data";
-            if (dir == dir.root_path()) break;
-        }
-    }
-    return std::filesystem::current_path() / "data";
-}
-
 }  // namespace scenes

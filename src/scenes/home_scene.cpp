@@ -42,9 +42,9 @@ void EnsurePersistentGroup(engine::Engine& engine) {
     engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
 }
 
-void RegisterScenes(engine::Engine& engine) {
+void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {
     engine.RegisterScene(kHome, "HomeScene", BuildHome);
-    engine.RegisterScene(kGame, "GameScene", BuildGame);
+    engine.RegisterScene(kGame, "GameScene", [contentDir](engine::Engine& e) { BuildGameScene(e, contentDir); });
 }
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 // The game's scenes by build index (0 home, 1 map, 2 game) and the object group kept across them.
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 class Engine;
 }
@@ -11,8 +13,8 @@ inline constexpr int kHome = 0;
 inline constexpr int kMap = 1;
 inline constexpr int kGame = 2;
 
-// Registers every scene's builder with the engine.
-void RegisterScenes(engine::Engine& engine);
+// Registers every scene's builder with the engine; levels are read from `contentDir`/levels.
+void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir);
 
 // Makes, once per run, the objects that survive scene changes (the toast strip, and later the music and
 // sound players, the ads controller and the screen fader).

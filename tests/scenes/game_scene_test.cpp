@@ -76,7 +76,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
 
 TEST_F(GameScene, IsSceneTwoAndFindsItsContentBesideTheProgram) {
     LevelController::SetCurrentLevel(2);
-    scenes::RegisterScenes(e);
+    scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     e.LoadScene(scenes::kGame);
     e.Step();
     ASSERT_NE(MainController::instance, nullptr);

@@ -25,7 +25,7 @@ void Tap(engine::Engine& e, glm::vec2 world) {
 TEST(HomeScene, PlayButtonShowsComingSoon) {
     engine::Engine e;
     art::RegisterPictures(e.Pictures());
-    scenes::RegisterScenes(e);
+    scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     e.LoadScene(scenes::kHome);
     e.Step();
     ASSERT_NE(e.Find("Title"), nullptr);
@@ -44,7 +44,7 @@ TEST(HomeScene, PlayButtonShowsComingSoon) {
 TEST(HomeScene, ThePersistentGroupIsMadeOncePerRun) {
     engine::Engine e;
     art::RegisterPictures(e.Pictures());
-    scenes::RegisterScenes(e);
+    scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     e.LoadScene(scenes::kHome);
     Toast* first = Toast::instance;
     e.LoadScene(scenes::kHome);
