@@ -91,66 +91,52 @@ TweenId TweenSystem::Add(Tween t) {
     return tweens_.back().id;
 }
 
-TweenId TweenSystem::MoveTo(GameObject& obj, glm::vec3 target, float seconds, TweenOptions options) {
+TweenSystem::Tween TweenSystem::Make(Kind kind, GameObject& obj, float seconds, float speed, TweenOptions options) {
     Tween t{};
-    t.kind = Kind::Move;
+    t.kind = kind;
     t.obj = &obj;
     t.duration = seconds;
-    t.to = target;
+    t.speed = speed;
     t.options = std::move(options);
+    return t;
+}
+
+TweenId TweenSystem::MoveTo(GameObject& obj, glm::vec3 target, float seconds, TweenOptions options) {
+    Tween t = Make(Kind::Move, obj, seconds, 0, std::move(options));
+    t.to = target;
     return Add(std::move(t));
 }
 
 TweenId TweenSystem::MoveToAtSpeed(GameObject& obj, glm::vec3 target, float speed, TweenOptions options) {
-    Tween t{};
-    t.kind = Kind::Move;
-    t.obj = &obj;
-    t.speed = speed;
+    Tween t = Make(Kind::Move, obj, 0, speed, std::move(options));
     t.to = target;
-    t.options = std::move(options);
     return Add(std::move(t));
 }
 
 TweenId TweenSystem::MoveAlong(GameObject& obj, std::vector<glm::vec3> points, float seconds,
                                TweenOptions options) {
-    Tween t{};
-    t.kind = Kind::Path;
-    t.obj = &obj;
-    t.duration = seconds;
+    Tween t = Make(Kind::Path, obj, seconds, 0, std::move(options));
     t.points = std::move(points);
-    t.options = std::move(options);
     return Add(std::move(t));
 }
 
 TweenId TweenSystem::MoveAlongAtSpeed(GameObject& obj, std::vector<glm::vec3> points, float speed,
                                       TweenOptions options) {
-    Tween t{};
-    t.kind = Kind::Path;
-    t.obj = &obj;
-    t.speed = speed;
+    Tween t = Make(Kind::Path, obj, 0, speed, std::move(options));
     t.points = std::move(points);
-    t.options = std::move(options);
     return Add(std::move(t));
 }
 
 TweenId TweenSystem::ScaleTo(GameObject& obj, glm::vec3 target, float seconds, TweenOptions options) {
-    Tween t{};
-    t.kind = Kind::Scale;
-    t.obj = &obj;
-    t.duration = seconds;
+    Tween t = Make(Kind::Scale, obj, seconds, 0, std::move(options));
     t.to = target;
-    t.options = std::move(options);
     return Add(std::move(t));
 }
 
 TweenId TweenSystem::Value(GameObject& host, float from, float to, float seconds, TweenOptions options) {
-    Tween t{};
-    t.kind = Kind::Value;
-    t.obj = &host;
-    t.duration = seconds;
+    Tween t = Make(Kind::Value, host, seconds, 0, std::move(options));
     t.valueFrom = from;
     t.valueTo = to;
-    t.options = std::move(options);
     return Add(std::move(t));
 }
 

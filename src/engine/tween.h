@@ -75,6 +75,7 @@ private:
         float valueFrom = 0, valueTo = 0;
         TweenOptions options;
     };
+    static Tween Make(Kind kind, GameObject& obj, float seconds, float speed, TweenOptions options);
     TweenId Add(Tween t);
     void Begin(Tween& t);
     void Apply(Tween& t, float progress);
