@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
-#include "art/pictures.h"
-#include "art/sounds.h"
 #include <nlohmann/json.hpp>
 
+#include "art/pictures.h"
+#include "art/sounds.h"
+#include "chain/level_file.h"
 #include "engine/json_read.h"
 #include "engine/log.h"
+#include "match/main_controller.h"
 #include "progress/currency_controller.h"
 #include "progress/development_only.h"
+#include "progress/level_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/prefs_salt.h"
 #include "scenes/chain_demo.h"
@@ -40,7 +43,8 @@ std::filesystem::path FindContentDir(const std::string& given) {
     return CHAINPOP_SOURCE_DATA_DIR;
 }
 
-Game::Game(const Options& options) : chainDemo_(options.chainDemo) {
+Game::Game(const Options& options)
+    : chainDemo_(options.chainDemo), level_(options.level), levelFile_(options.levelFile) {
     contentDir_ = FindContentDir(options.contentDir);
     int salt = 0;
     try {
@@ -87,7 +91,23 @@ void Game::Start() {
         engine_->LoadScene(scenes::kChainDemo);
         return;
     }
+    if (level_ || !levelFile_.empty()) {
+        StartLevel();
+        return;
+    }
     engine_->LoadScene(scenes::kHome);
+}
+
+// As the map's level button does it: the chosen level becomes the current level, then the game scene
+// loads. The record is read once here first, so a broken one stops the run instead of showing an empty board.
+void Game::StartLevel() {
+    const int level = level_.value_or(1);
+    const std::filesystem::path file =
+        levelFile_.empty() ? LevelFile::PathFor(contentDir_ / "levels", level) : levelFile_;
+    if (LevelLoad load = LevelFile::Load(file); !load) throw StartError("level " + std::to_string(level) + ": " + load.error);
+    LevelController::SetCurrentLevel(level);
+    engine_->LoadScene(scenes::kGame);
+    if (!levelFile_.empty() && MainController::instance) MainController::instance->levelFile = levelFile_;
 }
 
 }  // namespace app

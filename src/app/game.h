@@ -26,7 +26,8 @@ public:
     engine::Engine& Engine() { return *engine_; }
     // Where authored content lives (data/): next to the program when installed, else the source tree's.
     const std::filesystem::path& ContentDir() const { return contentDir_; }
-    // Opens the first scene (or the chain demo the options ask for; StartError when its level is refused).
+    // Opens the first scene: the home screen, the chain demo, or the game scene at the level the options
+    // name (StartError when that level is refused).
     void Start();
     // One JSON line summing up a headless run.
     std::string Summary() const;
@@ -36,6 +37,10 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path contentDir_;
     std::optional<int> chainDemo_;
+    std::optional<int> level_;
+    std::filesystem::path levelFile_;
+
+    void StartLevel();
 };
 
 // The user's data folder for the settings store.

@@ -2,14 +2,14 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/game.h"
 #include "app/options.h"
+#include "app/runner.h"
 #include "engine/log.h"
-#include "platform/headless/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_window.h"
@@ -17,38 +17,6 @@
 namespace {
 
 const auto processStart = std::chrono::steady_clock::now();
-
-int64_t StepLimit(const app::Options& o) {
-    if (o.frames) return *o.frames;
-    if (o.seconds) return static_cast<int64_t>(std::llround(*o.seconds / engine::kFixedStep));
-    return -1;
-}
-
-bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
-    engine::DrawList list;
-    engine.BuildDrawList(list);
-    std::string error;
-    if (!platform::RenderToPng(list, engine.Pictures(), platform::kDefaultShotWidth, platform::kDefaultShotHeight,
-                               path, &error)) {
-        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
-        return false;
-    }
-    return true;
-}
-
-int RunHeadless(const app::Options& options) {
-    app::Game game(options);
-    platform::SdlFonts fonts;  // the same text widths as the window
-    game.Engine().SetTextMeasurer(&fonts);
-    game.Start();
-    const int64_t limit = StepLimit(options);
-    for (int64_t i = 0; i < (limit < 0 ? 60 : limit) && !game.Engine().QuitRequested(); ++i) game.Engine().Step();
-    bool ok = true;
-    if (!options.screenshot.empty()) ok = WriteScreenshot(game.Engine(), options.screenshot);
-    std::printf("%s\n", game.Summary().c_str());
-    game.Engine().SetTextMeasurer(nullptr);
-    return ok ? 0 : 1;
-}
 
 int RunWindow(const app::Options& options) {
     platform::WindowOptions windowOptions;
@@ -68,7 +36,7 @@ int RunWindow(const app::Options& options) {
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
     game.Start();
 
-    const int64_t limit = StepLimit(options);
+    const std::optional<int64_t> limit = app::StepLimit(options);
     engine::RawInput raw;
     engine::DrawList list;
     uint64_t last = SDL_GetPerformanceCounter();
@@ -88,9 +56,9 @@ int RunWindow(const app::Options& options) {
             std::fprintf(stderr, "first frame drawn %.1f ms after start\n", ms.count());
             unsetenv("CHAINPOP_STARTUP_TIME");
         }
-        if (limit >= 0 && game.Engine().Clock().frameCount >= limit) break;
+        if (limit && game.Engine().Clock().frameCount >= *limit) break;
     }
-    if (!options.screenshot.empty()) WriteScreenshot(game.Engine(), options.screenshot);
+    if (!options.screenshot.empty()) app::WriteScreenshot(game.Engine(), options.screenshot);
     game.Engine().SetAudioDevice(nullptr);
     game.Engine().SetTextMeasurer(nullptr);
     return 0;
@@ -102,7 +70,7 @@ int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     try {
-        return options.headless ? RunHeadless(options) : RunWindow(options);
+        return options.headless ? app::RunHeadless(options) : RunWindow(options);
     } catch (const app::StartError& e) {
         std::fprintf(stderr, "chainpop: %s\n", e.what());
         return 1;

@@ -4,6 +4,22 @@
 #include <iostream>
 
 namespace app {
+namespace {
+
+// Combinations CLI11 cannot state by itself: the runner's options only make sense on a headless level run.
+void CheckLevelRunOptions(const Options& o) {
+    const auto need = [&o](bool given, const char* name) {
+        if (!given) return;
+        if (!o.headless) throw CLI::ValidationError(name, "needs --headless");
+        if (!o.PlaysLevel()) throw CLI::ValidationError(name, "needs --level N or --level-file FILE");
+    };
+    need(o.untilEnd, "--until");
+    need(o.autoplay, "--autoplay");
+    need(!o.replay.empty(), "--replay");
+    need(!o.dumpState.empty(), "--dump-state");
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Chainpop: a ball-chain shooter"};
@@ -14,6 +30,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* framesOpt = cli.add_option("--frames", frames, "Stop after N steps of 1/60 s")->check(CLI::PositiveNumber);
     auto* secondsOpt =
         cli.add_option("--seconds", seconds, "Stop after T seconds of game time")->check(CLI::PositiveNumber);
+    std::string until;
+    auto* untilOpt = cli.add_option("--until", until, "Headless level run: 'end' stops when the level has ended "
+                                                      "(at most 600 s of game time)")
+                         ->check(CLI::IsMember({"end"}))
+                         ->excludes(framesOpt)
+                         ->excludes(secondsOpt);
     cli.add_option("--seed", out.seed, "Seed of the game's random numbers");
     cli.add_option("--data-dir", out.dataDir, "Folder of the settings store (default: the user's data folder)");
     cli.add_option("--content-dir", out.contentDir, "Folder of the authored content (levels, settings.json)");
@@ -28,8 +50,22 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     int chainDemo = 0;
     auto* chainDemoOpt = cli.add_option("--chain-demo", chainDemo, "Show level N's chains rolling alone")
                              ->check(CLI::PositiveNumber);
+    int level = 0;
+    auto* levelOpt = cli.add_option("--level", level, "Open the game scene at level N (data/levels/Level_N.json)")
+                         ->check(CLI::PositiveNumber)
+                         ->excludes(chainDemoOpt);
+    cli.add_option("--level-file", out.levelFile, "Open the game scene with this level file (played as --level N, "
+                                                  "default 1)")
+        ->excludes(chainDemoOpt);
+    auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "Headless level run: a bot plays");
+    cli.add_option("--replay", out.replay, "Headless level run: scripted input and dump times (JSON file)")
+        ->excludes(autoplayOpt);
+    cli.add_option("--dump-state", out.dumpState, "Headless level run: write the match dumps to this JSON file");
     try {
         cli.parse(argc, argv);
+        if (*levelOpt) out.level = level;
+        out.untilEnd = untilOpt->count() > 0;
+        CheckLevelRunOptions(out);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }

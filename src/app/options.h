@@ -23,7 +23,22 @@ struct Options {
     bool devClear = false;
     // Level number whose chains roll alone, instead of the first scene.
     std::optional<int> chainDemo;
+
+    // Opens the game scene at this level, as the map's level button would (with levelFile: the number the
+    // file is played as, 1 when not given).
+    std::optional<int> level;
+    // A level record file played instead of the content's Level_N.json.
+    std::string levelFile;
+    // Headless level runs: stop once the level has ended (at most kUntilEndCapSeconds of game time).
+    bool untilEnd = false;
+    bool autoplay = false;
+    std::string replay;     // scripted input and dump times (JSON)
+    std::string dumpState;  // where the match dumps go (JSON list)
+
+    bool PlaysLevel() const { return level.has_value() || !levelFile.empty(); }
 };
+
+inline constexpr double kUntilEndCapSeconds = 600.0;
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad options).
 std::optional<int> ParseOptions(int argc, char** argv, Options& out);

@@ -115,7 +115,7 @@ void MainController::Update() {
 // ---------------------------------------------------------------- start-up
 
 void MainController::LoadLevel() {
-    const std::filesystem::path file = LevelFile::PathFor(levelsFolder, level);
+    const std::filesystem::path file = levelFile.empty() ? LevelFile::PathFor(levelsFolder, level) : levelFile;
     LevelLoad load = LevelFile::Load(file);
     if (!load) {
         loadError = load.error;

@@ -84,6 +84,9 @@ public:
 
     // The folder of the level records (Level_N.json), the content's "levels" folder.
     std::filesystem::path levelsFolder;
+    // A level record file read at start-up in place of levelsFolder/Level_N.json (the headless runner's
+    // --level-file); empty for the game's own levels. `level` still comes from the progress store.
+    std::filesystem::path levelFile;
     // Why the level could not be started, empty when it was.
     std::string loadError;
     Hooks hooks;

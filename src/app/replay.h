@@ -1,0 +1,72 @@
+// Replay files: scripted input for a headless level run (presses, releases, taps on named objects, keys) at
+// times of the game clock, and the times at which the match is dumped. The format is in docs/runner.md.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/input_driver.h"
+
+namespace app {
+
+// A replay that cannot be read or played; the message names the file and the entry.
+struct ReplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Steps are 1/60 s of game time; step k (from 1) runs at time k/60 s since the game scene opened.
+double StepTime(int64_t step);
+// The first step whose time is at or after `seconds` (never before step 1).
+int64_t StepAt(double seconds);
+
+struct ReplayInput {
+    enum class Kind { Press, Release, Tap, Key };
+    static constexpr std::string_view TAP_CANNON = "cannon";
+    static constexpr std::string_view KEY_BACK = "back";
+
+    size_t entry = 0;  // position in "input", for messages
+    double at = 0.0;
+    Kind kind = Kind::Press;
+    glm::vec2 point{0.0f, 0.0f};  // Press: world units
+    std::string name;             // Tap: the object; Key: the key
+};
+
+struct Replay {
+    std::string source;  // the file, for messages
+    std::vector<ReplayInput> input;  // in file order, times never decreasing
+    std::vector<double> dumpTimes;   // never decreasing
+    bool dumpAtEnd = false;          // "end": the last step of the run
+
+    // Parses and checks a whole replay; throws ReplayError at the first fault.
+    static Replay Parse(std::string_view text, const std::string& source);
+    static Replay Load(const std::filesystem::path& file);
+};
+
+// Plays a replay's input: the finger stays where the last press put it until a release, a tap holds the
+// named object for one step and lets go in the next, a key is pressed for one step.
+class ReplayPlayer : public InputDriver {
+public:
+    // Where the cannon's press area is now, in world units; none while the scene has no cannon.
+    using PointFinder = std::function<std::optional<glm::vec2>()>;
+
+    ReplayPlayer(const Replay& replay, PointFinder cannon);
+    // Throws ReplayError when a tap names an object the scene does not have at that time.
+    void Prepare(int64_t step, engine::RawInput& raw) override;
+
+private:
+    void Apply(const ReplayInput& input, engine::RawInput& raw);
+
+    const Replay& replay_;
+    PointFinder cannon_;
+    size_t next_ = 0;
+    bool releaseTap_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,248 @@
+// The headless loop. A level run goes through the real game scene and nothing else: the replay only sets the
+// finger and the keys before each step, and every reading is taken after the step from what the scene holds.
+#include "app/runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/game.h"
+#include "app/replay.h"
+#include "app/state_dump.h"
+#include "engine/engine.h"
+#include "match/main_controller.h"
+#include "match/score_number.h"
+#include "platform/headless/offscreen.h"
+#include "platform/sdl/sdl_text.h"
+#include "progress/currency_controller.h"
+#include "progress/cutils.h"
+#include "shooter/ball_shooter.h"
+#include "shooter/ui_event.h"
+
+namespace app {
+namespace {
+
+// Headless runs read the calendar as this moment (2024-01-01 00:00) plus the game time, so what the action
+// timers store and decide never depends on when the run happened.
+constexpr double kCalendarStart = 1704067200.0;
+
+// The same text widths as the window, for as long as the engine may lay out text.
+class HeadlessServices {
+public:
+    explicit HeadlessServices(engine::Engine& engine) : engine_(engine) {
+        engine_.SetTextMeasurer(&fonts_);
+        CUtils::currentTimeSource = [&engine] { return kCalendarStart + engine.Clock().time; };
+    }
+    ~HeadlessServices() {
+        CUtils::currentTimeSource = nullptr;
+        engine_.SetTextMeasurer(nullptr);
+    }
+    HeadlessServices(const HeadlessServices&) = delete;
+    HeadlessServices& operator=(const HeadlessServices&) = delete;
+
+private:
+    engine::Engine& engine_;
+    platform::SdlFonts fonts_;
+};
+
+// The match controller stamps every shot with its game time; a new stamp after a step is a new shot (one
+// step fires at most one ball).
+class ShotCounter {
+public:
+    // Before the first step: the stamp the controller starts with.
+    void Start() {
+        if (MainController::instance) last_ = MainController::instance->lastShootTime;
+    }
+    void Observe() {
+        const MainController* match = MainController::instance;
+        if (!match || match->lastShootTime == last_) return;
+        last_ = match->lastShootTime;
+        ++shots_;
+    }
+    int Shots() const { return shots_; }
+
+private:
+    float last_ = 0.0f;
+    int shots_ = 0;
+};
+
+// The cannon's press area as the shooter built it (its pivot when it has none), in world units.
+std::optional<glm::vec2> CannonPressPoint() {
+    const BallShooter* shooter = BallShooter::instance;
+    if (!shooter) return std::nullopt;
+    const engine::GameObject& area = shooter->uiEvent ? shooter->uiEvent->gameObject() : shooter->CannonBase();
+    const glm::vec3 p = area.Position();
+    return glm::vec2(p.x, p.y);
+}
+
+const char* Outcome(const MainController* match) {
+    if (!match || match->status != MainController::Status::Completed) return "running";
+    return match->outcome.isWin ? "win" : "lose";
+}
+
+bool LevelEnded() {
+    return MainController::instance && MainController::instance->status == MainController::Status::Completed;
+}
+
+class LevelRun {
+public:
+    LevelRun(Game& game, const Options& options, const std::optional<Replay>& replay)
+        : game_(game), options_(options), replay_(replay) {
+        if (replay_) driver_ = std::make_unique<ReplayPlayer>(*replay_, CannonPressPoint);
+    }
+
+    int Run() {
+        const int64_t limit = StepLimit(options_).value_or(kDefaultHeadlessSteps);
+        int64_t step = 0;
+        shots_.Start();
+        while (step < limit && !game_.Engine().QuitRequested()) {
+            RunStep(++step);
+            if (step == 1 && !CheckLevelLoaded()) return 1;
+            TakeDueDumps(step);
+            if (options_.untilEnd && LevelEnded()) break;
+        }
+        TakeEndDump(step);
+        ReportMissedDumps(step);
+        bool ok = WriteDumps();
+        if (!options_.screenshot.empty()) ok = WriteScreenshot(game_.Engine(), options_.screenshot) && ok;
+        std::printf("%s\n", Summary().c_str());
+        return ok ? 0 : 1;
+    }
+
+private:
+    void RunStep(int64_t step) {
+        engine::Engine& engine = game_.Engine();
+        raw_.backPresses = 0;
+        raw_.pointerPresses = 0;
+        if (driver_) driver_->Prepare(step, raw_);
+        raw_.pointerCanvas = engine.WorldToCanvas(raw_.pointerWorld);
+        engine.SetRawInput(raw_);
+        engine.Step();
+        shots_.Observe();
+    }
+
+    // The record was read once before the scene opened; the match controller reads it again at start-up.
+    static bool CheckLevelLoaded() {
+        const MainController* match = MainController::instance;
+        if (match && match->loadError.empty()) return true;
+        std::fprintf(stderr, "chainpop: the level did not start: %s\n",
+                     match ? match->loadError.c_str() : "the game scene has no match controller");
+        return false;
+    }
+
+    bool Dumping() const { return !options_.dumpState.empty(); }
+
+    void TakeDueDumps(int64_t step) {
+        if (!Dumping() || !replay_) return;
+        const std::vector<double>& times = replay_->dumpTimes;
+        for (; nextDump_ < times.size() && StepAt(times[nextDump_]) <= step; ++nextDump_)
+            dumps_.push_back(MatchDump(step));
+    }
+
+    void TakeEndDump(int64_t lastStep) {
+        if (!Dumping()) return;
+        if (!replay_ || replay_->dumpAtEnd) dumps_.push_back(MatchDump(lastStep));
+    }
+
+    void ReportMissedDumps(int64_t lastStep) const {
+        if (!Dumping() || !replay_) return;
+        for (size_t i = nextDump_; i < replay_->dumpTimes.size(); ++i)
+            std::fprintf(stderr, "chainpop: %s: dump[%zu] at %.4f s was not reached: the run ended at %.4f s\n",
+                         replay_->source.c_str(), i, replay_->dumpTimes[i], StepTime(lastStep));
+    }
+
+    bool WriteDumps() const {
+        if (!Dumping()) return true;
+        std::ofstream out(options_.dumpState, std::ios::binary | std::ios::trunc);
+        out << DumpFileText(dumps_);
+        out.close();
+        if (out) return true;
+        std::fprintf(stderr, "chainpop: could not write the dump file %s\n", options_.dumpState.c_str());
+        return false;
+    }
+
+    std::string Summary() const {
+        const MainController* match = MainController::instance;
+        nlohmann::ordered_json j;
+        j["level"] = match ? match->level : options_.level.value_or(1);
+        j["seed"] = options_.seed;
+        j["outcome"] = Outcome(match);
+        j["score"] = ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+        j["stars"] = match ? match->numStars : 0;
+        j["frames"] = game_.Engine().Clock().frameCount;
+        j["shots"] = shots_.Shots();
+        j["fallen"] = match ? match->numBallFallHoles : 0;
+        j["balance"] = CurrencyController::GetBalance();
+        return j.dump();
+    }
+
+    Game& game_;
+    const Options& options_;
+    const std::optional<Replay>& replay_;
+    std::unique_ptr<InputDriver> driver_;
+    engine::RawInput raw_;
+    ShotCounter shots_;
+    nlohmann::ordered_json dumps_ = nlohmann::ordered_json::array();
+    size_t nextDump_ = 0;
+};
+
+int RunLevel(const Options& options) {
+    // The bot will be another InputDriver beside the replay player.
+    if (options.autoplay) {
+        std::fprintf(stderr, "chainpop: autoplay is not built yet\n");
+        return kExitNotBuilt;
+    }
+    std::optional<Replay> replay;
+    if (!options.replay.empty()) replay = Replay::Load(options.replay);  // before the slow start-up
+    Game game(options);
+    HeadlessServices services(game.Engine());
+    game.Start();
+    return LevelRun(game, options, replay).Run();
+}
+
+// Any other headless run (the home screen, the chain demo): steps, an optional screenshot, the scene summary.
+int RunScenes(const Options& options) {
+    Game game(options);
+    HeadlessServices services(game.Engine());
+    game.Start();
+    const int64_t limit = StepLimit(options).value_or(kDefaultHeadlessSteps);
+    for (int64_t i = 0; i < limit && !game.Engine().QuitRequested(); ++i) game.Engine().Step();
+    bool ok = true;
+    if (!options.screenshot.empty()) ok = WriteScreenshot(game.Engine(), options.screenshot);
+    std::printf("%s\n", game.Summary().c_str());
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+std::optional<int64_t> StepLimit(const Options& o) {
+    if (o.frames) return *o.frames;
+    if (o.seconds) return StepAt(*o.seconds);
+    if (o.untilEnd) return StepAt(kUntilEndCapSeconds);
+    return std::nullopt;
+}
+
+bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
+    engine::DrawList list;
+    engine.BuildDrawList(list);
+    std::string error;
+    if (!platform::RenderToPng(list, engine.Pictures(), platform::kDefaultShotWidth, platform::kDefaultShotHeight,
+                               path, &error)) {
+        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const Options& options) {
+    try {
+        return options.PlaysLevel() ? RunLevel(options) : RunScenes(options);
+    } catch (const ReplayError& e) {
+        std::fprintf(stderr, "chainpop: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace app

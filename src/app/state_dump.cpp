@@ -1,0 +1,159 @@
+// What a dump holds is read from the scene's long-lived components through their `instance` pointers and
+// from the progress store, the same places the game itself reads them.
+#include "app/state_dump.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/replay.h"
+#include "chain/game_state.h"
+#include "chain/sphere.h"
+#include "chain/sphere_controller.h"
+#include "match/main_controller.h"
+#include "match/score_number.h"
+#include "progress/currency_controller.h"
+#include "progress/utils.h"
+#include "shooter/ball_shooter.h"
+
+namespace app {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int kBoosterCount = 5;  // the stored counts of booster ids 0 to 4
+
+const char* ShooterTypeName(ShooterType type) {
+    switch (type) {
+        case ShooterType::Rotate: return "Rotate";
+        case ShooterType::Up: return "Up";
+        case ShooterType::Down: return "Down";
+    }
+    return "?";
+}
+
+const char* StatusText(MainController::Status status) {
+    return status == MainController::Status::Completed ? "Completed" : "Playing";
+}
+
+json Point(const glm::vec3& p) { return json::array({Rounded(p.x), Rounded(p.y)}); }
+
+json BallDump(const Sphere& ball) {
+    return {
+        {"type", TypeName(ball.type)},
+        {"status", StatusName(ball.status)},
+        {"pos", Point(ball.position())},
+        {"pathIndex", ball.pathIndex},
+        {"speed", Rounded(ball.speed)},
+        {"direction", ball.direction()},
+        {"iceLayer", ball.iceLayer},
+        {"isHead", ball.isHeader()},
+    };
+}
+
+json ChainDump(const SphereController& chain) {
+    json balls = json::array();
+    // A list entry that reads empty would be a ball destroyed behind the chain's back: shown, not hidden.
+    for (const auto& ball : chain.spheres) balls.push_back(ball ? BallDump(*ball) : json(nullptr));
+    return {{"index", chain.index}, {"completeSpawning", chain.completeSpawning}, {"balls", std::move(balls)}};
+}
+
+json ShooterDump() {
+    const BallShooter* shooter = BallShooter::instance;
+    if (!shooter) return nullptr;
+    json slots = json::array();
+    for (const Slot& slot : shooter->slots)
+        slots.push_back(slot.sphere ? json(TypeName(slot.sphere->type)) : json(nullptr));
+    return {
+        {"slots", std::move(slots)},
+        {"canShoot", shooter->canShoot},
+        {"tocBan", Rounded(shooter->tocBan)},
+        {"type", ShooterTypeName(shooter->type)},
+    };
+}
+
+json GameStatesDump() {
+    json states = json::array();
+    for (GameState::State s : GameState::states) states.push_back(StateName(s));
+    return states;
+}
+
+json BoostersDump() {
+    json counts = json::array();
+    for (int id = 0; id < kBoosterCount; ++id) counts.push_back(Utils::GetBoosterNumber(id));
+    return counts;
+}
+
+}  // namespace
+
+double Rounded(double value) {
+    static const double scale = std::pow(10.0, kDumpDecimals);
+    const double r = std::round(value * scale) / scale;
+    return r == 0.0 ? 0.0 : r;
+}
+
+json MatchDump(int64_t frame) {
+    const MainController* match = MainController::instance;
+    json chains = json::array();
+    if (match)
+        for (const auto& chain : match->sphereControllers)
+            if (chain) chains.push_back(ChainDump(*chain));
+    json dump;
+    dump["time"] = Rounded(StepTime(frame));
+    dump["frame"] = frame;
+    dump["level"] = match ? match->level : 0;
+    dump["status"] = StatusText(match ? match->status : MainController::Status::Playing);
+    dump["isWin"] = match && match->isWin;
+    dump["score"] = ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+    dump["stars"] = match ? match->numStars : 0;
+    dump["numBallFallHoles"] = match ? match->numBallFallHoles : 0;
+    dump["numCompletePaths"] = match ? match->numCompletePaths : 0;
+    dump["gameStates"] = GameStatesDump();
+    dump["pauseGame"] = GameState::pauseGame;
+    dump["shooter"] = ShooterDump();
+    dump["chains"] = std::move(chains);
+    dump["balance"] = CurrencyController::GetBalance();
+    dump["boosters"] = BoostersDump();
+    return dump;
+}
+
+namespace {
+
+// Levels of containers inside a value: 0 for a number, 1 for a list of numbers, 2 for a ball.
+int Depth(const json& value) {
+    if (!value.is_structured()) return 0;
+    int deepest = 0;
+    for (const auto& child : value) deepest = std::max(deepest, Depth(child));
+    return deepest + 1;
+}
+
+// Two-space indentation down to the balls and the shooter, which take one line each, so that a changed
+// ball shows as one changed line.
+void Write(const json& value, int indent, std::string& out) {
+    constexpr int kInlineDepth = 2;
+    if (Depth(value) <= kInlineDepth) {
+        out += value.dump();
+        return;
+    }
+    const bool object = value.is_object();
+    const std::string pad(static_cast<size_t>(indent + 2), ' ');
+    out += object ? "{\n" : "[\n";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first) out += ",\n";
+        first = false;
+        out += pad;
+        if (object) out += json(it.key()).dump() + ": ";
+        Write(*it, indent + 2, out);
+    }
+    out += "\n" + std::string(static_cast<size_t>(indent), ' ') + (object ? "}" : "]");
+}
+
+}  // namespace
+
+std::string DumpFileText(const json& dumps) {
+    std::string out;
+    Write(dumps, 0, out);
+    return out + "\n";
+}
+
+}  // namespace app

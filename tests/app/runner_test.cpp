@@ -1,0 +1,208 @@
+// The headless runner as scripts and bug reports use it: a replay played on a fixture level against a stored
+// golden dump, the same run twice giving the same bytes, and replays refused with the faulty entry named.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/chainpop_process.h"
+
+namespace {
+
+using apptest::RunChainpop;
+using apptest::TempDir;
+
+const std::string kFixtures = CHAINPOP_TEST_FIXTURES;
+const std::string kLevel = kFixtures + "/levels/runner_short.json";
+const std::string kReplay = kFixtures + "/replays/runner_short.json";
+const std::string kGolden = kFixtures + "/replays/runner_short.golden.json";
+constexpr int kGoldenSeed = 7;
+
+// A headless run of the fixture level with a fresh settings store; the dumps go to dir/dump.json.
+std::string LevelRun(const TempDir& dir, int seed, const std::string& replay, const std::string& extra = "") {
+    return "--headless --level-file " + kLevel + " --replay " + replay + " --seed " + std::to_string(seed) +
+           " --data-dir " + (dir / "data").string() + " --dump-state " + (dir / "dump.json").string() + " " + extra;
+}
+
+// The closing summary line of a level run.
+nlohmann::json SummaryOf(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"level\"", 0) == 0) return nlohmann::json::parse(line);
+    ADD_FAILURE() << "no summary line in:\n" << output;
+    return {};
+}
+
+bool UpdatingGolden() {
+    const char* flag = std::getenv("CHAINPOP_UPDATE_GOLDEN");
+    return flag && std::string(flag) == "1";
+}
+
+}  // namespace
+
+TEST(Runner, RecordedReplayMatchesTheGoldenDump) {
+    TempDir dir;
+    const auto run = RunChainpop(LevelRun(dir, kGoldenSeed, kReplay, "--until end"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string dump = apptest::ReadText(dir / "dump.json");
+    if (UpdatingGolden()) {
+        apptest::WriteText(kGolden, dump);
+        GTEST_SKIP() << "golden dump rewritten: " << kGolden;
+    }
+    EXPECT_EQ(dump, apptest::ReadText(kGolden))
+        << "the run no longer matches " << kGolden << "; if the change is meant, rerun with CHAINPOP_UPDATE_GOLDEN=1";
+
+    // The contract around the bytes: one dump per entry, "end" on the step the level ended, the summary agreeing.
+    const auto dumps = nlohmann::json::parse(dump);
+    const nlohmann::json summary = SummaryOf(run.output);
+    ASSERT_EQ(dumps.size(), 6u);
+    const std::vector<int> frames = {180, 276, 315, 390, 480};
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(dumps[i]["frame"], frames[i]) << "dump " << i;
+    const auto& end = dumps.back();
+    EXPECT_EQ(end["frame"], summary["frames"]);
+    EXPECT_EQ(end["status"], "Completed");
+    EXPECT_NE(summary["outcome"], "running");
+    EXPECT_EQ(summary["fallen"], end["numBallFallHoles"]);
+    EXPECT_GE(summary["shots"].get<int>(), 1);
+    EXPECT_EQ(summary["level"], 1);
+    EXPECT_EQ(summary["seed"], kGoldenSeed);
+}
+
+TEST(Runner, SameSeedAndInputGiveTheSameBytesAndAnotherSeedDoesNot) {
+    TempDir a, b, c;
+    const auto first = RunChainpop(LevelRun(a, 11, kReplay, "--seconds 9"));
+    const auto second = RunChainpop(LevelRun(b, 11, kReplay, "--seconds 9"));
+    const auto other = RunChainpop(LevelRun(c, 12, kReplay, "--seconds 9"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    const std::string dumpA = apptest::ReadText(a / "dump.json");
+    ASSERT_FALSE(dumpA.empty());
+    EXPECT_EQ(dumpA, apptest::ReadText(b / "dump.json"));
+    EXPECT_EQ(first.output, second.output);
+    EXPECT_NE(dumpA, apptest::ReadText(c / "dump.json"));
+}
+
+TEST(Runner, TapOnTheCannonSwapsTheQueueAndNeverFires) {
+    // The queue's colours depend on the seed; take the first seed whose two queued balls differ.
+    const std::string replay = R"({"input": [{"at": 4.0, "tap": "cannon"}], "dump": [3.9, 4.3, "end"]})";
+    for (int seed = 1; seed <= 20; ++seed) {
+        TempDir dir;
+        apptest::WriteText(dir / "tap.json", replay);
+        const auto run = RunChainpop(LevelRun(dir, seed, (dir / "tap.json").string(), "--seconds 4.5"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+        const auto before = dumps[0]["shooter"]["slots"];
+        if (before[0] == before[1]) continue;
+        const auto after = dumps[1]["shooter"]["slots"];
+        EXPECT_EQ(after[0], before[1]);
+        EXPECT_EQ(after[1], before[0]);
+        EXPECT_EQ(SummaryOf(run.output)["shots"], 0);
+        EXPECT_EQ(dumps[2]["frame"], 270);
+        return;
+    }
+    FAIL() << "no seed from 1 to 20 queued two different colours";
+}
+
+TEST(Runner, RunsAShippedLevelAndWritesOneDumpAtTheEndWithoutAReplay) {
+    TempDir dir;
+    const auto run = RunChainpop("--headless --level 2 --seconds 2 --seed 3 --data-dir " + (dir / "data").string() +
+                                 " --dump-state " + (dir / "dump.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = SummaryOf(run.output);
+    EXPECT_EQ(summary["level"], 2);
+    EXPECT_EQ(summary["outcome"], "running");
+    EXPECT_EQ(summary["frames"], 120);
+    EXPECT_EQ(summary["balance"], 10);
+    const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["frame"], 120);
+    EXPECT_EQ(dumps[0]["level"], 2);
+    EXPECT_EQ(dumps[0]["boosters"], nlohmann::json::parse("[2, 2, 2, 2, 2]"));
+}
+
+TEST(Runner, RefusesWhatItCannotRun) {
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const auto autoplay = RunChainpop("--headless --level 1 --autoplay" + data);
+    EXPECT_EQ(autoplay.exitCode, 2) << autoplay.output;
+    EXPECT_NE(autoplay.output.find("autoplay is not built yet"), std::string::npos) << autoplay.output;
+
+    const auto missing = RunChainpop("--headless --level 999 --seconds 1" + data);
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_NE(missing.output.find("Level_999.json"), std::string::npos) << missing.output;
+
+    const auto noLevel = RunChainpop("--headless --replay " + kReplay + data);
+    EXPECT_NE(noLevel.exitCode, 0) << noLevel.output;
+    EXPECT_NE(noLevel.output.find("--level"), std::string::npos) << noLevel.output;
+}
+
+struct BadReplay {
+    const char* name;
+    const char* text;
+    const char* expected;  // in the message, after the file name
+};
+
+class MalformedReplay : public testing::TestWithParam<BadReplay> {};
+
+TEST_P(MalformedReplay, IsRefusedNamingTheEntry) {
+    const BadReplay& bad = GetParam();
+    TempDir dir;
+    const auto file = dir / "bad.json";
+    apptest::WriteText(file, bad.text);
+    const auto run = RunChainpop(LevelRun(dir, 1, file.string(), "--seconds 1"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(file.string() + ": " + bad.expected), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("{\"level\""), std::string::npos) << "a refused replay must not run:\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, MalformedReplay,
+    testing::Values(
+        BadReplay{"NotJson", R"({"input": [)", "not valid JSON"},
+        BadReplay{"NotAnObject", "[]", "expected an object"},
+        BadReplay{"UnknownTopMember", R"({"inputs": []})", "unknown member 'inputs'"},
+        BadReplay{"InputNotAList", R"({"input": {}})", "'input' must be a list"},
+        BadReplay{"EntryNotAnObject", R"({"input": [5]})", "input[0]: expected an object"},
+        BadReplay{"MissingAt", R"({"input": [{"at": 1, "release": true}, {"press": [0, 1]}]})",
+                  "input[1]: missing 'at'"},
+        BadReplay{"NegativeAt", R"({"input": [{"at": -1, "release": true}]})", "input[0]: 'at': expected a time"},
+        BadReplay{"TextAt", R"({"input": [{"at": "soon", "release": true}]})", "input[0]: 'at': expected a time"},
+        BadReplay{"NoAction", R"({"input": [{"at": 1}]})", "input[0]: expected exactly one of"},
+        BadReplay{"TwoActions", R"({"input": [{"at": 1, "press": [0, 1], "release": true}]})",
+                  "input[0]: expected exactly one of"},
+        BadReplay{"PressOneNumber", R"({"input": [{"at": 1, "press": [0]}]})", "input[0]: 'press' must be [x, y]"},
+        BadReplay{"PressText", R"({"input": [{"at": 1, "press": ["a", 1]}]})", "input[0]: 'press' must be [x, y]"},
+        BadReplay{"ReleaseFalse", R"({"input": [{"at": 1, "release": false}]})", "input[0]: 'release' must be true"},
+        BadReplay{"TapUnknownObject", R"({"input": [{"at": 1, "tap": "button"}]})",
+                  "input[0]: 'tap' names an object: \"cannon\", got \"button\""},
+        BadReplay{"UnknownKey", R"({"input": [{"at": 1, "key": "escape"}]})", "input[0]: 'key' names a key"},
+        BadReplay{"UnknownEntryMember", R"({"input": [{"at": 1, "hold": true}]})", "input[0]: unknown member 'hold'"},
+        BadReplay{"OutOfOrder", R"({"input": [{"at": 2, "release": true}, {"at": 1, "release": true}]})",
+                  "input[1]: 'at' 1 is before"},
+        BadReplay{"TapWhileDown", R"({"input": [{"at": 1, "press": [0, 1]}, {"at": 2, "tap": "cannon"}]})",
+                  "input[1]: taps while the finger of input[0] is still down"},
+        BadReplay{"PressDuringTap", R"({"input": [{"at": 1, "tap": "cannon"}, {"at": 1.01, "press": [0, 1]}]})",
+                  "input[1]: comes while the tap of input[0]"},
+        BadReplay{"PressInTheReleaseStep",
+                  R"({"input": [{"at": 1, "press": [0, 1]}, {"at": 1.99, "release": true}, {"at": 2, "press": [0, 1]}]})",
+                  "input[2]: presses in the same step"},
+        BadReplay{"DumpNotAList", R"({"dump": 4})", "'dump' must be a list"},
+        BadReplay{"DumpText", R"({"dump": ["later"]})", "dump[0]: expected a time"},
+        BadReplay{"DumpEndNotLast", R"({"dump": ["end", 4]})", "dump[0]: \"end\" must be the last"},
+        BadReplay{"DumpOutOfOrder", R"({"dump": [4, 2]})", "dump[1]: 2 is before"},
+        // Well formed, but the cannon is built only when the level starts, in the first step.
+        BadReplay{"TapBeforeTheCannonExists", R"({"input": [{"at": 0, "tap": "cannon"}]})",
+                  "input[0]: tap \"cannon\" at 0.0000 s, but the scene has no cannon"}),
+    [](const testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
+
+TEST(Runner, UnreadableReplayFileIsNamed) {
+    TempDir dir;
+    const std::string missing = (dir / "none.json").string();
+    const auto run = RunChainpop(LevelRun(dir, 1, missing, "--seconds 1"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(missing + ": cannot be read"), std::string::npos) << run.output;
+}
