@@ -71,8 +71,8 @@ float ClosestBetween(const std::vector<Sample>& a, const std::vector<Sample>& b)
     return closest;
 }
 
-TEST(LevelsContent, TheFirstEightLevelsExist) {
-    for (int level = 1; level <= 8; ++level)
+TEST(LevelsContent, TheFirstFifteenLevelsExist) {
+    for (int level = 1; level <= 15; ++level)
         EXPECT_TRUE(std::filesystem::exists(LevelFile::PathFor(kLevels, level))) << level;
 }
 
