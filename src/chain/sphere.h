@@ -19,6 +19,10 @@
 class SphereController;
 class ClipPlayer;
 
+namespace engine {
+class Collider;
+}
+
 class Sphere : public engine::Component, public SphereKinds, public engine::HasInstance<Sphere> {
 public:
     using SphereRef = engine::Ref<Sphere>;
@@ -74,6 +78,9 @@ public:
     static constexpr float JOIN_SPIN = 200.0f;      // degrees per second while sliding in
     static constexpr float CANNON_SPIN = 500.0f;
     static constexpr float EXPLODE_TIME = 0.4f;
+    static constexpr float SLOT_FACTOR = 1.5f;      // how much nearer / straighter one slot must be to win
+    static constexpr float BREAK_ICE_LIFT = 0.3f;   // the ice-breaking effect, toward the viewer
+    static constexpr float BREAK_ICE_TIME = 1.0f;
     static inline const glm::vec3 SHADOW_OFFSET{0.07f, -0.07f, 0.0f};
     static constexpr float ICE_LIFT = 0.27f;        // toward the viewer
 
@@ -97,6 +104,11 @@ public:
     void InsertBetween(Sphere* ahead, Sphere* behind);
     void OnCut();
     std::vector<Sphere*> GetAroundSpheres(int n);
+
+    // --- Runs of matching balls, front first; a multi-colour ball taking the two balls ahead of it lists
+    // itself first (multi-colour ball, leader, leader's leader)
+    std::vector<Sphere*> GetTheSames();
+    std::vector<Sphere*> GetTheSamesOfMultiColor();
 
     // --- Place on the path
     void Init(SphereController& controller);
@@ -123,6 +135,17 @@ public:
     void BeginBackwarding();
     void EndBackwarding();
     void CopyArgs(const Sphere& sphere);
+    // Removes one layer of ice.
+    void BreakIce();
+
+    // --- Contacts with other balls
+    // Whether a shot at `at` flying along `flyingDirection` takes the slot ahead of the touched ball
+    // (`front`) rather than the one behind it (`back`): the nearer slot, unless the two are nearly as near
+    // and the flight points clearly more at the other.
+    static bool PrefersFrontSlot(const glm::vec3& at, const glm::vec3& flyingDirection, const glm::vec3& front,
+                                 const glm::vec3& back);
+    // Angle in degrees between two vectors; 0 when either is (nearly) zero.
+    static float Angle(const glm::vec3& a, const glm::vec3& b);
 
     // --- Steps run by the chain controller
     void MyUpdate();
@@ -144,6 +167,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 protected:
     // Turns the ball's picture about the view axis, keeping its shine unturned.
@@ -162,6 +187,10 @@ private:
     void StopSpeedChange();
     void MakeOverlays();
     void RemoveObjects();
+    void TouchWhileFlying(Sphere& other);
+    void InsertNextTo(Sphere& other);
+    void TouchWhileJoining(Sphere& other);
+    void TouchSegmentAhead(Sphere& other);
 
     engine::TweenId speedTween_ = 0;
     engine::Ref<engine::GameObject> shine_;

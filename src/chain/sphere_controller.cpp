@@ -71,6 +71,10 @@ Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
 void SphereController::Awake() {
     ClaimInstance(this);
     currentTypes.clear();
+    if (!events.OnListSpheresChanged)
+        events.OnListSpheresChanged = [this](Sphere& sphere, int minForExploding) {
+            OnListSpheresChanged(sphere, minForExploding);
+        };
 }
 
 void SphereController::Start() {

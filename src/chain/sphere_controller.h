@@ -59,6 +59,9 @@ public:
     static constexpr float BONUS_INTERVAL = 0.2f;
     static constexpr int BONUS_SCORE = 1000;
     static constexpr int SAME_STEP_WEIGHT = 100;
+    static constexpr int MIN_RUN = 3;                   // balls of one colour that explode
+    static constexpr float REVERSE_DELAY = 0.3f;       // a matching gap waits this long before rolling back
+    static constexpr int PUSHER_AT_FRONT_SCORE = 10000;
 
     // --- Set-up and spawning
     void SetUp();
@@ -74,6 +77,26 @@ public:
     static void Add2ListTypes(Type type);
     static void RemoveFromListTypes(Type type);
     static void ChangeSphereType(Sphere& sphere, Type newType);
+
+    // --- Insertion, matching and the gaps
+    void Insert(Sphere& sphere, int index);
+    void OnListSpheresChanged(Sphere& sphere, int minForExploding);
+    void ArrangeSpheres(bool isExploding);
+    void Reverse(Sphere& sphere, bool isExploding);
+    void DoReverse(Sphere& sphere);
+    void Stop(Sphere& sphere);
+    // Neighbour effects of an explosion; a missing ball is ignored.
+    void RevealHiddenSphere(Sphere* sphere);
+    void BreakIceSphere(Sphere* sphere);
+    // Two segments became one at `seam` (the head that touched the tail ahead): when the front one was
+    // rolling back, the reversing ends and the seam is checked for a run on the next frame.
+    void OnSegmentsJoined(Sphere& seam, bool reversing);
+
+    // --- Speed boosters (every chain at once)
+    static void Pause();
+    static void Backward();
+    static void BackwardAds();
+    void EndBackwarding();
 
     // --- Removal and completion
     void OnSphereDestroyed(Sphere& sphere);
@@ -103,6 +126,15 @@ private:
     engine::Sequence SpawnRandomWave(Attack attack);
     engine::Sequence SpawnListedWave(Attack attack);
     engine::Sequence PayCompletionBonus(std::vector<glm::vec3> positions);
+    static bool Explodes(const std::vector<Sphere*>& run, int minForExploding);
+    void ExplodeRun(const std::vector<Sphere*>& run);
+    void RecheckMultiColors();
+    void ExplodePushersAtTheFront();
+    engine::Sequence ReverseAfterWait(SphereRef tail);
+    engine::Sequence CheckSeamNextFrame(SphereRef seam);
+    static void StartBackwarding(float time);
+    engine::Sequence EndPausingLater(float delay);
+    engine::Sequence EndBackwardingLater(float delay);
     void CheckCompletion(const Sphere* lastSphereGone);
     static bool IsComplete(size_t balls, size_t stones) { return balls == 0 || balls - 1 == stones; }
     static void RemoveFrom(std::vector<SphereRef>& list, const Sphere& sphere);

@@ -156,6 +156,18 @@ void MainController::MakeSphereControllers() {
             c.events.PlaySound = [](int effect, float volume) {
                 if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
             };
+            c.events.AddScore = [](int points) {
+                if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
+            };
+            c.events.AddRunScore = [](int balls) {
+                if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(balls);
+            };
+            c.events.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
+                if (self) self->GiveCompliment(run);
+            };
+            c.events.UpdateBalls = [] {
+                if (BallShooter::instance) BallShooter::instance->UpdateBalls();
+            };
         });
         sphereControllers[static_cast<size_t>(i)] = engine::Ref<SphereController>(chain);
     }

@@ -2,6 +2,8 @@
 // circle of the ball's radius and the tag "Sphere"; shadows, ice overlays and colour bursts go with them.
 #include "scenes/mono_utils.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "art/pictures.h"
@@ -23,6 +25,10 @@ constexpr float kIceScale = 1.1f;
 constexpr float kTracerSpeed = 8.0f;            // world units per second
 constexpr float kPusherWheelTurn = 120.0f;      // degrees per second at the chain's normal speed
 constexpr float kBurstTime = Sphere::EXPLODE_TIME;
+constexpr float kRevealTime = 0.5f;
+constexpr float kShardSize = 0.16f;
+constexpr float kShardSpread = 2.0f;  // the shards end this many ball radii out
+constexpr float kShardTime = Sphere::BREAK_ICE_TIME;
 
 engine::PictureId Picture(engine::Engine& e, std::string_view name) { return e.Pictures().Find(name); }
 
@@ -122,6 +128,42 @@ MonoUtils::Template Burst(int colour) {
     };
 }
 
+// A ring that opens round a hidden ball as it shows its colour.
+engine::GameObject& MakeHiddenExplosion(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("HiddenExplosion");
+    o.localScale = glm::vec3(0.6f);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(Picture(e, art::pic::kRing), glm::vec2{kBallSize * 1.6f, kBallSize * 1.6f});
+    sprite.order = 3;
+    e.Tweens().ScaleTo(o, glm::vec3(1.3f), kRevealTime);
+    engine::TweenOptions fade;
+    engine::SpriteRenderer* fading = &sprite;
+    fade.onUpdate = [fading](float alpha) { fading->color.a = alpha; };
+    e.Tweens().Value(o, 1.0f, 0.0f, kRevealTime, std::move(fade));
+    e.Destroy(o, kRevealTime);
+    return o;
+}
+
+// Ice shards flying apart (the effect grows, spreading them); more of them when the last layer goes.
+MonoUtils::Template BreakIce(int layersLeft) {
+    return [layersLeft](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = e.CreateObject("BreakIce");
+        o.localScale = glm::vec3(0.5f);
+        const int shards = layersLeft == 0 ? 6 : 4;
+        for (int i = 0; i < shards; ++i) {
+            engine::GameObject& shard = e.CreateObject("Shard", &o);
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(shards);
+            shard.localPosition = glm::vec3{std::cos(angle), std::sin(angle), 0.0f} * Sphere::RADIUS;
+            shard.SetAngleZ(glm::degrees(angle));
+            shard.AddComponent<engine::SpriteRenderer>(Picture(e, art::pic::kIceShard), glm::vec2{kShardSize, kShardSize})
+                .order = 4;
+        }
+        engine::TweenOptions out;
+        out.ease = engine::Ease::OutQuad;
+        e.Tweens().ScaleTo(o, glm::vec3(kShardSpread), kShardTime, std::move(out));
+        return o;
+    };
+}
+
 void Fill(MonoUtils& m, engine::Engine& e) {
     for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
         m.spheres.push_back(Ball(OrdinaryType(c)));
@@ -129,6 +171,8 @@ void Fill(MonoUtils& m, engine::Engine& e) {
         m.sphereMaterials.push_back(Picture(e, art::BallPictureName(TypeName(OrdinaryType(c)))));
         m.sphereExplosionColors.push_back(Burst(c));
     }
+    m.sphereMaterials.push_back(Picture(e, art::BallPictureName(TypeName(Type::Black))));
+    m.sphereMaterials.push_back(Picture(e, art::BallPictureName(TypeName(Type::Hidden))));
     m.pusher = MakePusher;
     m.multiColor = Ball(Type::MultiColor);
     m.bomb = Ball(Type::Bomb);
@@ -145,6 +189,8 @@ void Fill(MonoUtils& m, engine::Engine& e) {
     m.trace = {MakeTracer, MakeTracer};
     m.ballShadow = MakeShadow;
     m.iceCover = MakeIceCover;
+    m.hiddenExplosion = MakeHiddenExplosion;
+    for (int left = 0; left < 4; ++left) m.breakIceFx.push_back(BreakIce(left));
     for (int layers = 1; layers <= 4; ++layers) m.iceCoverSprites.push_back(Picture(e, art::IcePictureName(layers)));
 }
 

@@ -21,7 +21,8 @@ public:
 
     std::vector<Template> spheres;                  // ordinary balls by colour
     std::vector<Template> sphereColors;             // colour-changer balls by colour
-    std::vector<engine::PictureId> sphereMaterials;  // ball pictures by colour, for a ball that changes colour
+    std::vector<engine::PictureId> sphereMaterials;  // ball pictures by colour (6 black, 7 hidden) for a ball
+                                                    // that changes colour
     std::vector<Template> sphereExplosionColors;    // explosion effects by colour
     Template pusher, multiColor, bomb, hidden, black, fire, Ultimate, Ghost, Thunder, BombTime, Laser, Arrow,
         Stone;
@@ -32,6 +33,7 @@ public:
     std::vector<Template> breakIceFx;                // ice-breaking effects by layers left
     Template shieldPrefab, BrokenShield, effectShield;
     std::vector<Template> time;  // timed-item effects 0 .. 3
+    int numDroppingBomb = 0;     // bomb rains running; not a template, counted while the level plays
 
     void Awake() override { ClaimInstance(this); }
 

@@ -26,16 +26,7 @@ bool IsPlaying() {
     return MainController::instance && MainController::instance->status == MainController::Status::Playing;
 }
 
-// The rain counter comes with the boosters; until the registry carries it no rain can be running.
-template <class Registry>
-int DroppingBombs(const Registry& registry) {
-    if constexpr (requires { registry.numDroppingBomb; })
-        return registry.numDroppingBomb;
-    else
-        return 0;
-}
-
-bool IsBombRaining() { return MonoUtils::instance && DroppingBombs(*MonoUtils::instance) != 0; }
+bool IsBombRaining() { return MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0; }
 
 bool OnBoard(SphereKinds::Type type) {
     return std::any_of(SphereController::currentTypes.begin(), SphereController::currentTypes.end(),

@@ -74,6 +74,11 @@ struct ChainWorld {
     std::vector<int> completedPaths;
     std::vector<std::pair<glm::vec3, int>> compliments;
     std::vector<float> completeTimes;
+    std::vector<int> scores;     // AddScore points
+    std::vector<int> runScores;  // AddRunScore balls
+    int runCompliments = 0;
+    int updateBalls = 0;
+    std::vector<int> sounds;
 
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         GameState::Init();
@@ -89,6 +94,11 @@ struct ChainWorld {
             c.events.OnCompletePath = [this](int path) { completedPaths.push_back(path); };
             c.events.GiveCompliment = [this](const glm::vec3& p, int score) { compliments.emplace_back(p, score); };
             c.events.SetCompleteTime = [this](float t) { completeTimes.push_back(t); };
+            c.events.AddScore = [this](int points) { scores.push_back(points); };
+            c.events.AddRunScore = [this](int balls) { runScores.push_back(balls); };
+            c.events.GiveRunCompliment = [this](const std::vector<engine::Ref<Sphere>>&) { ++runCompliments; };
+            c.events.UpdateBalls = [this] { ++updateBalls; };
+            c.events.PlaySound = [this](int effect, float) { sounds.push_back(effect); };
         });
         engine.Step();  // set-up: backdrop, path set, spawner started
     }
@@ -113,6 +123,37 @@ struct ChainWorld {
         const auto p = PathGeometry::GetPosition(w, w[0], 0, PathGeometry::AHEAD, arc, index);
         s.gameObject().SetPosition(*p);
         s.pathIndex = index;
+    }
+
+    // One segment of `types`, front first, its front ball `frontArc` along the path; started, so its head
+    // rolls at the level's speed from the next step on.
+    std::vector<Sphere*> Segment(const std::vector<Sphere::Type>& types, float frontArc) {
+        std::vector<Sphere*> made;
+        for (size_t i = 0; i < types.size(); ++i) {
+            Sphere* s = controller->Spawn(i == 0, types[i]);
+            Place(*s, frontArc - Sphere::SPACING * static_cast<float>(i));
+            made.push_back(s);
+        }
+        return made;
+    }
+
+    // A shot of kind `type` leaving `from` along `direction` (unit length: 12 units per second).
+    Sphere& Shoot(Sphere::Type type, const glm::vec3& from, const glm::vec3& direction) {
+        Sphere* shot = SphereController::Spawn(type);
+        shot->gameObject().SetPosition(from);
+        shot->flyingDirection = direction;
+        shot->Fly();
+        return *shot;
+    }
+
+    // Steps until `done` holds, at most `limit` steps; false when it never did.
+    template <class Pred>
+    bool StepUntil(Pred done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            engine.Step();
+        }
+        return done();
     }
 
     std::vector<Sphere::Type> Types() const {

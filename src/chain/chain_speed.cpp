@@ -1,0 +1,49 @@
+// The boosters that act on every chain at once: the pause, which holds still every head rolling at the
+// level's speed, and the backward push, which turns those heads back for a while. The heads apply them in
+// their own step; this file starts and ends them. The delayed ends run on the last chain controller made.
+#include "chain/const.h"
+#include "chain/game_state.h"
+#include "chain/sphere_controller.h"
+#include "engine/engine.h"
+
+void SphereController::Pause() {
+    SphereController* host = instance;
+    if (!host) return;
+    isPausing = true;
+    endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
+    // Each pause clears the flag on its own time, so a second pause does not stretch the first one's end.
+    host->StartSequence(host->EndPausingLater(Const::PAUSE_TIME));
+    ChainEvents::Call(host->events.PlaySound, ChainEvents::SOUND_PAUSE, ChainEvents::SOUND_VOLUME);
+}
+
+engine::Sequence SphereController::EndPausingLater(float delay) {
+    co_await engine::WaitSeconds{delay};
+    isPausing = false;
+}
+
+void SphereController::Backward() {
+    isPausing = false;
+    StartBackwarding(Const::BACKWARD_TIME);
+}
+
+void SphereController::BackwardAds() { StartBackwarding(Const::BACKWARD_TIME_ADS); }
+
+void SphereController::StartBackwarding(float time) {
+    SphereController* host = instance;
+    if (!host) return;
+    GameState::BeginBackwarding();
+    endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
+    host->StartSequence(host->EndBackwardingLater(time));
+    ChainEvents::Call(host->events.PlaySound, ChainEvents::SOUND_MOVE_BACK, ChainEvents::SOUND_VOLUME);
+}
+
+engine::Sequence SphereController::EndBackwardingLater(float delay) {
+    co_await engine::WaitSeconds{delay};
+    for (SphereController* chain : engine().FindObjectsOfType<SphereController>()) chain->EndBackwarding();
+    GameState::EndBackwarding();
+}
+
+void SphereController::EndBackwarding() {
+    for (const SphereRef& ref : spheres)
+        if (Sphere* s = ref.get(); s && s->isHeader() && s->isBackwarding) s->EndBackwarding();
+}

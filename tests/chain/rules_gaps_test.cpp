@@ -1,0 +1,117 @@
+// The gap an explosion leaves: the segment ahead stops, or, when the balls on both sides match, waits
+// 0.3 s and rolls back at 5 until it meets the segment behind; a reversing seam is checked for a new run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chain_world.h"
+
+using chaintest::ChainWorld;
+using chaintest::Level;
+using Type = Sphere::Type;
+using T = Sphere::Type;
+
+namespace {
+
+const std::vector<glm::vec3> kStraight = {{0, 0, 0}, {30, 0, 0}};
+
+struct Rolling {
+    ChainWorld world{Level({{0, 0, 0}, {1, 0, 0}})};  // the level's speed: 0.5
+    std::vector<Sphere*> balls;
+
+    explicit Rolling(const std::vector<Type>& types) {
+        world.SetWaypoints(kStraight);
+        balls = world.Segment(types, 14.0f);
+        world.Steps(1);
+        EXPECT_FLOAT_EQ(balls[0]->speed, 0.5f);
+    }
+    void CheckAt(size_t i) { world.controller->OnListSpheresChanged(*balls[i], SphereController::MIN_RUN); }
+    double Now() const { return world.engine.Clock().time; }
+    float X(size_t i) const { return balls[i]->position().x; }
+};
+
+TEST(Gap, SegmentAheadOfANonMatchingGapStopsAndIsCaughtUpWithoutAMatchCheck) {
+    Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere2, T::Pusher});
+    r.CheckAt(4);
+    EXPECT_EQ(r.world.runScores, std::vector<int>{3});
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f);
+    EXPECT_FALSE(GameState::IsReversing());
+    // Were the seam checked when the segment behind arrives, three 4s would explode.
+    SphereController::ChangeSphereType(*r.balls[6], T::Sphere4);
+    const float stoppedAt = r.X(0);
+    bool stoodStill = true;
+    ASSERT_TRUE(r.world.StepUntil([&] {
+        if (r.balls[6]->leader()) return true;
+        stoodStill = stoodStill && r.X(0) == stoppedAt;
+        return false;
+    }, 400));
+    EXPECT_TRUE(stoodStill) << "until the segment behind arrived";
+    EXPECT_EQ(r.balls[6]->leader(), r.balls[2]);
+    r.world.Steps(30);
+    EXPECT_EQ(r.world.runScores, std::vector<int>{3});
+    EXPECT_EQ(r.world.controller->spheres.size(), 5u);
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.5f) << "pushed on by the segment behind";
+    EXPECT_GT(r.X(0), stoppedAt);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
+    Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
+               T::Pusher});
+    const double exploded = r.Now();
+    r.CheckAt(4);
+    EXPECT_TRUE(GameState::IsReversing());
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f) << "stopped at once";
+    const float stoppedAt = r.X(0);
+    r.world.RunUntil(exploded + 0.28);
+    EXPECT_FLOAT_EQ(r.X(0), stoppedAt) << "waits 0.3 s";
+    r.world.RunUntil(exploded + 0.32);
+    EXPECT_EQ(r.balls[0]->direction(), -1);
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, Sphere::REVERSE_SPEED);
+    EXPECT_LT(r.X(0), stoppedAt);
+    const float from = r.X(0);
+    r.world.Steps(3);
+    EXPECT_NEAR(from - r.X(0), 3 * Sphere::REVERSE_SPEED / 60.0f, 1e-4f);
+
+    ASSERT_TRUE(r.world.StepUntil([&] { return r.world.runScores.size() == 2; }, 60)) << "the seam's three 4s";
+    EXPECT_EQ(r.world.runScores, (std::vector<int>{3, 3}));
+    EXPECT_EQ(r.world.Types(), (std::vector<Type>{T::Sphere5, T::Sphere6, T::Pusher}));
+    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f) << "5 | 6 does not match: the front stops";
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(Gap, SegmentsThatMeetDuringTheWaitDoNotRollBackAndTheSeamIsNotChecked) {
+    Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
+               T::Pusher});
+    const double exploded = r.Now();
+    r.CheckAt(4);
+    Sphere* behind = r.balls[6];
+    behind->tweeningTo.reset();
+    behind->SetSpeedAtOnce(8.0f);  // closes the 1.56 left in about 0.2 s
+    r.world.RunUntil(exploded + 0.25);
+    ASSERT_EQ(behind->leader(), r.balls[2]);
+    EXPECT_TRUE(GameState::IsReversing()) << "until the wait is over";
+    r.world.RunUntil(exploded + 0.35);
+    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_EQ(r.balls[0]->direction(), 1);
+    r.world.Steps(30);
+    EXPECT_EQ(r.balls[0]->direction(), 1);
+    EXPECT_EQ(r.world.runScores, std::vector<int>{3}) << "the 4 4 4 met moving forward";
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(Gap, WhileOneSegmentReversesAnotherMatchingGapKeepsItsMotion) {
+    Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
+               T::Sphere6, T::Sphere2, T::Sphere2, T::Sphere2, T::Sphere6, T::Pusher});
+    r.CheckAt(4);
+    ASSERT_TRUE(GameState::IsReversing());
+    r.CheckAt(10);
+    EXPECT_EQ(r.world.runScores, (std::vector<int>{3, 3}));
+    Sphere* middleHead = r.balls[6];
+    EXPECT_FLOAT_EQ(middleHead->speed, 0.5f) << "neither stopped nor reversed";
+    EXPECT_EQ(middleHead->direction(), 1);
+    EXPECT_EQ(std::count(GameState::states.begin(), GameState::states.end(), GameState::State::Reversing), 1);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The match check at a ball: which run it finds, what explodes and what only loses ice, what the neighbours
+// of an exploded run go through, what is reported outward, and the pushers blown up at the front.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "chain_world.h"
+
+using chaintest::ChainWorld;
+using chaintest::Level;
+using Type = Sphere::Type;
+
+namespace {
+
+const std::vector<glm::vec3> kStraight = {{0, 0, 0}, {20, 0, 0}};
+
+// A ball in a chain written as a code: "1" ... "6" colours, "P" pusher, "M" multi-colour, "S" stone,
+// "B" black, "G" ghost, "hN" hidden colour N; "iK" after it for K layers of ice ("2i1").
+struct Code {
+    Type type;
+    Type hidden = Type::Sphere1;
+    int ice = 0;
+};
+
+Code Parse(const std::string& word) {
+    Code c{Type::Sphere1};
+    size_t i = 1;
+    switch (word[0]) {
+        case 'P': c.type = Type::Pusher; break;
+        case 'M': c.type = Type::MultiColor; break;
+        case 'S': c.type = Type::Stone; break;
+        case 'B': c.type = Type::Black; break;
+        case 'G': c.type = Type::Ghost; break;
+        case 'h':
+            c.type = Type::Hidden;
+            c.hidden = OrdinaryType(word[1] - '1');
+            i = 2;
+            break;
+        default: c.type = OrdinaryType(word[0] - '1'); break;
+    }
+    if (i < word.size() && word[i] == 'i') c.ice = word[i + 1] - '0';
+    return c;
+}
+
+std::string Describe(const Sphere& s) {
+    std::string out;
+    switch (s.type) {
+        case Type::Pusher: out = "P"; break;
+        case Type::MultiColor: out = "M"; break;
+        case Type::Stone: out = "S"; break;
+        case Type::Black: out = "B"; break;
+        case Type::Ghost: out = "G"; break;
+        case Type::Hidden: out = "h" + std::to_string(static_cast<int>(s.hiddenType) + 1); break;
+        default: out = std::to_string(static_cast<int>(s.type) + 1); break;
+    }
+    if (s.iceLayer > 0) out += "i" + std::to_string(s.iceLayer);
+    return out;
+}
+
+struct Board {
+    ChainWorld world;
+    std::vector<Sphere*> balls;
+
+    explicit Board(const std::string& codes, float frontArc = 10.0f) : world([] {
+        Attacks level = Level({{0, 0, 0}, {1, 0, 0}});
+        level.speed = 0.0f;
+        return level;
+    }()) {
+        world.SetWaypoints(kStraight);
+        std::istringstream in(codes);
+        std::vector<Code> parsed;
+        std::vector<Type> types;
+        for (std::string word; in >> word;) {
+            parsed.push_back(Parse(word));
+            types.push_back(parsed.back().type);
+        }
+        balls = world.Segment(types, frontArc);
+        for (size_t i = 0; i < balls.size(); ++i) {
+            balls[i]->hiddenType = parsed[i].hidden;
+            balls[i]->iceLayer = parsed[i].ice;
+            // As if it had been shot in: inserted multi-colour balls are kept for re-checks.
+            if (parsed[i].type == Type::MultiColor) world.controller->listMultiColors.emplace_back(balls[i]);
+        }
+        world.Steps(1);
+    }
+
+    std::string Chain() const {
+        std::string out;
+        for (const auto& s : world.controller->spheres) out += (out.empty() ? "" : " ") + Describe(*s);
+        return out;
+    }
+};
+
+struct ExplodeCase {
+    const char* name;
+    const char* chain;
+    int at;  // list position the check runs at
+    const char* after;
+    std::vector<int> runs;    // balls per exploded run, as scored
+    std::vector<int> scores;  // other points
+    int blackCounter = 0;     // change of the bosses' black-ball counter
+};
+
+class Explosion : public ::testing::TestWithParam<ExplodeCase> {};
+
+TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndThawed) {
+    const ExplodeCase& c = GetParam();
+    Board board(c.chain);
+    const int blackBefore = SphereController::a;
+    board.world.controller->OnListSpheresChanged(*board.balls[static_cast<size_t>(c.at)], SphereController::MIN_RUN);
+    EXPECT_EQ(board.Chain(), c.after);
+    EXPECT_EQ(board.world.runScores, c.runs);
+    EXPECT_EQ(board.world.scores, c.scores);
+    const int runs = static_cast<int>(c.runs.size());
+    EXPECT_EQ(board.world.runCompliments, runs);
+    EXPECT_EQ(board.world.updateBalls, runs);
+    EXPECT_EQ(SphereController::a - blackBefore, c.blackCounter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Explosion,
+    ::testing::Values(
+        ExplodeCase{"RunOfThree", "1 2 2 2 3 P", 2, "1 3 P", {3}, {}},
+        ExplodeCase{"RunOfFour", "1 2 2 2 2 3 P", 1, "1 3 P", {4}, {}},
+        ExplodeCase{"TwoAreNoRun", "1 2 2 3 P", 1, "1 2 2 3 P", {}, {}},
+        ExplodeCase{"AllIcedLoseALayerAndStay", "1 2i1 2i2 2i1 3 P", 2, "1 2 2i1 2 3 P", {3}, {}},
+        ExplodeCase{"IcedBallOfARunStays", "1 2i2 2 2 3 P", 3, "1 2i1 3 P", {3}, {}},
+        ExplodeCase{"NeighboursRevealedAndThawed", "h4 2 2 2 h5i1 P", 2, "4 5 P", {3}, {}},
+        ExplodeCase{"IcedNeighboursLoseOneLayer", "1i2 2 2 2 3i1 P", 2, "1i1 3 P", {3}, {}},
+        ExplodeCase{"IcedEndsLeaveTheirNeighboursAlone", "h4 2i1 2 2i1 h5 P", 2, "h4 2 2 h5 P", {3}, {}},
+        ExplodeCase{"HiddenRunNeverExplodes", "1 h2 h3 h4 h2 3 P", 2, "1 h2 h3 h4 h2 3 P", {}, {}},
+        ExplodeCase{"StoneRunNeverExplodes", "1 S S S 3 P", 2, "1 S S S 3 P", {}, {}},
+        ExplodeCase{"GhostsMakeNoRun", "1 G G G 3 P", 2, "1 G G G 3 P", {}, {}},
+        ExplodeCase{"BlackRunLowersTheBossCounter", "1 B B B 3 P", 1, "1 3 P", {3}, {}, -1},
+        ExplodeCase{"PusherLeftAtTheFrontIsBlownUp", "2 2 2 P", 0, "", {3}, {10000}},
+        ExplodeCase{"PusherBehindABallStays", "1 2 2 2 P", 0, "1 2 2 2 P", {}, {}},
+        ExplodeCase{"MultiColorBridgesTwoColours", "1 1 M 2 2 3 P", 2, "3 P", {5}, {}},
+        ExplodeCase{"MultiColorAtTheFrontTakesTwoBehindWhateverTheirColours", "M 1 2 3 P", 0, "3 P", {3}, {}},
+        ExplodeCase{"MultiColorAtTheFrontTakesTheWholeRunBehind", "M 1 1 1 2 P", 0, "2 P", {4}, {}},
+        ExplodeCase{"MultiColorBehindAHiddenBallRevealsIt", "h1 M 2 3 4 P", 1, "1 4 P", {3}, {}},
+        ExplodeCase{"MultiColorBeforeAPusherTakesTwoAhead", "5 1 2 M P", 3, "5 P", {3}, {}},
+        ExplodeCase{"MultiColorBetweenHiddenBallsNoRun", "h1 M h2 P", 1, "h1 M h2 P", {}, {}},
+        ExplodeCase{"NoRunAtTheBallRechecksMultiColors", "1 2 3 M 4 4 P", 0, "1 2 P", {4}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Explosion, ExplodingBallsShrinkAwayUntouchableAndTheBallBehindLeadsOnAtTheSameSpeed) {
+    Board board("1 2 2 2 3 4 P");
+    Sphere* behind = board.balls[4];
+    for (Sphere* s : board.balls) {
+        s->tweeningTo.reset();  // no entry ease pending: a new head keeps the speed it is handed
+        s->SetSpeedAtOnce(0.7f);
+    }
+    const std::vector<engine::Ref<Sphere>> run(board.balls.begin() + 1, board.balls.begin() + 4);
+    board.world.controller->OnListSpheresChanged(*board.balls[2], SphereController::MIN_RUN);
+    for (const auto& s : run) {
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->status, Sphere::Status::Destroyed);
+        EXPECT_FALSE(s->GetComponent<engine::Collider>()->enabled());
+    }
+    EXPECT_TRUE(behind->isHeader());
+    EXPECT_FLOAT_EQ(behind->speed, 0.7f);
+    board.world.Steps(12);  // 0.2 s
+    EXPECT_NEAR(run[0]->gameObject().localScale.x, 0.5f, 0.05f);
+    board.world.Steps(13);
+    for (const auto& s : run) EXPECT_FALSE(s) << "removed after 0.4 s";
+}
+
+}  // namespace
