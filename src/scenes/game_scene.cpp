@@ -15,6 +15,7 @@
 #include "match/compliment.h"
 #include "match/guide.h"
 #include "match/guide_controller.h"
+#include "match/bound.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "match/spawn_and_move_objects.h"
@@ -238,6 +239,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
+    Bound::Create(e);
     engine::GameObject& chains = e.CreateObject("SphereControllers");
 
     engine::GameObject& host = e.CreateObject("MainController");
