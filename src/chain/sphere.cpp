@@ -24,6 +24,18 @@ constexpr int kTurnsBetweenNormalizing = 256;  // products of unit turns drift o
 
 bool HasPoint(Waypoints w, int i) { return i >= 0 && static_cast<size_t>(i) < w.size(); }
 
+// Hundreds of balls and overlays are placed every frame under the chain's object, which sits at the root and
+// is never turned or scaled: their local place is then the world place less the parent's, the same numbers
+// the general way gives without inverting the parent's turn. Any other parent goes the general way.
+void SetWorldPosition(engine::GameObject& o, const glm::vec3& world) {
+    const engine::GameObject* p = o.parent();
+    if (p && !p->parent() && p->localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && p->localScale == glm::vec3(1.0f)) {
+        o.localPosition = world - p->localPosition;
+        return;
+    }
+    o.SetPosition(world);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- links
@@ -301,7 +313,7 @@ void Sphere::StepFollower() {
 }
 
 void Sphere::Place(const glm::vec3& world) {
-    gameObject().SetPosition(world);
+    SetWorldPosition(gameObject(), world);
     placed_ = world;
     placedStep_ = Time().frameCount;
 }
@@ -576,9 +588,9 @@ void Sphere::Update() {
 
 void Sphere::FollowOverlays() {
     if (!shadow && iceLayer <= 0) return;
-    const glm::vec3 at = position();
-    if (shadow) shadow->SetPosition(at + SHADOW_OFFSET);
-    if (iceLayer > 0 && iceCover) iceCover->SetPosition(at - glm::vec3(0.0f, 0.0f, ICE_LIFT));
+    const glm::vec3 at = PositionThisStep();
+    if (shadow) SetWorldPosition(*shadow, at + SHADOW_OFFSET);
+    if (iceLayer > 0 && iceCover) SetWorldPosition(*iceCover, at - glm::vec3(0.0f, 0.0f, ICE_LIFT));
 }
 
 void Pusher::Update() {

@@ -1,0 +1,138 @@
+// What holds or turns back the chains: the game pause, the pause booster and the backward boosters, each
+// acting only on heads that roll at the level's speed (the game pause excepted).
+#include <gtest/gtest.h>
+
+#include "chain_world.h"
+
+using chaintest::ChainWorld;
+using chaintest::Level;
+using T = Sphere::Type;
+
+namespace {
+
+const std::vector<glm::vec3> kStraight = {{0, 0, 0}, {30, 0, 0}};
+
+// A segment at the level's speed (0.5) ahead of one pushed along at 2.
+struct Board {
+    ChainWorld world{Level({{0, 0, 0}, {1, 0, 0}})};
+    Sphere* normal = nullptr;
+    Sphere* pushed = nullptr;
+
+    Board() {
+        world.SetWaypoints(kStraight);
+        normal = world.Segment({T::Sphere1, T::Sphere2, T::Pusher}, 20.0f)[0];
+        pushed = world.Segment({T::Sphere3, T::Sphere4, T::Pusher}, 3.0f)[0];
+        world.Steps(1);
+        pushed->tweeningTo.reset();
+        pushed->SetSpeedAtOnce(2.0f);
+    }
+    double Now() const { return world.engine.Clock().time; }
+    // How far a ball moves along the path (+x) over `seconds`.
+    float Moved(const Sphere* s, double seconds) {
+        const float x = s->position().x;
+        world.RunUntil(Now() + seconds);
+        return s->position().x - x;
+    }
+};
+
+TEST(GamePause, FreezesEveryHeadWhateverItsSpeedButNotTheTracer) {
+    Board b;
+    b.world.RunUntil(0.6);  // the tracer is out
+    const Trace* tracer = b.world.engine.FindObjectOfType<Trace>();
+    ASSERT_NE(tracer, nullptr);
+    GameState::pauseGame = true;
+    b.world.Steps(1);
+    const float tracerX = tracer->position().x;
+    EXPECT_FLOAT_EQ(b.Moved(b.normal, 1.0), 0.0f);
+    EXPECT_FLOAT_EQ(b.Moved(b.pushed, 0.5), 0.0f);
+    EXPECT_TRUE(b.normal->isPausing);
+    EXPECT_TRUE(b.world.controller->At(1)->isPausing) << "followers copy the flag";
+    EXPECT_GT(tracer->position().x, tracerX + 5.0f);
+    GameState::pauseGame = false;
+    EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
+}
+
+TEST(PauseBooster, HoldsHeadsAtTheLevelSpeedForFiveSecondsWhilePushedOnesMoveOn) {
+    Board b;
+    const double start = b.Now();
+    SphereController::Pause();
+    EXPECT_TRUE(SphereController::isPausing);
+    EXPECT_NEAR(SphereController::endPausedTime, start + 5.0, 1e-4);
+    EXPECT_EQ(b.world.sounds.back(), ChainEvents::SOUND_PAUSE);
+    EXPECT_FLOAT_EQ(b.Moved(b.normal, 2.0), 0.0f);
+    EXPECT_GT(b.Moved(b.pushed, 0.5), 0.9f);
+
+    SphereController::Pause();  // a second pause moves the end, but the first one's clear still comes
+    EXPECT_NEAR(SphereController::endPausedTime, start + 7.5, 1e-3);
+    b.world.RunUntil(start + 4.95);
+    EXPECT_TRUE(SphereController::isPausing);
+    b.world.RunUntil(start + 5.05);
+    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
+}
+
+struct BackwardCase {
+    const char* name;
+    void (*start)();
+    double seconds;
+    bool endsPause;
+};
+
+class BackwardBooster : public ::testing::TestWithParam<BackwardCase> {};
+
+TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem) {
+    const BackwardCase& c = GetParam();
+    Board b;
+    const double start = b.Now();
+    c.start();
+    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_FALSE(GameState::IsNormal());
+    EXPECT_EQ(b.world.sounds.back(), ChainEvents::SOUND_MOVE_BACK);
+    EXPECT_NEAR(SphereController::endBackwardingTime, start + c.seconds, 1e-3);
+    b.world.Steps(2);
+    EXPECT_TRUE(b.normal->isBackwarding);
+    EXPECT_EQ(b.normal->direction(), -1);
+    EXPECT_FLOAT_EQ(b.normal->speed, Sphere::BACKWARD_SPEED);
+    EXPECT_FALSE(b.pushed->isBackwarding) << "a pushed head is not at the level's speed";
+    EXPECT_EQ(b.pushed->direction(), 1);
+
+    b.world.RunUntil(start + c.seconds - 0.05);
+    EXPECT_TRUE(GameState::IsBackwarding());
+    b.world.RunUntil(start + c.seconds + 0.05);
+    EXPECT_FALSE(GameState::IsBackwarding());
+    EXPECT_FALSE(b.normal->isBackwarding);
+    EXPECT_EQ(b.normal->direction(), 1);
+    EXPECT_FLOAT_EQ(b.normal->speed, 0.5f);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST_P(BackwardBooster, EndsARunningPauseOnlyWhenBought) {
+    const BackwardCase& c = GetParam();
+    Board b;
+    SphereController::Pause();
+    c.start();
+    EXPECT_EQ(SphereController::isPausing, !c.endsPause);
+    b.world.Steps(2);
+    EXPECT_EQ(b.normal->isBackwarding, c.endsPause) << "a paused head does not turn back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BackwardBooster,
+                         ::testing::Values(BackwardCase{"Backward", &SphereController::Backward, 1.3, true},
+                                           BackwardCase{"BackwardAds", &SphereController::BackwardAds, 5.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BackwardBooster, PushedHeadTurnsBackOnceItIsBackAtTheLevelSpeed) {
+    Board b;
+    SphereController::Backward();
+    b.world.Steps(10);
+    EXPECT_EQ(b.pushed->direction(), 1);
+    b.pushed->SetSpeedAtOnce(0.5f);
+    b.world.Steps(1);
+    EXPECT_TRUE(b.pushed->isBackwarding);
+    EXPECT_EQ(b.pushed->direction(), -1);
+    b.world.RunUntil(1.5);
+    EXPECT_EQ(b.pushed->direction(), 1);
+    EXPECT_FLOAT_EQ(b.pushed->speed, 0.5f);
+}
+
+}  // namespace
