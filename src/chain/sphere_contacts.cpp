@@ -23,6 +23,9 @@ Sphere* BallOf(engine::Collider& collider) {
     return collider.GetComponent<Sphere>();
 }
 
+// A ball rolling in a chain's list (not a tracer or a ball on its own).
+bool InAChain(const Sphere& ball) { return ball.controller && ball.controller->IndexOf(&ball) >= 0; }
+
 }  // namespace
 
 float Sphere::Angle(const glm::vec3& a, const glm::vec3& b) {
@@ -54,7 +57,7 @@ void Sphere::OnTriggerEnter(engine::Collider& collider) {
     }
     switch (status) {
         case Status::Flying:
-            if (other->status == Status::Moving && other->controller) TouchWhileFlying(*other);
+            if (other->status == Status::Moving && InAChain(*other)) TouchWhileFlying(*other);
             break;
         case Status::Joining:
             TouchWhileJoining(*other);

@@ -114,4 +114,38 @@ TEST(Gap, WhileOneSegmentReversesAnotherMatchingGapKeepsItsMotion) {
     EXPECT_EQ(std::count(GameState::states.begin(), GameState::states.end(), GameState::State::Reversing), 1);
 }
 
+TEST(Gap, SegmentReachingThePusherAheadBlowsItUpAndSpeedsUpToTakeItsPlace) {
+    Rolling r({T::Sphere1, T::Sphere2, T::Pusher});
+    const std::vector<Sphere*> wave = r.world.Segment({T::Sphere3, T::Sphere4, T::Pusher}, 10.0f);
+    r.world.Steps(1);
+    r.world.controller->Stop(*r.balls[2]);  // the wave ahead stands still
+    const engine::Ref<Sphere> pusher(r.balls[2]);
+    ASSERT_TRUE(r.world.StepUntil([&] { return pusher->status != Sphere::Status::Moving; }, 400));
+    EXPECT_TRUE(wave[0]->replacingPusher);
+    EXPECT_TRUE(GameState::IsReplacingPusher());
+    EXPECT_FLOAT_EQ(wave[0]->speed, 0.5f + Sphere::REPLACE_SPEED);
+    ASSERT_TRUE(r.world.StepUntil([&] { return wave[0]->leader() != nullptr; }, 120));
+    EXPECT_EQ(wave[0]->leader(), r.balls[1]);
+    EXPECT_FALSE(wave[0]->replacingPusher);
+    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.5f) << "the whole chain rolls on at the level's speed";
+    EXPECT_TRUE(r.world.runScores.empty()) << "no seam check when the segment behind catches up";
+}
+
+TEST(Gap, MultiColorBallAtTheFrontOfAGapPullsTheSegmentAheadBackAtOnce) {
+    Rolling r({T::Sphere1, T::Sphere1});
+    const std::vector<Sphere*> behind = r.world.Segment({T::MultiColor, T::Sphere2, T::Sphere2, T::Pusher}, 12.0f);
+    r.world.Steps(1);
+    r.world.controller->listMultiColors.emplace_back(behind[0]);  // as if shot in
+    r.world.controller->OnListSpheresChanged(*behind[0], SphereController::MIN_RUN);
+    EXPECT_TRUE(r.world.runScores.empty()) << "no match across the gap";
+    EXPECT_EQ(r.balls[0]->direction(), -1) << "no wait when nothing exploded";
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, Sphere::REVERSE_SPEED);
+    ASSERT_TRUE(r.world.StepUntil([&] { return !r.world.runScores.empty(); }, 60));
+    EXPECT_EQ(r.world.runScores, std::vector<int>{5}) << "1 1 M 2 2 once the seam closed";
+    EXPECT_EQ(r.world.scores, std::vector<int>{SphereController::PUSHER_AT_FRONT_SCORE}) << "the pusher was left in front";
+    EXPECT_TRUE(r.world.controller->spheres.empty());
+    EXPECT_FALSE(GameState::IsReversing());
+}
+
 }  // namespace

@@ -140,4 +140,26 @@ TEST(Insertion, ShotPastAPusherIntoTheFrontOfTheSegmentBehindReplacesThePusher) 
               (std::vector<Type>{Type::Sphere1, Type::Sphere2, Type::Sphere5, Type::Sphere3, Type::Sphere4, Type::Pusher}));
 }
 
+TEST(Insertion, SlidingBallThatMeetsTheTailAheadPushesThatSegmentOnAndJoinsBoth) {
+    ChainWorld world(StillLevel());
+    world.SetWaypoints(kStraight);
+    const std::vector<Sphere*> ahead = world.Segment({Type::Sphere1, Type::Sphere2}, 8.0f);
+    const std::vector<Sphere*> behind = world.Segment({Type::Sphere3, Type::Sphere4, Type::Pusher}, 6.6f);
+    world.Steps(1);
+    Sphere& shot = world.Shoot(Type::Sphere5, behind[0]->position() + glm::vec3(0.15f, -1.45f, 0), {0, 1, 0});
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Joining; }, 30));
+    EXPECT_FALSE(shot.jointLeader) << "nothing ahead of the ball it hit";
+    ASSERT_TRUE(world.StepUntil([&] { return shot.jointLeader.get() != nullptr; }, 10)) << "met while sliding in";
+    EXPECT_EQ(shot.jointLeader.get(), ahead[1]);
+    EXPECT_TRUE(ahead[0]->pushing);
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Moving; }, 120));
+    world.Steps(20);
+    EXPECT_EQ(shot.leader(), ahead[1]);
+    EXPECT_EQ(behind[0]->leader(), &shot);
+    EXPECT_FALSE(ahead[0]->pushing);
+    EXPECT_NEAR(ahead[0]->speed, 0.0f, 1e-5f);
+    EXPECT_NEAR(Sphere::GetDistance(shot, *ahead[1]), 0.52f, 1e-3f);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
 }  // namespace
