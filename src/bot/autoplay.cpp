@@ -1,0 +1,141 @@
+// The bot's finger: when the cannon can act, look at the board, weigh the current and the next ball, and
+// either press the cannon to swap or hold the finger where the chosen shot goes.
+#include "bot/autoplay.h"
+
+#include <glm/geometric.hpp>
+
+#include "bot/board_view.h"
+#include "bot/chain_forecast.h"
+#include "engine/engine.h"
+#include "shooter/ball_shooter.h"
+
+namespace bot {
+namespace {
+
+constexpr float kPressClearance = 0.4f;  // aim points stay this far beyond the cannon's press area
+// Other places on the line of fire to hold the finger, as multiples of the planned one's distance.
+constexpr float kRayScales[] = {1.0f, 1.5f, 0.75f, 2.0f, 0.5f, 3.0f};
+// Other heights for a sliding cannon's finger, world units above the muzzle.
+constexpr float kRaises[] = {3.0f, 5.0f, 2.0f, 7.0f, 1.5f, 9.0f};
+
+engine::RawInput Up(glm::vec2 at = glm::vec2(0.0f)) {
+    engine::RawInput raw;
+    raw.pointerWorld = at;
+    return raw;
+}
+
+}  // namespace
+
+void Autoplay::Observe() {
+    const BallShooter* shooter = BallShooter::instance;
+    if (pendingShotPtr_) {
+        // Gone from the cannon since the finger was held: it was fired.
+        const bool fired = !pendingShot_ || pendingShot_->status != Sphere::Status::Preparing ||
+                           (shooter && shooter->flyingBall == pendingShotPtr_);
+        if (fired) {
+            ++shots;
+            swappedSinceShot_ = false;
+        }
+        pendingShot_.reset();
+        pendingShotPtr_ = nullptr;
+    }
+    if (pendingSwap_) {
+        if (shooter && (shooter->isExchanging || shooter->BallAt(0) != beforeSwap_)) ++swaps;
+        pendingSwap_ = false;
+        beforeSwap_ = nullptr;
+    }
+}
+
+bool Autoplay::SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const {
+    const Contact c = planner.Fly(touch);
+    return c.ball == shot.contact.ball && c.front == shot.contact.front;
+}
+
+// A place for the finger that fires the planned shot: on the field, clear of the cannon and the interface.
+std::optional<glm::vec2> Autoplay::PointerFor(engine::Engine& engine, const BoardView& view,
+                                              const ShotPlanner& planner, const ShotOption& shot) const {
+    const SeenCannon& cannon = view.cannon;
+    auto usable = [&](const glm::vec3& p) {
+        const glm::vec2 at{p.x, p.y};
+        return glm::length(at - cannon.pressPoint) > cannon.pressRadius + kPressClearance &&
+               view.InView(p, -Sphere::RADIUS) && !BoardView::OverInterface(engine, at);
+    };
+    for (size_t i = 0; i < std::size(kRayScales); ++i) {
+        glm::vec3 touch = shot.touch;
+        if (cannon.type == ShooterType::Rotate) {
+            const glm::vec3 from(cannon.pivot.x, cannon.pivot.y, 0.0f);
+            touch = from + (shot.touch - from) * kRayScales[i];
+        } else if (i > 0) {
+            touch.y = cannon.muzzle.y + kRaises[i];
+        }
+        if (!usable(touch)) continue;
+        if (i > 0 && !SameFlight(planner, shot, touch)) continue;
+        return glm::vec2(touch.x, touch.y);
+    }
+    return std::nullopt;
+}
+
+engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
+    Observe();
+    const int64_t frame = engine.Clock().frameCount + 1;  // the step this input is for
+    const BoardView view = BoardView::Look(engine);
+    const bool wasDown = lastDown_;
+    lastDown_ = false;
+    if (releaseNext_ || !view.playing || !view.cannon.ready || !view.cannon.current || frame < idleUntil_) {
+        releaseNext_ = false;
+        return Up();
+    }
+
+    const ChainForecast forecast(view, ShotPlanner::StepsFor(view));
+    const ShotPlanner planner(view, forecast);
+    const Sphere::Type colour = *view.cannon.current;
+    const std::optional<ShotOption> shot = planner.Best(colour);
+
+    const bool mayWeighNext = view.cannon.swappable && view.cannon.next && *view.cannon.next != colour &&
+                              !swappedSinceShot_;
+    if (mayWeighNext) {
+        const std::optional<ShotOption> other = planner.Best(*view.cannon.next);
+        if (other && (!shot || other->outcome.value > shot->outcome.value + SWAP_GAIN)) {
+            if (wasDown) return Up();  // a swap needs a fresh press
+            const BallShooter* shooter = BallShooter::instance;
+            beforeSwap_ = shooter ? shooter->BallAt(0) : nullptr;
+            pendingSwap_ = true;
+            swappedSinceShot_ = true;
+            releaseNext_ = true;
+            lastDown_ = true;
+            engine::RawInput press = Up(view.cannon.pressPoint);
+            press.pointerDown = true;
+            return press;
+        }
+    }
+
+    if (!shot) {
+        idleUntil_ = frame + IDLE_STEPS;
+        return Up();
+    }
+    const std::optional<glm::vec2> pointer = PointerFor(engine, view, planner, *shot);
+    if (!pointer) {
+        idleUntil_ = frame + IDLE_STEPS;
+        return Up();
+    }
+
+    const SeenBall& touched = view.balls[static_cast<size_t>(shot->contact.ball)];
+    lastAim_ = Aimed{frame,
+                     colour,
+                     *pointer,
+                     view.balls[static_cast<size_t>(shot->target)].sphere,
+                     touched.sphere,
+                     shot->contact.front,
+                     shot->contact.step,
+                     shot->contact.shotAt,
+                     forecast.At(shot->contact.ball, shot->contact.step),
+                     shot->outcome};
+    pendingShot_ = view.cannon.currentBall;
+    pendingShotPtr_ = view.cannon.currentBall.get();
+    lastDown_ = true;
+    engine::RawInput hold = Up(*pointer);
+    hold.pointerDown = true;
+    return hold;
+}
+
+}  // namespace bot

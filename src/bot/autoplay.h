@@ -1,0 +1,88 @@
+// The autoplay bot: plays a level of the game scene as a person could, through the finger alone.
+//
+// It sees only what is on the screen (a hidden ball's colour is unknown to it, a ball off screen is not
+// there), aims where its shot will really meet the chain (the flight line against the balls' circles, the
+// chains rolling meanwhile), prefers the shot that completes the longest run, swaps when the next ball is
+// the better one, and otherwise shoots where it does least harm. It never changes the game: it reads the
+// scene and returns the input a player would give.
+//
+// Use: once per step, BEFORE the engine's step,
+//
+//     bot::Autoplay player;
+//     while (running) {
+//         engine::RawInput raw = player.NextInput(engine);  // pointerDown, pointerWorld (world units)
+//         raw.pointerCanvas = engine.WorldToCanvas(raw.pointerWorld);
+//         engine.SetRawInput(raw);
+//         engine.Step();
+//     }
+//     // player.shots, player.swaps: what it did, for a run summary.
+//
+// The input it gives: nothing held while it waits; when the cannon can fire, the finger held on the field at
+// the aim point for one step (the shooter fires in that step); to swap, a one-step press on the cannon's
+// press area, then a step with the finger up. It is deterministic: the same scene after the same inputs
+// gives the same input; it draws no random number. One decision costs a forecast of the chains over one
+// flight and a few hundred stepped flights, and it only decides when the cannon can act.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
+#include "bot/shot_planner.h"
+#include "chain/sphere.h"
+#include "engine/input.h"
+#include "engine/object.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace bot {
+
+class Autoplay {
+public:
+    // The shot it held the finger for most recently, as it predicted it.
+    struct Aimed {
+        int64_t frame = 0;  // the engine step the finger was held in
+        Sphere::Type colour = Sphere::Type::Sphere1;
+        glm::vec2 pointer{0.0f};
+        engine::Ref<Sphere> target;   // the ball it aimed at
+        engine::Ref<Sphere> touched;  // the ball its flight meets first (usually the target)
+        bool front = false;           // slides in ahead of `touched`
+        int contactStep = 0;          // steps after the shot step
+        glm::vec3 shotAtContact{0.0f};
+        glm::vec3 touchedAtContact{0.0f};
+        Outcome outcome;
+    };
+
+    // The next ball is taken instead when its best shot is worth this much more.
+    static constexpr float SWAP_GAIN = 50.0f;
+    // Steps to wait before looking again when no shot meets anything.
+    static constexpr int IDLE_STEPS = 6;
+
+    int shots = 0;  // balls that left the cannon on its input
+    int swaps = 0;  // swaps its presses started
+
+    engine::RawInput NextInput(engine::Engine& engine);
+
+    const std::optional<Aimed>& LastAim() const { return lastAim_; }
+
+private:
+    void Observe();
+    std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
+                                        const ShotOption& shot) const;
+    bool SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const;
+
+    bool lastDown_ = false;
+    bool releaseNext_ = false;
+    bool swappedSinceShot_ = false;
+    int64_t idleUntil_ = 0;
+    engine::Ref<Sphere> pendingShot_;
+    const Sphere* pendingShotPtr_ = nullptr;
+    bool pendingSwap_ = false;
+    const Sphere* beforeSwap_ = nullptr;
+    std::optional<Aimed> lastAim_;
+};
+
+}  // namespace bot

@@ -1,0 +1,185 @@
+// Taking the bot's view of the game scene: only reads.
+#include "bot/board_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "chain/chain_utils.h"
+#include "chain/game_state.h"
+#include "chain/sphere_controller.h"
+#include "engine/contacts.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "match/main_controller.h"
+#include "scenes/mono_utils.h"
+#include "shooter/ball_shooter.h"
+#include "shooter/ui_event.h"
+
+namespace bot {
+
+// ---------------------------------------------------------------- the path
+
+PathLine::PathLine(std::vector<glm::vec3> waypoints) : points_(std::move(waypoints)) {
+    cumulative_.reserve(points_.size());
+    float total = 0.0f;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        if (i > 0) total += glm::length(points_[i] - points_[i - 1]);
+        cumulative_.push_back(total);
+    }
+}
+
+float PathLine::ArcOf(const glm::vec3& position, int pathIndex) const {
+    if (points_.empty()) return 0.0f;
+    const size_t i = static_cast<size_t>(std::clamp(pathIndex, 0, static_cast<int>(points_.size()) - 1));
+    return cumulative_[i] + glm::length(position - points_[i]);
+}
+
+int PathLine::SegmentOf(float arc, int hint) const {
+    const int last = static_cast<int>(points_.size()) - 2;
+    int i = std::clamp(hint, 0, std::max(last, 0));
+    while (i < last && cumulative_[static_cast<size_t>(i) + 1] <= arc) ++i;
+    while (i > 0 && cumulative_[static_cast<size_t>(i)] > arc) --i;
+    return i;
+}
+
+glm::vec3 PathLine::At(float arc, int* hint) const {
+    if (points_.empty()) return glm::vec3(0.0f);
+    if (points_.size() == 1 || arc <= 0.0f) return points_.front();
+    if (arc >= Length()) return points_.back();
+    const int i = SegmentOf(arc, hint ? *hint : 0);
+    if (hint) *hint = i;
+    const size_t s = static_cast<size_t>(i);
+    const float span = cumulative_[s + 1] - cumulative_[s];
+    if (span <= 0.0f) return points_[s];
+    return points_[s] + (points_[s + 1] - points_[s]) * ((arc - cumulative_[s]) / span);
+}
+
+glm::vec3 PathLine::Tangent(float arc) const {
+    if (points_.size() < 2) return glm::vec3(0.0f, 1.0f, 0.0f);
+    const size_t s = static_cast<size_t>(SegmentOf(std::clamp(arc, 0.0f, Length()), 0));
+    const glm::vec3 d = points_[s + 1] - points_[s];
+    const float length = glm::length(d);
+    return length > 1e-6f ? d / length : glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+// ---------------------------------------------------------------- the look
+
+namespace {
+
+constexpr float kEntranceTolerance = 1e-3f;
+
+void LookAtChain(const SphereController& controller, BoardView& view) {
+    const Waypoints w = controller.waypoints();
+    const int chainIndex = static_cast<int>(view.chains.size());
+    SeenChain& chain = view.chains.emplace_back();
+    chain.path = PathLine(std::vector<glm::vec3>(w.begin(), w.end()));
+    for (const engine::Ref<Sphere>& ref : controller.spheres) {
+        const Sphere* s = ref.get();
+        // Balls shrinking away or still sliding in are no place a shot can meet.
+        if (!s || s->status != Sphere::Status::Moving) continue;
+        const int index = static_cast<int>(view.balls.size());
+        SeenBall& ball = view.balls.emplace_back();
+        const glm::vec3 p = s->position();
+        ball.sphere = ref;
+        ball.onScreen = view.InView(p, Sphere::RADIUS);  // a ball half in view is seen
+        ball.type = s->type;
+        ball.iced = s->iceLayer > 0;
+        ball.solid = s->type != Sphere::Type::Pusher;
+        ball.chain = chainIndex;
+        ball.arc = chain.path.ArcOf(p, s->pathIndex);
+        ball.depth = p.z;
+        // A ball without a leader (or right after one that is not seen here) starts a segment.
+        const Sphere* leader = s->leader();
+        const bool startsSegment = s->isHeader() || chain.balls.empty() ||
+                                   view.balls[static_cast<size_t>(chain.balls.back())].sphere.get() != leader;
+        if (startsSegment) {
+            SeenSegment& seg = view.segments.emplace_back();
+            seg.chain = chainIndex;
+            seg.speed = s->isPausing ? 0.0f : s->speed;
+            seg.direction = s->direction();
+            const float left = s->GetRemainingTime();
+            if (s->tweeningTo && left > 0.0f && !s->isPausing) {
+                seg.speedTarget = *s->tweeningTo;
+                seg.speedChangeLeft = left;
+            }
+            seg.arriving = ball.arc < kEntranceTolerance && seg.speed == 0.0f && !seg.speedTarget;
+        }
+        ball.segment = static_cast<int>(view.segments.size()) - 1;
+        view.segments.back().balls.push_back(index);
+        chain.balls.push_back(index);
+    }
+}
+
+// The bomb-rain counter comes with the boosters; a registry without it has no rain.
+template <class Registry>
+bool BombsRaining(const Registry& registry) {
+    if constexpr (requires { registry.numDroppingBomb; })
+        return registry.numDroppingBomb != 0;
+    else
+        return false;
+}
+
+bool DialogShowing(const BallShooter& shooter) {
+    return shooter.hooks.IsDialogShowing && shooter.hooks.IsDialogShowing();
+}
+
+void LookAtCannon(const BallShooter& shooter, SeenCannon& cannon) {
+    const engine::GameObject& base = shooter.CannonBase();
+    cannon.type = shooter.type;
+    cannon.pivot = base.Position();
+    cannon.muzzle = cannon.pivot;
+    cannon.shotSpeed = Sphere::FLYING_SPEED * shooter.tocBan;
+    const engine::GameObject& press = shooter.uiEvent ? shooter.uiEvent->gameObject() : base;
+    const glm::vec3 pressAt = press.Position();
+    cannon.pressPoint = {pressAt.x, pressAt.y};
+    if (const auto* circle = press.GetComponent<engine::CircleCollider>()) cannon.pressRadius = circle->WorldRadius();
+    if (const Sphere* current = shooter.BallAt(0)) {
+        cannon.current = current->type;
+        cannon.currentBall = shooter.slots[0].sphere;
+        cannon.muzzle = current->position();
+    }
+    if (const Sphere* next = shooter.BallAt(1)) cannon.next = next->type;
+    const bool settled = !shooter.isReplacing && !shooter.isExchanging && !shooter.isCannonPointerDown;
+    const Sphere* current = shooter.BallAt(0);
+    cannon.ready = settled && current && current->status == Sphere::Status::Preparing && shooter.canShoot &&
+                   GameState::IsNormal();
+    cannon.swappable = settled && current && shooter.BallAt(1);
+}
+
+}  // namespace
+
+BoardView BoardView::Look(engine::Engine& engine) {
+    BoardView view;
+    view.time = engine.Clock().time;
+    view.stepSeconds = static_cast<float>(engine::kFixedStep) * engine.Clock().timeScale;
+    const engine::Camera& camera = engine.MainCamera();
+    view.viewCenter = camera.center;
+    view.viewHalfSize = {camera.halfHeight * engine::kCanvasWidth / engine::kCanvasHeight, camera.halfHeight};
+
+    const MainController* match = MainController::instance;
+    const BallShooter* shooter = BallShooter::instance;
+    if (!match || !shooter) return view;
+    for (const engine::Ref<SphereController>& controller : match->sphereControllers)
+        if (controller) LookAtChain(*controller, view);
+    LookAtCannon(*shooter, view.cannon);
+
+    const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
+    view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&
+                   !DialogShowing(*shooter);
+    if (!view.playing) view.cannon.ready = view.cannon.swappable = false;
+    return view;
+}
+
+bool BoardView::InView(const glm::vec3& p, float margin) const {
+    return std::fabs(p.x - viewCenter.x) <= viewHalfSize.x + margin &&
+           std::fabs(p.y - viewCenter.y) <= viewHalfSize.y + margin;
+}
+
+bool BoardView::OverInterface(engine::Engine& engine, glm::vec2 world) {
+    for (const engine::UiElement* element : engine.FindObjectsOfType<engine::UiElement>())
+        if (element->blocksPointer && element->IsActiveAndEnabled() && element->Contains(world)) return true;
+    return false;
+}
+
+}  // namespace bot

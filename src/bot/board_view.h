@@ -1,0 +1,112 @@
+// What the autoplay bot sees of a level in one step, as a player sees the screen: the chain balls as they
+// are drawn (a hidden ball shows no colour, a ball off screen shows nothing), where they lie on their paths
+// and how their segments roll, and the cannon with its two queued balls. Taking the view changes nothing.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "chain/level_data.h"
+#include "chain/sphere.h"
+#include "engine/object.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace bot {
+
+// A path as a polyline measured by arc length from its entrance.
+class PathLine {
+public:
+    PathLine() = default;
+    explicit PathLine(std::vector<glm::vec3> waypoints);
+
+    float Length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
+    bool Empty() const { return points_.empty(); }
+    // Arc length from the entrance of a place given as a position on segment `pathIndex`.
+    float ArcOf(const glm::vec3& position, int pathIndex) const;
+    // The point at an arc length, clamped to the path. `hint` is a segment near the answer (it is updated),
+    // so walking a ball forward step by step costs nothing.
+    glm::vec3 At(float arc, int* hint = nullptr) const;
+    // Unit direction toward the hole at an arc length.
+    glm::vec3 Tangent(float arc) const;
+
+private:
+    int SegmentOf(float arc, int hint) const;
+
+    std::vector<glm::vec3> points_;
+    std::vector<float> cumulative_;  // arc length at each waypoint
+};
+
+struct SeenBall {
+    engine::Ref<Sphere> sphere;  // which ball this is, for reports; the planner reads the fields below
+    Sphere::Type type = Sphere::Type::Sphere1;  // as drawn; meaningless when not onScreen
+    bool onScreen = false;
+    bool iced = false;
+    bool solid = false;  // a shot touching it slides in beside it (a pusher lets shots fly through)
+    int chain = 0;       // index into BoardView::chains
+    int segment = 0;     // index into BoardView::segments
+    float arc = 0.0f;    // along its path from the entrance
+    float depth = 0.0f;  // z of its place
+
+    // Whether a shot of `colour` would count this ball in its run: it must be seen and drawn in that colour.
+    bool Shows(Sphere::Type colour) const { return onScreen && type == colour; }
+};
+
+// A run of linked balls rolling as one, driven by its head.
+struct SeenSegment {
+    int chain = 0;
+    std::vector<int> balls;  // indexes into BoardView::balls, head first
+    float speed = 0.0f;
+    int direction = 1;
+    // A speed change under way: the speed it heads for and the seconds it still takes.
+    std::optional<float> speedTarget;
+    float speedChangeLeft = 0.0f;
+    // Its head has just appeared at the entrance and not started to roll: it is about to rush in, at a pace
+    // nobody can read from a still ball, so no shot is aimed at it yet.
+    bool arriving = false;
+};
+
+struct SeenChain {
+    PathLine path;
+    std::vector<int> balls;  // list order, front (nearest the hole) first
+};
+
+struct SeenCannon {
+    ShooterType type = ShooterType::Rotate;
+    glm::vec3 pivot{0.0f};       // the cannon base: a Rotate cannon aims from here
+    glm::vec3 muzzle{0.0f};      // where the current ball sits: the shot starts here
+    glm::vec2 pressPoint{0.0f};  // a press here swaps the two balls
+    float pressRadius = 0.0f;    // keep aim points this far from pressPoint
+    float shotSpeed = 0.0f;      // world units per second
+    std::optional<Sphere::Type> current;
+    std::optional<Sphere::Type> next;
+    engine::Ref<Sphere> currentBall;
+    bool ready = false;       // a held finger on the field would fire now
+    bool swappable = false;   // a press on the cannon would swap now
+};
+
+struct BoardView {
+    std::vector<SeenBall> balls;
+    std::vector<SeenSegment> segments;
+    std::vector<SeenChain> chains;
+    SeenCannon cannon;
+    bool playing = false;  // the level runs and no dialog or pause holds it
+    double time = 0.0;     // game clock, seconds
+    float stepSeconds = 0.0f;
+    glm::vec2 viewCenter{0.0f};    // the visible area
+    glm::vec2 viewHalfSize{0.0f};
+
+    static BoardView Look(engine::Engine& engine);
+
+    // Whether a point lies in the visible area widened by `margin`.
+    bool InView(const glm::vec3& point, float margin) const;
+
+    // Whether a pointer at `world` would land on an interface element rather than the field.
+    static bool OverInterface(engine::Engine& engine, glm::vec2 world);
+};
+
+}  // namespace bot

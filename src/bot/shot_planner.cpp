@@ -1,0 +1,344 @@
+// Shot choice: intercept aims, stepped flights against the forecast chains, and the judgement of each
+// insertion by what a player sees on the board.
+#include "bot/shot_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <numeric>
+
+#include "chain/chain_utils.h"
+
+namespace bot {
+namespace {
+
+constexpr float kSlotFactor = 1.5f;  // how much nearer / straighter one side must be to win
+constexpr float kTouch = 2.0f * Sphere::RADIUS + 1e-4f;  // centre distance at which two balls meet
+constexpr float kExitMargin = 0.6f;                      // a shot this far out of view has missed
+// Aims per ball: at it, and toward either of its neighbouring places along the path.
+constexpr float kAimOffsets[] = {0.0f, 0.3f, -0.3f};
+constexpr float kSteadyTurn = 0.008f;  // radians a held finger may be off; a steady aim survives it
+constexpr int kSteadyCandidates = 6;
+constexpr float kSteadySlack = 60.0f;  // what steadiness may cost
+constexpr float kPairBonus = 100.0f;
+constexpr float kSplitPenalty = 150.0f;
+constexpr float kPushHarm = 200.0f;
+constexpr float kBackBonus = 50.0f;
+constexpr float kNearHoleBonus = 20.0f;
+constexpr float kIcedBall = 20.0f;
+constexpr float kReactionSure = 80.0f;  // the gap closes on a run of three or more
+constexpr float kReactionBack = 30.0f;  // the gap closes, rolling the front back
+// A chain whose front will reach the hole within this many seconds is in danger: a run burst in its front
+// segment stops the front, and that is worth more than a longer run elsewhere.
+constexpr float kDangerSeconds = 6.0f;
+constexpr float kRescue = 250.0f;
+
+float Angle(const glm::vec3& a, const glm::vec3& b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+}
+
+float Distance2(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec2 d{a.x - b.x, a.y - b.y};
+    return glm::dot(d, d);
+}
+
+// Whether the segment p -> p + d passes through the box (min x, min y, max x, max y) grown by `grow`.
+bool CrossesBox(const glm::vec3& p, const glm::vec3& d, glm::vec4 box, float grow) {
+    float t0 = 0.0f;
+    float t1 = 1.0f;
+    const float lo[2] = {box.x - grow, box.y - grow};
+    const float hi[2] = {box.z + grow, box.w + grow};
+    const float from[2] = {p.x, p.y};
+    const float span[2] = {d.x, d.y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(span[k]) < 1e-9f) {
+            if (from[k] < lo[k] || from[k] > hi[k]) return false;
+            continue;
+        }
+        float a = (lo[k] - from[k]) / span[k];
+        float b = (hi[k] - from[k]) / span[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+glm::vec3 Turn(const glm::vec3& v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+ShotPlanner::ShotPlanner(const BoardView& view, const ChainForecast& forecast)
+    : view_(view), forecast_(forecast), aims_(Aims()) {
+    for (const SeenChain& chain : view.chains) {
+        float danger = 0.0f;
+        if (!chain.balls.empty()) {
+            const SeenBall& front = view.balls[static_cast<size_t>(chain.balls.front())];
+            const SeenSegment& seg = view.segments[static_cast<size_t>(front.segment)];
+            const float pace = std::max({seg.speed, seg.speedTarget.value_or(0.0f), 0.05f});
+            const float secondsLeft = (chain.path.Length() - front.arc) / pace;
+            danger = std::clamp(1.0f - secondsLeft / kDangerSeconds, 0.0f, 1.0f);
+        }
+        danger_.push_back(danger);
+    }
+}
+
+int ShotPlanner::StepsFor(const BoardView& view) {
+    const glm::vec2 span = view.viewHalfSize * 2.0f + glm::vec2(2.0f * kExitMargin);
+    const float perStep = view.cannon.shotSpeed * view.stepSeconds;
+    if (perStep <= 0.0f) return 0;
+    return static_cast<int>(std::min(MAX_STEPS, std::ceil(glm::length(span) / perStep)));
+}
+
+int ShotPlanner::GroupOf(int ball, int step) const {
+    return forecast_.SegmentAt(view_.balls[static_cast<size_t>(ball)].segment, step);
+}
+
+// ---------------------------------------------------------------- flights
+
+Contact ShotPlanner::Fly(const glm::vec3& touch, glm::vec3* originOut, glm::vec3* stepOut) const {
+    const SeenCannon& cannon = view_.cannon;
+    glm::vec3 origin = cannon.muzzle;
+    glm::vec3 heading{0.0f, 1.0f, 0.0f};
+    if (cannon.type == ShooterType::Rotate) {
+        // The shooter's own rule: toward the touch (depth 0) from the cannon base's pivot.
+        const glm::vec3 d = glm::vec3(touch.x, touch.y, 0.0f) - cannon.pivot;
+        if (glm::length(d) <= 1e-5f) return {};
+        heading = d / glm::length(d);
+    } else {
+        origin.x = touch.x;  // the cannon slides under the finger and fires straight up
+    }
+    const glm::vec3 move = heading * cannon.shotSpeed * view_.stepSeconds;
+    if (originOut) *originOut = origin;
+    if (stepOut) *stepOut = move;
+
+    const int steps = forecast_.Steps();
+    std::vector<int> near;
+    for (size_t b = 0; b < view_.balls.size(); ++b)
+        if (view_.balls[b].solid && CrossesBox(origin, move * static_cast<float>(steps), forecast_.Reach(static_cast<int>(b)), kTouch))
+            near.push_back(static_cast<int>(b));
+    if (near.empty()) return {};
+
+    for (int m = 1; m <= steps; ++m) {
+        const glm::vec3 at = origin + move * static_cast<float>(m);
+        if (!view_.InView(at, kExitMargin)) return {};
+        Contact c;
+        float best = kTouch * kTouch;
+        for (int b : near) {
+            if (!forecast_.Present(b, m)) continue;
+            const float d2 = Distance2(at, forecast_.At(b, m));
+            if (d2 > kTouch * kTouch) continue;
+            if (c.ball < 0 || d2 < best) {
+                c.alsoTouching = c.ball;
+                c.ball = b;
+                best = d2;
+            } else {
+                c.alsoTouching = b;
+            }
+        }
+        if (!c.Hit()) continue;
+        c.step = m;
+        c.shotAt = at;
+        c.front = SlidesInFront(c.ball, m, at, move);
+        if (c.alsoTouching >= 0) c.alsoFront = SlidesInFront(c.alsoTouching, m, at, move);
+        return c;
+    }
+    return {};
+}
+
+// The game's choice of side: the nearer of the places ahead of and behind the touched ball, unless the two
+// are nearly as near and the flight points clearly more at the other.
+bool ShotPlanner::SlidesInFront(int ball, int step, const glm::vec3& shotAt, const glm::vec3& flight) const {
+    const SeenBall& seen = view_.balls[static_cast<size_t>(ball)];
+    const PathLine& path = view_.chains[static_cast<size_t>(seen.chain)].path;
+    const float arc = forecast_.ArcAt(ball, step);
+    glm::vec3 front = path.At(arc + Sphere::SPACING);
+    glm::vec3 back = path.At(arc - Sphere::SPACING);
+    if (arc + Sphere::SPACING > path.Length() || arc - Sphere::SPACING < 0.0f) {
+        const glm::vec3 here = forecast_.At(ball, step);
+        const glm::vec3 along = path.Tangent(arc) * Sphere::SPACING;
+        front = here + along;
+        back = here - along;
+    }
+    const glm::vec3 toFront = front - shotAt;
+    const glm::vec3 toBack = back - shotAt;
+    const float dF = glm::dot(toFront, toFront);
+    const float dB = glm::dot(toBack, toBack);
+    const float aF = Angle(flight, toFront);
+    const float aB = Angle(flight, toBack);
+    const float k = kSlotFactor;
+    if (dB <= dF) return dF / k < dB && aF < aB / k;
+    return !(dB / k < dF && aB < aF / k);
+}
+
+// ---------------------------------------------------------------- aims
+
+std::optional<glm::vec3> ShotPlanner::AimAt(int ball, float alongPath) const {
+    const SeenCannon& cannon = view_.cannon;
+    const SeenBall& seen = view_.balls[static_cast<size_t>(ball)];
+    const PathLine& path = view_.chains[static_cast<size_t>(seen.chain)].path;
+    const float perStep = cannon.shotSpeed * view_.stepSeconds;
+    if (perStep <= 0.0f) return std::nullopt;
+    const int last = forecast_.Steps();
+    auto pointAt = [&](int m) {
+        return forecast_.At(ball, m) + path.Tangent(forecast_.ArcAt(ball, m)) * alongPath;
+    };
+    // The shot meets a ball about a radius before its centre; a few rounds settle when that will be.
+    int m = 0;
+    glm::vec3 q = pointAt(0);
+    for (int round = 0; round < 4; ++round) {
+        float reach = 0.0f;
+        if (cannon.type == ShooterType::Rotate)
+            reach = glm::length(glm::vec2(q.x - cannon.muzzle.x, q.y - cannon.muzzle.y));
+        else
+            reach = q.y - cannon.muzzle.y;
+        reach -= Sphere::RADIUS * 1.7f;
+        if (reach <= 0.0f) return std::nullopt;
+        m = std::clamp(static_cast<int>(std::lround(reach / perStep)), 1, last);
+        q = pointAt(m);
+    }
+    if (!forecast_.Present(ball, m)) return std::nullopt;
+    return glm::vec3(q.x, q.y, 0.0f);
+}
+
+std::vector<ShotPlanner::Aim> ShotPlanner::Aims() const {
+    std::vector<Aim> aims;
+    if (forecast_.Steps() <= 0) return aims;
+    for (size_t b = 0; b < view_.balls.size(); ++b) {
+        const SeenBall& seen = view_.balls[b];
+        if (!seen.solid || !seen.onScreen || view_.segments[static_cast<size_t>(seen.segment)].arriving) continue;
+        for (float offset : kAimOffsets) {
+            const std::optional<glm::vec3> touch = AimAt(static_cast<int>(b), offset);
+            if (!touch) continue;
+            Aim aim{static_cast<int>(b), *touch, {}, {}, {}};
+            aim.contact = Fly(*touch, &aim.origin, &aim.stepMove);
+            if (aim.contact.Hit() && view_.balls[static_cast<size_t>(aim.contact.ball)].onScreen)
+                aims.push_back(aim);
+        }
+    }
+    return aims;
+}
+
+// ---------------------------------------------------------------- judging
+
+Outcome ShotPlanner::Judge(int ball, bool front, int step, Sphere::Type colour) const {
+    const SeenBall& touched = view_.balls[static_cast<size_t>(ball)];
+    const SeenChain& chain = view_.chains[static_cast<size_t>(touched.chain)];
+    const std::vector<int>& list = chain.balls;
+    const int n = static_cast<int>(list.size());
+    const int at = static_cast<int>(std::find(list.begin(), list.end(), ball) - list.begin());
+    const int ins = front ? at : at + 1;  // the shot's place in the list; list[ins] is then behind it
+    const int group = GroupOf(ball, step);
+    auto ballAt = [&](int k) -> const SeenBall& { return view_.balls[static_cast<size_t>(list[static_cast<size_t>(k)])]; };
+    auto inGroup = [&](int k) { return k >= 0 && k < n && GroupOf(list[static_cast<size_t>(k)], step) == group; };
+    const float length = std::max(chain.path.Length(), 1e-3f);
+    const float nearHole = forecast_.ArcAt(ball, step) / length;
+
+    Outcome out;
+    if (!ChainUtils::IsNormalBall(colour)) {
+        // A special ball does its work wherever it lands: use it on the ball nearest the hole.
+        out.value = SCORE_SPECIAL + 200.0f * nearHole;
+        return out;
+    }
+
+    int ahead = 0;
+    int behind = 0;
+    int iced = 0;
+    for (int k = ins - 1; inGroup(k) && ballAt(k).Shows(colour); --k, ++ahead) iced += ballAt(k).iced ? 1 : 0;
+    for (int k = ins; inGroup(k) && ballAt(k).Shows(colour); ++k, ++behind) iced += ballAt(k).iced ? 1 : 0;
+    out.run = 1 + ahead + behind;
+
+    if (out.run >= RUN) {
+        out.exploding = out.run - iced;
+        out.value = SCORE_MATCH + SCORE_PER_BALL * static_cast<float>(out.exploding) + kIcedBall * static_cast<float>(iced) +
+                    kNearHoleBonus * nearHole;
+        if (out.exploding > 0 && GroupOf(list.front(), step) == group)
+            out.value += kRescue * danger_[static_cast<size_t>(touched.chain)];
+        // The gap it leaves: when the balls on both sides match, the front rolls back and may burst again.
+        const int x = ins - ahead - 1;
+        const int p = ins + behind;
+        if (iced == 0 && x >= 0 && p < n && ballAt(x).onScreen && ballAt(p).onScreen &&
+            ChainUtils::IsNormalBall(ballAt(x).type) && ballAt(x).type == ballAt(p).type) {
+            const Sphere::Type seam = ballAt(x).type;
+            const int gx = GroupOf(list[static_cast<size_t>(x)], step);
+            const int gp = GroupOf(list[static_cast<size_t>(p)], step);
+            int count = 0;
+            for (int k = x; k >= 0 && GroupOf(list[static_cast<size_t>(k)], step) == gx && ballAt(k).Shows(seam); --k) ++count;
+            for (int k = p; k < n && GroupOf(list[static_cast<size_t>(k)], step) == gp && ballAt(k).Shows(seam); ++k) ++count;
+            out.value += count >= RUN ? kReactionSure : kReactionBack;
+        }
+        return out;
+    }
+
+    out.value = SCORE_NO_MATCH + kBackBonus * (1.0f - nearHole);
+    if (out.run == 2) out.value += kPairBonus;
+    if (inGroup(ins - 1) && inGroup(ins) && ballAt(ins - 1).onScreen && ballAt(ins).onScreen &&
+        ChainUtils::IsNormalBall(ballAt(ins).type) && ballAt(ins - 1).type == ballAt(ins).type)
+        out.value -= kSplitPenalty;  // it parts two balls that belonged together
+    if (inGroup(ins - 1)) {
+        // Sliding in behind a ball pushes the segment ahead of it toward the hole.
+        int head = ins - 1;
+        while (inGroup(head - 1)) --head;
+        const float headNearHole = forecast_.ArcAt(list[static_cast<size_t>(head)], step) / length;
+        out.value -= kPushHarm * headNearHole * headNearHole;
+    }
+    return out;
+}
+
+Outcome ShotPlanner::JudgeContact(const Contact& contact, Sphere::Type colour, bool* ambiguous) const {
+    Outcome out = Judge(contact.ball, contact.front, contact.step, colour);
+    if (ambiguous) *ambiguous = false;
+    if (contact.alsoTouching < 0) return out;
+    const Outcome other = Judge(contact.alsoTouching, contact.alsoFront, contact.step, colour);
+    if (other.run == out.run && other.exploding == out.exploding) return out;
+    // Two balls met at once: count on the worse of the two.
+    if (ambiguous) *ambiguous = true;
+    return other.value < out.value ? other : out;
+}
+
+// Whether a finger a little off would still give the same result.
+bool ShotPlanner::Steady(const Aim& aim, Sphere::Type colour, const Outcome& outcome) const {
+    for (float side : {-1.0f, 1.0f}) {
+        glm::vec3 touch = aim.touch;
+        if (view_.cannon.type == ShooterType::Rotate)
+            touch = view_.cannon.pivot + Turn(aim.touch - view_.cannon.pivot, side * kSteadyTurn);
+        else
+            touch.x += side * kSteadyTurn * 5.0f;
+        const Contact c = Fly(touch);
+        if (!c.Hit()) return false;
+        bool ambiguous = false;
+        const Outcome o = JudgeContact(c, colour, &ambiguous);
+        if (ambiguous || o.run != outcome.run || o.exploding != outcome.exploding) return false;
+    }
+    return true;
+}
+
+std::optional<ShotOption> ShotPlanner::Best(Sphere::Type colour) const {
+    if (aims_.empty()) return std::nullopt;
+    std::vector<Outcome> outcomes;
+    outcomes.reserve(aims_.size());
+    for (const Aim& aim : aims_) outcomes.push_back(JudgeContact(aim.contact, colour, nullptr));
+    std::vector<size_t> order(aims_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return outcomes[a].value > outcomes[b].value; });
+    // Among the near-best, the first that a finger a little off would not spoil.
+    size_t chosen = order.front();
+    const float floor = outcomes[chosen].value - kSteadySlack;
+    for (size_t i = 0; i < order.size() && i < static_cast<size_t>(kSteadyCandidates); ++i)
+        if (outcomes[order[i]].value >= floor && Steady(aims_[order[i]], colour, outcomes[order[i]])) {
+            chosen = order[i];
+            break;
+        }
+    const Aim& aim = aims_[chosen];
+    return ShotOption{aim.touch, aim.origin, aim.stepMove, aim.target, aim.contact, outcomes[chosen]};
+}
+
+}  // namespace bot

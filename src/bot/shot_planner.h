@@ -1,0 +1,90 @@
+// How the bot chooses a shot: for every ball in view it aims where that ball will be when the shot arrives,
+// flies the shot step by step against every ball's circle (the chains rolling meanwhile) to learn which
+// ball it really meets and on which side it slides in, and judges what the insertion does: the longest run
+// it completes first, then the least harm (a pair kept whole, the front of the chain not pushed on).
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "bot/board_view.h"
+#include "bot/chain_forecast.h"
+
+namespace bot {
+
+// Where a flight first meets a chain ball.
+struct Contact {
+    int ball = -1;   // index into view.balls; -1: the shot meets nothing in view
+    int step = 0;    // steps after firing
+    bool front = false;  // slides in ahead of the ball (toward the hole) rather than behind it
+    glm::vec3 shotAt{0.0f};
+    int alsoTouching = -1;  // a second ball met in the same step, whose contact the game may take instead
+    bool alsoFront = false;
+
+    bool Hit() const { return ball >= 0; }
+};
+
+// What an insertion does for a shot of one colour.
+struct Outcome {
+    int run = 0;        // balls of the shot's colour in a row once it is in, the shot included
+    int exploding = 0;  // of them, the ones that burst (iced balls only lose a layer)
+    float value = 0.0f;
+
+    bool Matches() const { return exploding > 0; }
+};
+
+struct ShotOption {
+    glm::vec3 touch{0.0f};  // a point on the line of fire (Rotate) or straight above the muzzle (Up, Down)
+    glm::vec3 origin{0.0f};
+    glm::vec3 stepMove{0.0f};  // the shot's movement per step
+    int target = -1;           // the ball it was aimed at
+    Contact contact;
+    Outcome outcome;
+};
+
+class ShotPlanner {
+public:
+    static constexpr float SCORE_MATCH = 1000.0f;  // every completed run beats every other shot
+    static constexpr float SCORE_PER_BALL = 100.0f;
+    static constexpr float SCORE_SPECIAL = 700.0f;
+    static constexpr float SCORE_NO_MATCH = 500.0f;
+    static constexpr float MAX_STEPS = 600.0f;
+    static constexpr int RUN = 3;  // balls of one colour that burst
+
+    ShotPlanner(const BoardView& view, const ChainForecast& forecast);
+
+    // The steps a forecast needs for the flights of this view.
+    static int StepsFor(const BoardView& view);
+
+    // The best shot for a ball of `colour` (none when no shot meets a ball in view).
+    std::optional<ShotOption> Best(Sphere::Type colour) const;
+
+    // The flight of a shot fired toward `touch`.
+    Contact Fly(const glm::vec3& touch, glm::vec3* origin = nullptr, glm::vec3* stepMove = nullptr) const;
+    Outcome Judge(int ball, bool front, int step, Sphere::Type colour) const;
+
+private:
+    struct Aim {
+        int target;
+        glm::vec3 touch;
+        Contact contact;
+        glm::vec3 origin;
+        glm::vec3 stepMove;
+    };
+
+    std::vector<Aim> Aims() const;
+    std::optional<glm::vec3> AimAt(int ball, float alongPath) const;
+    bool SlidesInFront(int ball, int step, const glm::vec3& shotAt, const glm::vec3& flight) const;
+    Outcome JudgeContact(const Contact& contact, Sphere::Type colour, bool* ambiguous) const;
+    bool Steady(const Aim& aim, Sphere::Type colour, const Outcome& outcome) const;
+    int GroupOf(int ball, int step) const;
+
+    const BoardView& view_;
+    const ChainForecast& forecast_;
+    std::vector<Aim> aims_;
+    std::vector<float> danger_;  // per chain: 0 calm, 1 its front is about to fall in
+};
+
+}  // namespace bot
