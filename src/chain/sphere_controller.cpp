@@ -71,6 +71,8 @@ Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
 void SphereController::Awake() {
     ClaimInstance(this);
     currentTypes.clear();
+    // A pause booster's clear dies with the level it was used in: a new level starts unpaused.
+    isPausing = false;
     if (!events.OnListSpheresChanged)
         events.OnListSpheresChanged = [this](Sphere& sphere, int minForExploding) {
             OnListSpheresChanged(sphere, minForExploding);

@@ -83,7 +83,6 @@ struct ChainWorld {
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         GameState::Init();
         GameState::pauseGame = false;
-        SphereController::isPausing = false;
         SphereController::lastSphere = 0;
         SphereController::sameSpheres = 0;
         SphereController::attacks = level;

@@ -71,6 +71,18 @@ TEST(PauseBooster, HoldsHeadsAtTheLevelSpeedForFiveSecondsWhilePushedOnesMoveOn)
     EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
 }
 
+TEST(PauseBooster, APauseLeftRunningWhenALevelEndsDoesNotHoldTheNextLevel) {
+    {
+        Board last;
+        SphereController::Pause();
+        last.world.Steps(60);
+    }  // the level is gone, and with it the pause's clear
+    ASSERT_TRUE(SphereController::isPausing);
+    Board next;
+    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_NEAR(next.Moved(next.normal, 1.0), 0.5f, 0.01f);
+}
+
 struct BackwardCase {
     const char* name;
     void (*start)();
