@@ -271,7 +271,8 @@ void Engine::StartAndUpdate() {
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        if (!c || !c->hasUpdate_ || !c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying())
+            continue;
         c->Update();
     }
 }
@@ -280,7 +281,9 @@ void Engine::RunLateUpdate() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        if (!c || !c->hasLateUpdate_ || !c->started_ || !c->IsActiveAndEnabled() ||
+            c->gameObject().IsDestroying())
+            continue;
         c->LateUpdate();
     }
 }

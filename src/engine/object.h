@@ -86,8 +86,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the class has no such step, so the engine stops calling them.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnPointerDown() {}
@@ -121,6 +122,8 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable was sent and OnDisable not yet
     bool destroying_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     std::vector<std::pair<std::string, SequenceId>> invokes_;
 };
 
