@@ -20,12 +20,14 @@ constexpr float kAimOffsets[] = {0.0f, 0.3f, -0.3f};
 constexpr float kSteadyTurn = 0.008f;  // radians a held finger may be off; a steady aim survives it
 constexpr int kSteadyCandidates = 6;
 constexpr float kSteadySlack = 60.0f;  // what steadiness may cost
-constexpr float kPairBonus = 100.0f;
-constexpr float kSplitPenalty = 150.0f;
-constexpr float kPushHarm = 200.0f;
-constexpr float kBackBonus = 50.0f;
-constexpr float kNearHoleBonus = 20.0f;
-constexpr float kIcedBall = 20.0f;
+// A shot that completes no run.
+constexpr float kPairBonus = 100.0f;     // it makes a pair
+constexpr float kSplitPenalty = 150.0f;  // it parts two balls of one colour
+constexpr float kPushHarm = 200.0f;      // it pushes on a segment whose front is at the hole
+constexpr float kBackBonus = 50.0f;      // it lands at the entrance
+// A shot that completes a run (below one ball's worth, so the longest run always wins when calm).
+constexpr float kNearHoleBonus = 20.0f;  // the run is at the hole
+constexpr float kIcedBall = 20.0f;       // per iced ball in the run, which only loses a layer
 constexpr float kReactionSure = 80.0f;  // the gap closes on a run of three or more
 constexpr float kReactionBack = 30.0f;  // the gap closes, rolling the front back
 // A chain whose front will reach the hole within this many seconds is in danger: a run burst in its front
@@ -228,18 +230,38 @@ std::vector<ShotPlanner::Aim> ShotPlanner::Aims() const {
 
 // ---------------------------------------------------------------- judging
 
+// A chain's list as it would be with the shot slid in at `place` (list[place] then lies behind it), at
+// the step of the contact.
+struct ShotPlanner::Insertion {
+    const ShotPlanner& planner;
+    const std::vector<int>& list;
+    int place;
+    int step;
+    int group;  // the segment the shot joins
+    float length;
+
+    int Size() const { return static_cast<int>(list.size()); }
+    int BallAt(int k) const { return list[static_cast<size_t>(k)]; }
+    const SeenBall& Seen(int k) const { return planner.view_.balls[static_cast<size_t>(BallAt(k))]; }
+    int GroupAt(int k) const { return planner.GroupOf(BallAt(k), step); }
+    bool InGroup(int k, int g) const { return k >= 0 && k < Size() && GroupAt(k) == g; }
+    // Balls from list place k on, stepping by `way`, in segment g and drawn in `colour`.
+    int Count(int k, int way, int g, Sphere::Type colour, int* iced = nullptr) const {
+        int n = 0;
+        for (; InGroup(k, g) && Seen(k).Shows(colour); k += way, ++n)
+            if (iced && Seen(k).iced) ++*iced;
+        return n;
+    }
+    float NearHole(int k) const { return planner.forecast_.ArcAt(BallAt(k), step) / length; }
+};
+
 Outcome ShotPlanner::Judge(int ball, bool front, int step, Sphere::Type colour) const {
     const SeenBall& touched = view_.balls[static_cast<size_t>(ball)];
     const SeenChain& chain = view_.chains[static_cast<size_t>(touched.chain)];
-    const std::vector<int>& list = chain.balls;
-    const int n = static_cast<int>(list.size());
-    const int at = static_cast<int>(std::find(list.begin(), list.end(), ball) - list.begin());
-    const int ins = front ? at : at + 1;  // the shot's place in the list; list[ins] is then behind it
-    const int group = GroupOf(ball, step);
-    auto ballAt = [&](int k) -> const SeenBall& { return view_.balls[static_cast<size_t>(list[static_cast<size_t>(k)])]; };
-    auto inGroup = [&](int k) { return k >= 0 && k < n && GroupOf(list[static_cast<size_t>(k)], step) == group; };
-    const float length = std::max(chain.path.Length(), 1e-3f);
-    const float nearHole = forecast_.ArcAt(ball, step) / length;
+    const int at = static_cast<int>(std::find(chain.balls.begin(), chain.balls.end(), ball) - chain.balls.begin());
+    const Insertion in{*this,          chain.balls, front ? at : at + 1, step, GroupOf(ball, step),
+                       std::max(chain.path.Length(), 1e-3f)};
+    const float nearHole = forecast_.ArcAt(ball, step) / in.length;
 
     Outcome out;
     if (!ChainUtils::IsNormalBall(colour)) {
@@ -247,49 +269,51 @@ Outcome ShotPlanner::Judge(int ball, bool front, int step, Sphere::Type colour) 
         out.value = SCORE_SPECIAL + 200.0f * nearHole;
         return out;
     }
-
-    int ahead = 0;
-    int behind = 0;
     int iced = 0;
-    for (int k = ins - 1; inGroup(k) && ballAt(k).Shows(colour); --k, ++ahead) iced += ballAt(k).iced ? 1 : 0;
-    for (int k = ins; inGroup(k) && ballAt(k).Shows(colour); ++k, ++behind) iced += ballAt(k).iced ? 1 : 0;
+    const int ahead = in.Count(in.place - 1, -1, in.group, colour, &iced);
+    const int behind = in.Count(in.place, 1, in.group, colour, &iced);
     out.run = 1 + ahead + behind;
-
-    if (out.run >= RUN) {
-        out.exploding = out.run - iced;
-        out.value = SCORE_MATCH + SCORE_PER_BALL * static_cast<float>(out.exploding) + kIcedBall * static_cast<float>(iced) +
-                    kNearHoleBonus * nearHole;
-        if (out.exploding > 0 && GroupOf(list.front(), step) == group)
-            out.value += kRescue * danger_[static_cast<size_t>(touched.chain)];
-        // The gap it leaves: when the balls on both sides match, the front rolls back and may burst again.
-        const int x = ins - ahead - 1;
-        const int p = ins + behind;
-        if (iced == 0 && x >= 0 && p < n && ballAt(x).onScreen && ballAt(p).onScreen &&
-            ChainUtils::IsNormalBall(ballAt(x).type) && ballAt(x).type == ballAt(p).type) {
-            const Sphere::Type seam = ballAt(x).type;
-            const int gx = GroupOf(list[static_cast<size_t>(x)], step);
-            const int gp = GroupOf(list[static_cast<size_t>(p)], step);
-            int count = 0;
-            for (int k = x; k >= 0 && GroupOf(list[static_cast<size_t>(k)], step) == gx && ballAt(k).Shows(seam); --k) ++count;
-            for (int k = p; k < n && GroupOf(list[static_cast<size_t>(k)], step) == gp && ballAt(k).Shows(seam); ++k) ++count;
-            out.value += count >= RUN ? kReactionSure : kReactionBack;
-        }
+    if (out.run < RUN) {
+        out.value = HarmlessValue(in, out.run, nearHole);
         return out;
     }
-
-    out.value = SCORE_NO_MATCH + kBackBonus * (1.0f - nearHole);
-    if (out.run == 2) out.value += kPairBonus;
-    if (inGroup(ins - 1) && inGroup(ins) && ballAt(ins - 1).onScreen && ballAt(ins).onScreen &&
-        ChainUtils::IsNormalBall(ballAt(ins).type) && ballAt(ins - 1).type == ballAt(ins).type)
-        out.value -= kSplitPenalty;  // it parts two balls that belonged together
-    if (inGroup(ins - 1)) {
-        // Sliding in behind a ball pushes the segment ahead of it toward the hole.
-        int head = ins - 1;
-        while (inGroup(head - 1)) --head;
-        const float headNearHole = forecast_.ArcAt(list[static_cast<size_t>(head)], step) / length;
-        out.value -= kPushHarm * headNearHole * headNearHole;
-    }
+    out.exploding = out.run - iced;
+    out.value = SCORE_MATCH + SCORE_PER_BALL * static_cast<float>(out.exploding) +
+                kIcedBall * static_cast<float>(iced) + kNearHoleBonus * nearHole;
+    if (out.exploding > 0 && in.GroupAt(0) == in.group) out.value += kRescue * danger_[static_cast<size_t>(touched.chain)];
+    if (iced == 0) out.value += GapValue(in, in.place - ahead - 1, in.place + behind);
     return out;
+}
+
+// The gap a burst run leaves between list places x and p: when the balls on both sides match, the front
+// rolls back, and when the two sides make a run together they burst in turn.
+float ShotPlanner::GapValue(const Insertion& in, int x, int p) const {
+    if (x < 0 || p >= in.Size() || !in.Seen(x).onScreen || !in.Seen(p).onScreen) return 0.0f;
+    const Sphere::Type seam = in.Seen(x).type;
+    if (!ChainUtils::IsNormalBall(seam) || in.Seen(p).type != seam) return 0.0f;
+    const int together = in.Count(x, -1, in.GroupAt(x), seam) + in.Count(p, 1, in.GroupAt(p), seam);
+    return together >= RUN ? kReactionSure : kReactionBack;
+}
+
+// A shot that completes no run: better a pair than a lone ball, better not between two balls that belong
+// together, better toward the back, and better not pushing a segment whose front is near the hole.
+float ShotPlanner::HarmlessValue(const Insertion& in, int run, float nearHole) const {
+    float value = SCORE_NO_MATCH + kBackBonus * (1.0f - nearHole);
+    if (run == 2) value += kPairBonus;
+    const int ahead = in.place - 1;
+    const int behind = in.place;
+    if (in.InGroup(ahead, in.group) && in.InGroup(behind, in.group) && in.Seen(ahead).onScreen &&
+        in.Seen(behind).onScreen && ChainUtils::IsNormalBall(in.Seen(behind).type) &&
+        in.Seen(ahead).type == in.Seen(behind).type)
+        value -= kSplitPenalty;
+    if (in.InGroup(ahead, in.group)) {
+        // Sliding in behind a ball pushes the segment ahead of it toward the hole.
+        int head = ahead;
+        while (in.InGroup(head - 1, in.group)) --head;
+        const float headNearHole = in.NearHole(head);
+        value -= kPushHarm * headNearHole * headNearHole;
+    }
+    return value;
 }
 
 Outcome ShotPlanner::JudgeContact(const Contact& contact, Sphere::Type colour, bool* ambiguous) const {

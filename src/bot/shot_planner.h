@@ -66,6 +66,7 @@ public:
     Outcome Judge(int ball, bool front, int step, Sphere::Type colour) const;
 
 private:
+    struct Insertion;
     struct Aim {
         int target;
         glm::vec3 touch;
@@ -77,6 +78,8 @@ private:
     std::vector<Aim> Aims() const;
     std::optional<glm::vec3> AimAt(int ball, float alongPath) const;
     bool SlidesInFront(int ball, int step, const glm::vec3& shotAt, const glm::vec3& flight) const;
+    float GapValue(const Insertion& in, int x, int p) const;
+    float HarmlessValue(const Insertion& in, int run, float nearHole) const;
     Outcome JudgeContact(const Contact& contact, Sphere::Type colour, bool* ambiguous) const;
     bool Steady(const Aim& aim, Sphere::Type colour, const Outcome& outcome) const;
     int GroupOf(int ball, int step) const;

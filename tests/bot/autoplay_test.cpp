@@ -156,6 +156,31 @@ INSTANTIATE_TEST_SUITE_P(Queues, SwapChoice,
                                            SwapCase{"SameColour", Type::Sphere3, Type::Sphere3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same board with two blue balls queued: no run anywhere. The bot makes a blue pair rather than a lone
+// ball, keeps the red pair whole, and does it toward the back of the chain, where nothing ahead is pushed
+// much nearer the hole.
+TEST_F(Autoplay, WithoutARunItShootsWhereItDoesLeastHarm) {
+    Open(1, Fixture("bot_swap.json"));
+    Idle(6.0);
+    SetQueue(Type::Sphere3, Type::Sphere3);
+    const std::vector<Sphere*> list = Balls();
+    ASSERT_TRUE(PlayOneShot());
+    const auto& aim = player.LastAim();
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(aim->outcome.run, 2);
+    const Sphere* shot = BallShooter::instance->flyingBall.get();
+    ASSERT_NE(shot, nullptr);
+    Idle(1.0);
+    ASSERT_EQ(shot->status, Sphere::Status::Moving) << "the shot has joined";
+    const Sphere* ahead = shot->leader();
+    const Sphere* behind = shot->follower();
+    EXPECT_FALSE(ahead && behind && ahead->type == Type::Sphere1 && behind->type == Type::Sphere1)
+        << "it parted the red pair";
+    EXPECT_TRUE((ahead && ahead->type == Type::Sphere3) || (behind && behind->type == Type::Sphere3)) << "a blue pair";
+    const auto at = std::find(list.begin(), list.end(), aim->touched.get()) - list.begin();
+    EXPECT_GE(at, 5) << "in the back half of the chain";
+}
+
 // ---------------------------------------------------------------- hidden balls
 
 // Front first: green, hidden hidden, green, blue, red, blue, red, blue, green. Whatever colour the two hidden
