@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
+#include "app/bot_driver.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "app/runner.h"
@@ -41,14 +43,31 @@ int RunWindow(const app::Options& options) {
     engine::DrawList list;
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::unique_ptr<app::BotDriver> bot;
+    if (options.autoplay) bot = std::make_unique<app::BotDriver>(game.Engine());
+    double behind = 0;  // real time not yet simulated, for the bot's own stepping
     while (window.PollEvents(raw) && !game.Engine().QuitRequested()) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / freq;
         last = now;
-        game.Engine().SetRawInput(raw);
-        raw.backPresses = 0;
-        raw.pointerPresses = 0;
-        game.Engine().Advance(real);
+        if (bot) {
+            // The bot sets the finger before every step, so the steps are run one by one here.
+            behind = std::min(behind + real, engine::kFixedStep * engine::Engine::kMaxStepsPerCall);
+            for (; behind >= engine::kFixedStep; behind -= engine::kFixedStep) {
+                engine::RawInput botInput;
+                bot->Prepare(game.Engine().Clock().frameCount + 1, botInput);
+                botInput.pointerCanvas = game.Engine().WorldToCanvas(botInput.pointerWorld);
+                botInput.backPresses = raw.backPresses;
+                raw.backPresses = 0;
+                game.Engine().SetRawInput(botInput);
+                game.Engine().Step();
+            }
+        } else {
+            game.Engine().SetRawInput(raw);
+            raw.backPresses = 0;
+            raw.pointerPresses = 0;
+            game.Engine().Advance(real);
+        }
         game.Engine().BuildDrawList(list);
         window.Present(list, game.Engine().Pictures());
         if (game.Engine().Clock().frameCount <= 1 && std::getenv("CHAINPOP_STARTUP_TIME")) {

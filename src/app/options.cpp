@@ -14,7 +14,6 @@ void CheckLevelRunOptions(const Options& o) {
         if (!o.PlaysLevel()) throw CLI::ValidationError(name, "needs --level N or --level-file FILE");
     };
     need(o.untilEnd, "--until");
-    need(o.autoplay, "--autoplay");
     need(!o.replay.empty(), "--replay");
     need(!o.dumpState.empty(), "--dump-state");
 }
@@ -57,13 +56,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--level-file", out.levelFile, "Open the game scene with this level file (played as --level N, "
                                                   "default 1)")
         ->excludes(chainDemoOpt);
-    auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "Headless level run: a bot plays");
+    auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "A bot plays the level (level 1 unless --level is given)");
     cli.add_option("--replay", out.replay, "Headless level run: scripted input and dump times (JSON file)")
         ->excludes(autoplayOpt);
     cli.add_option("--dump-state", out.dumpState, "Headless level run: write the match dumps to this JSON file");
     try {
         cli.parse(argc, argv);
         if (*levelOpt) out.level = level;
+        if (out.autoplay && !out.PlaysLevel()) out.level = 1;  // the bot needs a level to play
         out.untilEnd = untilOpt->count() > 0;
         CheckLevelRunOptions(out);
     } catch (const CLI::ParseError& e) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/bot_driver.h"
 #include "app/game.h"
 #include "app/replay.h"
 #include "app/state_dump.h"
@@ -91,6 +92,7 @@ public:
     LevelRun(Game& game, const Options& options, const std::optional<Replay>& replay)
         : game_(game), options_(options), replay_(replay) {
         if (replay_) driver_ = std::make_unique<ReplayPlayer>(*replay_, CannonPressPoint);
+        if (options_.autoplay) driver_ = std::make_unique<BotDriver>(game_.Engine());
     }
 
     int Run() {
@@ -189,11 +191,6 @@ private:
 };
 
 int RunLevel(const Options& options) {
-    // The bot will be another InputDriver beside the replay player.
-    if (options.autoplay) {
-        std::fprintf(stderr, "chainpop: autoplay is not built yet\n");
-        return kExitNotBuilt;
-    }
     std::optional<Replay> replay;
     if (!options.replay.empty()) replay = Replay::Load(options.replay);  // before the slow start-up
     Game game(options);

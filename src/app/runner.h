@@ -16,7 +16,6 @@ class Engine;
 namespace app {
 
 // Exit code of a run the options ask for but this build cannot do.
-inline constexpr int kExitNotBuilt = 2;
 
 // Runs the program headless as the options say; returns the exit code.
 int RunHeadless(const Options& options);

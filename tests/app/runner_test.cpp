@@ -127,10 +127,6 @@ TEST(Runner, RunsAShippedLevelAndWritesOneDumpAtTheEndWithoutAReplay) {
 TEST(Runner, RefusesWhatItCannotRun) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir / "data").string();
-    const auto autoplay = RunChainpop("--headless --level 1 --autoplay" + data);
-    EXPECT_EQ(autoplay.exitCode, 2) << autoplay.output;
-    EXPECT_NE(autoplay.output.find("autoplay is not built yet"), std::string::npos) << autoplay.output;
-
     const auto missing = RunChainpop("--headless --level 999 --seconds 1" + data);
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
     EXPECT_NE(missing.output.find("Level_999.json"), std::string::npos) << missing.output;
@@ -205,4 +201,15 @@ TEST(Runner, UnreadableReplayFileIsNamed) {
     const auto run = RunChainpop(LevelRun(dir, 1, missing, "--seconds 1"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find(missing + ": cannot be read"), std::string::npos) << run.output;
+}
+
+TEST(Runner, TheBotWinsLevelOneToTheEnd) {
+    TempDir dir;
+    const auto run = RunChainpop("--headless --level 1 --seed 1 --autoplay --until end --data-dir " +
+                                 (dir / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto summary = nlohmann::json::parse(run.output.substr(run.output.rfind('{')));
+    EXPECT_EQ(summary["outcome"], "win") << run.output;
+    EXPECT_GT(summary["shots"].get<int>(), 5);
+    EXPECT_GT(summary["stars"].get<int>(), 0);
 }
