@@ -12,7 +12,6 @@
 namespace bot {
 namespace {
 
-constexpr float kSlotFactor = 1.5f;  // how much nearer / straighter one side must be to win
 constexpr float kTouch = 2.0f * Sphere::RADIUS + 1e-4f;  // centre distance at which two balls meet
 constexpr float kExitMargin = 0.6f;                      // a shot this far out of view has missed
 // Aims per ball: at it, and toward either of its neighbouring places along the path.
@@ -34,12 +33,6 @@ constexpr float kReactionBack = 30.0f;  // the gap closes, rolling the front bac
 // segment stops the front, and that is worth more than a longer run elsewhere.
 constexpr float kDangerSeconds = 6.0f;
 constexpr float kRescue = 250.0f;
-
-float Angle(const glm::vec3& a, const glm::vec3& b) {
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-15f) return 0.0f;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
 
 float Distance2(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec2 d{a.x - b.x, a.y - b.y};
@@ -169,15 +162,7 @@ bool ShotPlanner::SlidesInFront(int ball, int step, const glm::vec3& shotAt, con
         front = here + along;
         back = here - along;
     }
-    const glm::vec3 toFront = front - shotAt;
-    const glm::vec3 toBack = back - shotAt;
-    const float dF = glm::dot(toFront, toFront);
-    const float dB = glm::dot(toBack, toBack);
-    const float aF = Angle(flight, toFront);
-    const float aB = Angle(flight, toBack);
-    const float k = kSlotFactor;
-    if (dB <= dF) return dF / k < dB && aF < aB / k;
-    return !(dB / k < dF && aB < aF / k);
+    return Sphere::PrefersFrontSlot(shotAt, flight, front, back);  // the game's own rule
 }
 
 // ---------------------------------------------------------------- aims
