@@ -65,7 +65,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     ASSERT_NE(ScoreNumber::instance, nullptr);
     EXPECT_EQ(Text("ScoreNumber"), "0");
     ASSERT_TRUE(match->progress);
-    EXPECT_FLOAT_EQ(match->progress->maxProgress, 1500.0f);
+    EXPECT_FLOAT_EQ(match->progress->maxProgress, 32000.0f);
     EXPECT_EQ(match->progress->stars.size(), match->progress->targetsPercent.size());
     EXPECT_EQ(match->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
 
@@ -99,11 +99,11 @@ TEST_F(GameScene, TheComplimentBannerShowsItsWordForAWhile) {
 
 TEST_F(GameScene, ALostLevelIsAnnouncedWithItsScoreAndStars) {
     Open(1);
-    ScoreNumber::instance->AddScore(500);  // one star of 1500
+    ScoreNumber::instance->AddScore(10000);  // one star of 32000
     for (int i = 0; i < 8; ++i) MainController::instance->IncreaseFallingHole();
     e.Step();
     EXPECT_EQ(Text("Title"), "Level failed");
-    EXPECT_EQ(Text("Detail"), "Score 500   Stars 1/3");
+    EXPECT_EQ(Text("Detail"), "Score 10000   Stars 1/3");
 }
 
 TEST_F(GameScene, AMissingLevelRecordIsShownInsteadOfABoard) {
