@@ -128,15 +128,15 @@ TEST(WavImage, SdlReadsBackTheSameSamples) {
     const engine::AudioClip clip = Tone(0.01, 2, 32000);
     const std::vector<uint8_t> wav = SdlAudioDevice::WavImage(clip);
     ASSERT_EQ(wav.size(), 44 + clip.samples.size() * 2);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &buffer, &length),
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &wavFormat, &buffer, &length),
               nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 32000);
-    EXPECT_EQ(spec.channels, 2);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wavFormat.freq, 32000);
+    EXPECT_EQ(wavFormat.channels, 2);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
     ASSERT_EQ(length, clip.samples.size() * 2);
     EXPECT_EQ(std::memcmp(buffer, clip.samples.data(), length), 0);  // this machine is little-endian
     SDL_FreeWAV(buffer);
