@@ -340,8 +340,19 @@ void Sphere::StepJoining() {
     Place(MotionMath::SmoothDamp(position(), *target, velocity, JOIN_TIME, DeltaTime()));
     const bool timedOut = Time().time - static_cast<double>(beginJointTime) > static_cast<double>(JOIN_TIME);
     const bool roomMade = f && l && GetDistance(*f, *l) > JOIN_ROOM;
-    if (!((!f && timedOut) || (!l && timedOut) || roomMade)) return;
+    if (!((!f && timedOut) || (!l && timedOut) || roomMade || (f && l && Closing(*f, *l)))) return;
     EndJoiningMotion(*target);
+}
+
+// The part behind a sliding ball gains on the part ahead of it (a faster wave, or the part ahead rolling
+// back): the room would never open, and the two would pass through each other around the ball, so the
+// ball takes its slot at once and the parts join.
+bool Sphere::Closing(Sphere& follower, Sphere& leader) {
+    const Sphere* behind = GetHead(&follower);
+    const Sphere* ahead = GetHead(&leader);
+    if (behind == ahead) return false;
+    const float gaining = behind->speed * static_cast<float>(behind->direction());
+    return gaining > ahead->speed * static_cast<float>(ahead->direction());
 }
 
 void Sphere::EndJoiningMotion(const glm::vec3& target) {
@@ -359,6 +370,11 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
         }
     } else {
         float v = l->speed - PUSH_SPEED + (f ? f->speed : 0.0f) - speedBeforePushing;
+        // A head behind that was rolling in to replace its pusher has met the part ahead: its boost ends.
+        if (f && f->isHeader() && f->replacingPusher) {
+            v -= REPLACE_SPEED;
+            f->EndReplacingPusher();
+        }
         for (Sphere* s = GetHead(); s; s = s->follower()) {
             if (f) s->tweeningTo = f->tweeningTo;
             s->_direction = 1;

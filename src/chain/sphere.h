@@ -184,6 +184,7 @@ private:
     void StepFollower();
     void StepJoining();
     void EndJoiningMotion(const glm::vec3& target);
+    static bool Closing(Sphere& follower, Sphere& leader);
     void StopSpeedChange();
     void MakeOverlays();
     void RemoveObjects();

@@ -391,7 +391,7 @@ engine::Sequence SphereController::SpawnRandomWave(Attack attack) {
             if (d >= FREE_ROOM && numBalls != 1) {
                 Spawn(true);
                 numBalls -= 1;
-            } else if (d >= Sphere::SPACING) {
+            } else if (d >= Sphere::SPACING && !LastBallSliding()) {
                 Spawn(false, numBalls != 1 ? kindAt(numBalls) : std::optional<Type>(Type::Pusher));
                 numBalls -= 1;
             }
@@ -416,7 +416,7 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
                     made = Spawn(true, kind);
                     break;
                 }
-                if (DistanceToLast() < Sphere::SPACING) {
+                if (DistanceToLast() < Sphere::SPACING || LastBallSliding()) {
                     co_await engine::NextFrame{};
                     continue;
                 }
@@ -426,6 +426,7 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
         }
         if (made) made->iceLayer = code.iceLayers;
     }
+    while (LastBallSliding()) co_await engine::NextFrame{};
     if (!spheres.empty()) Spawn(false, Type::Pusher);
 }
 
@@ -439,6 +440,13 @@ Waypoints SphereController::waypoints() const {
 std::optional<glm::vec3> SphereController::GetPosition(const glm::vec3& marker, int pathMarker, int side,
                                                        float distance, int& pathIndex) const {
     return PathGeometry::GetPosition(waypoints(), marker, pathMarker, side, distance, pathIndex);
+}
+
+// A shot sliding in behind the tail has no settled place yet: a ball linked behind it touches it, becomes
+// the ball it slides in front of, and the two chase each other along the path.
+bool SphereController::LastBallSliding() const {
+    const Sphere* last = spheres.empty() ? nullptr : spheres.back().get();
+    return last && last->status == Sphere::Status::Joining;
 }
 
 float SphereController::DistanceToLast() const {

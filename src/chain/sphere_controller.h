@@ -110,6 +110,7 @@ public:
     std::optional<glm::vec3> GetPosition(const glm::vec3& marker, int pathMarker, int side, float distance,
                                          int& pathIndex) const;
     float DistanceToLast() const;
+    bool LastBallSliding() const;
     float KhoangCachLo() const;
     float GetSlowDownTime() const;
     // List position of a ball, or -1.

@@ -1,0 +1,87 @@
+// Parts of a chain never pass through each other: a shot sliding in between two segments that close on
+// each other joins them at once, and a wave's next ball waits for a shot sliding in behind its tail.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "chain_world.h"
+
+using chaintest::ChainWorld;
+using chaintest::Level;
+using chaintest::Listed;
+using Type = Sphere::Type;
+
+namespace {
+
+const std::vector<glm::vec3> kStraight = {{0, 0, 0}, {20, 0, 0}};
+
+// The same line in short steps, as a smoothed path is: a ball's place is then read through its waypoint.
+std::vector<glm::vec3> DenseStraight() {
+    std::vector<glm::vec3> w;
+    for (int i = 0; i <= 200; ++i) w.emplace_back(0.1f * static_cast<float>(i), 0.0f, 0.0f);
+    return w;
+}
+
+// Along the list every ball lies behind the one before it, and a follower sits one spacing behind its
+// leader: nothing has overtaken anything.
+void ExpectInOrder(const ChainWorld& world) {
+    const auto& list = world.controller->spheres;
+    for (size_t i = 1; i < list.size(); ++i) {
+        EXPECT_LT(list[i]->position().x, list[i - 1]->position().x - 0.5f) << "ball " << i;
+        if (Sphere* l = list[i]->leader()) {
+            EXPECT_EQ(l, list[i - 1].get()) << "ball " << i;
+            EXPECT_NEAR(Sphere::GetDistance(*list[i], *l), Sphere::SPACING, 1e-3f) << "ball " << i;
+        }
+    }
+}
+
+TEST(Meeting, ShotBetweenASegmentAndAFasterOneBehindJoinsBothAtOnce) {
+    Attacks level = Level({{0, 0, 0}, {1, 0, 0}});
+    level.speed = 0.0f;
+    ChainWorld world(level);
+    world.SetWaypoints(kStraight);
+    const std::vector<Sphere*> ahead = world.Segment({Type::Sphere1, Type::Sphere2}, 8.0f);
+    const std::vector<Sphere*> behind = world.Segment({Type::Sphere3, Type::Sphere4, Type::Pusher}, 6.6f);
+    world.Steps(1);
+    Sphere& shot = world.Shoot(Type::Sphere5, behind[0]->position() + glm::vec3(0.15f, -1.45f, 0), {0, 1, 0});
+    ASSERT_TRUE(world.StepUntil([&] { return shot.jointLeader && shot.jointFollower; }, 30));
+    ASSERT_EQ(shot.status, Sphere::Status::Joining);
+    // A wave rushing in after its pusher went: faster than the push the sliding ball gives the part ahead.
+    behind[0]->SetSpeedAtOnce(Sphere::PUSH_SPEED * 2.0f);
+    behind[0]->replacingPusher = true;
+    GameState::BeginReplacingPusher();
+
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Moving; }, 20))
+        << "no room can open while the part behind gains: the ball takes its slot";
+    world.Steps(5);
+    EXPECT_EQ(shot.leader(), ahead[1]);
+    EXPECT_EQ(behind[0]->leader(), &shot);
+    EXPECT_FALSE(behind[0]->replacingPusher);
+    EXPECT_TRUE(GameState::IsNormal()) << "the replacement ended where the parts met: the cannon may fire";
+    EXPECT_EQ(world.Types(),
+              (std::vector<Type>{Type::Sphere1, Type::Sphere2, Type::Sphere5, Type::Sphere3, Type::Sphere4, Type::Pusher}));
+    ExpectInOrder(world);
+}
+
+TEST(Meeting, WaveWaitsForAShotSlidingInBehindItsTailBeforeTheNextBall) {
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}, {Listed("1 2 3 4 5 6 1 2")}));
+    world.SetWaypoints(DenseStraight());
+    // Just before the wave's fourth ball comes in, a shot from beside the path lands behind its tail: the
+    // entrance looks clear while the shot still slides in, and a ball linked behind it would touch it and
+    // the two would chase each other along the path.
+    ASSERT_TRUE(world.StepUntil([&] { return world.controller->spheres.size() == 3; }, 2000));
+    Sphere* tail = world.controller->spheres.back().get();
+    ASSERT_TRUE(world.StepUntil([&] { return tail->position().x > 0.4f; }, 20));
+    ASSERT_EQ(world.controller->spheres.size(), 3u);
+    Sphere& shot = world.Shoot(Type::Sphere6, tail->position() + glm::vec3(0.0f, -0.6f, 0), {0, 1, 0});
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Joining; }, 10));
+    ASSERT_EQ(shot.jointLeader.get(), tail) << "the shot takes the slot behind the tail";
+
+    ASSERT_TRUE(world.StepUntil([&] { return world.controller->completeSpawning; }, 600));
+    world.Steps(120);  // the closing pusher comes at once and rolls onto the path behind the last ball
+    EXPECT_EQ(world.controller->spheres.size(), 10u) << "eight balls, the shot and the pusher";
+    EXPECT_EQ(world.controller->spheres.back()->type, Type::Pusher);
+    ExpectInOrder(world);
+}
+
+}  // namespace
