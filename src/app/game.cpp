@@ -52,6 +52,8 @@ Game::Game(const Options& options)
     } catch (const engine::ContentError& e) {
         throw StartError(e.what());
     }
+    // The engine first: the progress facades keep their store per engine.
+    engine_ = std::make_unique<engine::Engine>(options.seed);
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     store_ = std::make_unique<engine::SettingsStore>(dataDir / "progress.sqlite");
     CPlayerPrefs::Init(store_.get(), salt);
@@ -63,7 +65,6 @@ Game::Game(const Options& options)
     dev.clearAllPrefs = options.devClear;
     if (dev.setRuby || dev.setUnlockLevel || dev.clearAllPrefs) ApplyDevelopmentOptions(dev);
 
-    engine_ = std::make_unique<engine::Engine>(options.seed);
     engine_->SetSettings(store_.get());
     art::RegisterPictures(engine_->Pictures());
     art::RegisterClips(engine_->Clips());
@@ -71,9 +72,8 @@ Game::Game(const Options& options)
 }
 
 Game::~Game() {
-    engine_.reset();  // scene objects may still write progress while they go
-    CPlayerPrefs::Save();
-    CPlayerPrefs::Init(nullptr, 0);
+    engine_.reset();  // scene objects may still write progress while they go; the store outlives the engine
+    store_->Save();
 }
 
 std::string Game::Summary() const {

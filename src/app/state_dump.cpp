@@ -73,7 +73,7 @@ json ShooterDump() {
 
 json GameStatesDump() {
     json states = json::array();
-    for (GameState::State s : GameState::states) states.push_back(StateName(s));
+    for (GameState::State s : GameState::states.get()) states.push_back(StateName(s));
     return states;
 }
 
@@ -108,7 +108,7 @@ json MatchDump(int64_t frame) {
     dump["numBallFallHoles"] = match ? match->numBallFallHoles : 0;
     dump["numCompletePaths"] = match ? match->numCompletePaths : 0;
     dump["gameStates"] = GameStatesDump();
-    dump["pauseGame"] = GameState::pauseGame;
+    dump["pauseGame"] = GameState::pauseGame.get();
     dump["shooter"] = ShooterDump();
     dump["chains"] = std::move(chains);
     dump["balance"] = CurrencyController::GetBalance();

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "match/main_controller.h"
-#include "scenes/mono_utils.h"
+#include "chain/mono_utils.h"
 #include "shooter/ball_shooter.h"
 #include "shooter/ui_event.h"
 

@@ -10,7 +10,7 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
-#include "scenes/mono_utils.h"
+#include "chain/mono_utils.h"
 
 namespace {
 
@@ -151,10 +151,10 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
             s->willExplode = false;
         }
     }
-    ChainEvents::Call(events.UpdateBalls);
-    ChainEvents::Call(events.AddRunScore, static_cast<int>(run.size()));
-    ChainEvents::Call(events.GiveRunCompliment, exploded);
-    ChainEvents::Call(events.SpawnRandomItem, exploded);
+    LevelContext::Call(Level().UpdateBalls);
+    LevelContext::Call(Level().AddRunScore, static_cast<int>(run.size()));
+    LevelContext::Call(Level().GiveRunCompliment, exploded);
+    LevelContext::Call(Level().SpawnRandomItem, exploded);
 }
 
 void SphereController::ExplodePushersAtTheFront() {
@@ -166,7 +166,7 @@ void SphereController::ExplodePushersAtTheFront() {
         const Sphere* ahead = At(at - 1);
         if (at != 0 && !(ahead && ahead->type == Type::Pusher)) continue;
         p->Explode2(p);
-        ChainEvents::Call(events.AddScore, PUSHER_AT_FRONT_SCORE);
+        LevelContext::Call(Level().AddScore, PUSHER_AT_FRONT_SCORE);
     }
 }
 

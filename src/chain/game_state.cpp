@@ -1,11 +1,8 @@
-// The process-wide state multiset. Lives for the whole run; each level's Init replaces the list.
+// The state multiset of the running level (per engine; a new scene starts with it empty and unpaused).
 #include "chain/game_state.h"
 
 #include <algorithm>
 #include <array>
-
-std::vector<GameState::State> GameState::states;
-bool GameState::pauseGame = false;
 
 namespace {
 
@@ -15,7 +12,7 @@ constexpr std::array<std::string_view, GameState::STATE_COUNT> kStateNames = {
 
 }  // namespace
 
-void GameState::Init() { states = {State::Normal}; }
+void GameState::Init() { states.get() = {State::Normal}; }
 
 void GameState::BeginFlying() { Begin(State::Flying); }
 void GameState::BeginJoining() { Begin(State::Joining); }
@@ -29,24 +26,34 @@ bool GameState::EndReversing() { return End(State::Reversing); }
 bool GameState::EndReplacingPusher() { return End(State::ReplacingPusher); }
 bool GameState::EndBackwarding() { return End(State::Backwarding); }
 
-bool GameState::IsNormal() { return states.size() == 1 && states.front() == State::Normal; }
+bool GameState::IsNormal() {
+    const std::vector<State>& s = states;
+    return s.size() == 1 && s.front() == State::Normal;
+}
 bool GameState::IsReversing() { return Has(State::Reversing); }
 bool GameState::IsReplacingPusher() { return Has(State::ReplacingPusher); }
 bool GameState::IsBackwarding() { return Has(State::Backwarding); }
 bool GameState::IsJoining() { return Has(State::Joining); }
 
-GameState::State GameState::GetLastState() { return states.empty() ? State::Normal : states.back(); }
+GameState::State GameState::GetLastState() {
+    const std::vector<State>& s = states;
+    return s.empty() ? State::Normal : s.back();
+}
 
-void GameState::Begin(State state) { states.push_back(state); }
+void GameState::Begin(State state) { states->push_back(state); }
 
 bool GameState::End(State state) {
-    auto it = std::find(states.begin(), states.end(), state);
-    if (it == states.end()) return false;
-    states.erase(it);
+    std::vector<State>& s = states;
+    auto it = std::find(s.begin(), s.end(), state);
+    if (it == s.end()) return false;
+    s.erase(it);
     return true;
 }
 
-bool GameState::Has(State state) { return std::find(states.begin(), states.end(), state) != states.end(); }
+bool GameState::Has(State state) {
+    const std::vector<State>& s = states;
+    return std::find(s.begin(), s.end(), state) != s.end();
+}
 
 std::string_view StateName(GameState::State state) {
     auto index = static_cast<size_t>(state);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine_local.h"
+
 class GameState {
 public:
     enum class State : int32_t {
@@ -20,9 +22,9 @@ public:
     static constexpr int STATE_COUNT = 6;
 
     // Oldest first; one entry per running activity, so two reversing chains put `Reversing` in twice.
-    static std::vector<State> states;
+    static inline engine::SceneLocal<std::vector<State>> states;
     // Set by the dialogs that sit on top of a running level; freezes every chain leader but the tracer.
-    static bool pauseGame;
+    static inline engine::SceneLocal<bool> pauseGame{false};
 
     GameState() {}
 

@@ -14,7 +14,7 @@
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
-#include "scenes/mono_utils.h"
+#include "chain/mono_utils.h"
 
 namespace {
 
@@ -404,7 +404,7 @@ void Sphere::MyLateUpdate() {
         if (shadow) shadow->SetParent(&controller->gameObject(), true);
     }
     for (Sphere* s = follower(); s; s = s->follower()) s->SetSpeedAtOnce(speed);
-    if (controller) ChainEvents::Call(controller->events.OnListSpheresChanged, *this, 3);
+    if (controller) LevelContext::Call(controller->onListSpheresChanged, *this, 3);
 }
 
 // ---------------------------------------------------------------- rolling
@@ -513,7 +513,7 @@ void Sphere::MyDestroy() {
         if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
         e.Tweens().ScaleTo(gameObject(), glm::vec3(0.0f), EXPLODE_TIME);
     } else if (isFallingHole && type != Type::Pusher && type != Type::Trace && type != Type::Stone && controller) {
-        ChainEvents::Call(controller->events.IncreaseFallingHole);
+        LevelContext::Call(Level().IncreaseFallingHole);
     }
     // The handler and the last state change come before the objects go: outside a running step the engine
     // removes them at once.
@@ -556,7 +556,7 @@ void Sphere::Start() {
     if (status == Status::Moving && isHeader() && type != Type::Trace && controller) {
         tweeningTo = controller->defaultSpeed;
         SetSpeed(ENTRY_SPEED);
-        ChainEvents::Call(controller->events.PlaySound, ChainEvents::SOUND_BANHRA, ChainEvents::SOUND_VOLUME);
+        LevelContext::Call(Level().PlaySound, LevelContext::SOUND_BANHRA, LevelContext::SOUND_VOLUME);
     }
     MakeOverlays();
 }
@@ -588,7 +588,7 @@ void Sphere::MakeOverlays() {
 void Sphere::Update() {
     switch (status) {
         case Status::Preparing:
-            if (cannonAimDirection) UpdateRotation(cannonAimDirection(), CANNON_SPIN);
+            if (const auto& aim = Level().CannonAimDirection) UpdateRotation(aim(), CANNON_SPIN);
             break;
         case Status::Joining:
             TurnAboutView(-JOIN_SPIN * DeltaTime());

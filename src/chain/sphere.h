@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "chain/level_context.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere_types.h"
+#include "engine/engine_local.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/tween.h"
@@ -66,10 +68,11 @@ public:
 
     // Lowered when a ball loses its last ice layer / when a shot destroys a ghost or timed bomb; the boss
     // managers set and read them.
-    static inline int a = 0;
-    static inline int c = 0;
-    // The cannon's current aim, which a waiting ball spins with; the shooter provides it.
-    static inline std::function<glm::vec3()> cannonAimDirection;
+    static inline engine::SceneLocal<int> a{0};
+    static inline engine::SceneLocal<int> c{0};
+
+    // The level's outward calls, reachable from any ball (a flying shot too).
+    LevelContext& Level() const { return LevelContext::Of(gameObject().engine()); }
 
     static constexpr float SPACING = 0.52f;         // neighbours along the path
     static constexpr float JOIN_ROOM = 1.014f;      // gap an inserted ball has made enough room in

@@ -88,7 +88,7 @@ void Sphere::TouchWhileFlying(Sphere& other) {
 }
 
 void Sphere::InsertNextTo(Sphere& other) {
-    ChainEvents::Call(controller->events.PlaySound, ChainEvents::SOUND_HIT, ChainEvents::SOUND_VOLUME);
+    LevelContext::Call(Level().PlaySound, LevelContext::SOUND_HIT, LevelContext::SOUND_VOLUME);
     GameState::EndFlying();
     BeginJoining();
 

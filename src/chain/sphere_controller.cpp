@@ -16,7 +16,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
-#include "scenes/mono_utils.h"
+#include "chain/mono_utils.h"
 
 namespace {
 
@@ -70,20 +70,20 @@ Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
 
 void SphereController::Awake() {
     ClaimInstance(this);
-    currentTypes.clear();
+    currentTypes->clear();
     // A pause booster's clear dies with the level it was used in: a new level starts unpaused.
     isPausing = false;
-    if (!events.OnListSpheresChanged)
-        events.OnListSpheresChanged = [this](Sphere& sphere, int minForExploding) {
+    if (!onListSpheresChanged)
+        onListSpheresChanged = [this](Sphere& sphere, int minForExploding) {
             OnListSpheresChanged(sphere, minForExploding);
         };
 }
 
 void SphereController::Start() {
     SetUp();
-    ChainEvents::Call(events.BallShooterSetUp, attacks);
+    LevelContext::Call(Level().BallShooterSetUp, attacks.get());
     StartSequence(ScheduleSpawn());
-    ballColor = attacks.colorball;
+    ballColor = attacks->colorball;
 }
 
 void SphereController::Update() {
@@ -103,25 +103,25 @@ void SphereController::LateUpdate() {
 // ---------------------------------------------------------------- set-up
 
 void SphereController::SetUp() {
-    defaultSpeed = attacks.speed;
+    defaultSpeed = attacks->speed;
     engine::Engine& e = engine();
     if (engine::GameObject* quad = e.FindWithTag("Quad")) e.Destroy(*quad);
     if (engine::GameObject* paths = e.FindWithTag("Paths")) e.Destroy(*paths);
 
-    if (!attacks.quad.empty()) {
+    if (!attacks->quad.empty()) {
         engine::GameObject& quad = e.CreateObject("Quad");
         quad.tag = "Quad";
         quad.localPosition = {0.0f, 0.0f, kBackdropZ};
-        quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(attacks.quad)),
+        quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(attacks->quad)),
                                                   glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
     }
     engine::GameObject& pathSet = e.CreateObject("Paths");
     pathSet.tag = "Paths";
-    Paths::AddTo(pathSet, attacks.paths);
+    Paths::AddTo(pathSet, attacks->paths);
     pathSet.AddComponent<PathView>();
 
-    soluongKhien = attacks.SoLuongKhien;
-    if (attacks.IsKhien) ChainEvents::Call(events.StartShieldSequence);
+    soluongKhien = attacks->SoLuongKhien;
+    if (attacks->IsKhien) LevelContext::Call(Level().StartShieldSequence);
 }
 
 // ---------------------------------------------------------------- making balls
@@ -151,11 +151,10 @@ Sphere* SphereController::Spawn(std::optional<Type> type) {
     if (!m) return nullptr;
     engine::Engine& e = m->engine();
     if (!type) {
-        const int c = currentTypes.empty()
-                          ? RandomRange(0, attacks.colorball)
-                          : static_cast<int>(currentTypes[static_cast<size_t>(
-                                                              RandomRange(0, static_cast<int>(currentTypes.size())))]
-                                                 .type);
+        const std::vector<SphereType>& types = currentTypes;
+        const int c = types.empty() ? RandomRange(0, attacks->colorball)
+                                    : static_cast<int>(
+                                          types[static_cast<size_t>(RandomRange(0, static_cast<int>(types.size())))].type);
         return MakeFrom(MonoUtils::At(m->spheres, c), e);
     }
     if (*type == Type::Color) {
@@ -184,7 +183,7 @@ Sphere* SphereController::SpawnPusher() {
 }
 
 int SphereController::GetNormalRandom() {
-    const std::array<int, 5> weights = {attacks.sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
+    const std::array<int, 5> weights = {attacks->sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
                                         SAME_STEP_WEIGHT};
     float sum = 0.0f;
     for (int w : weights) sum += static_cast<float>(w);
@@ -199,8 +198,8 @@ int SphereController::GetNormalRandom() {
         r -= static_cast<float>(weights[i]);
     }
     sameSpheres = (k == 0) ? sameSpheres + 1 : 1;
-    const int colours = std::max(attacks.colorball, 1);
-    if (sameSpheres > attacks.maxSameBalls) {
+    const int colours = std::max(attacks->colorball, 1);
+    if (sameSpheres > attacks->maxSameBalls) {
         sameSpheres = 1;
         k = rand ? rand->RangeInclusive(1, colours - 1) : 1;
     }
@@ -221,16 +220,16 @@ std::vector<int> SphereController::GetRandomValues(std::vector<int>& list, int n
 // ---------------------------------------------------------------- colour statistics
 
 void SphereController::Add2ListTypes(Type type) {
-    auto it = std::find_if(currentTypes.begin(), currentTypes.end(), [type](const SphereType& t) { return t.type == type; });
-    if (it == currentTypes.end()) it = currentTypes.insert(currentTypes.end(), SphereType{type, 0});
+    auto it = std::find_if(currentTypes->begin(), currentTypes->end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == currentTypes->end()) it = currentTypes->insert(currentTypes->end(), SphereType{type, 0});
     it->number += 1;
 }
 
 void SphereController::RemoveFromListTypes(Type type) {
-    auto it = std::find_if(currentTypes.begin(), currentTypes.end(), [type](const SphereType& t) { return t.type == type; });
-    if (it == currentTypes.end()) return;
+    auto it = std::find_if(currentTypes->begin(), currentTypes->end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == currentTypes->end()) return;
     it->number -= 1;
-    if (it->number == 0) currentTypes.erase(it);
+    if (it->number == 0) currentTypes->erase(it);
 }
 
 void SphereController::ChangeSphereType(Sphere& sphere, Type newType) {
@@ -271,12 +270,12 @@ void SphereController::CheckCompletion(const Sphere* lastSphereGone) {
     if (!clear) return;
     completionReported_ = true;
     if (lastSphereGone) GiveComplimentOnComplete(*lastSphereGone);
-    ChainEvents::Call(events.OnCompletePath, index);
+    LevelContext::Call(Level().OnCompletePath, index);
 }
 
 void SphereController::GiveComplimentOnComplete(const Sphere& lastExpodeSphere) {
     std::vector<glm::vec3> positions = CompletionBonusPositions(lastExpodeSphere.position(), lastExpodeSphere.pathIndex);
-    ChainEvents::Call(events.SetCompleteTime,
+    LevelContext::Call(Level().SetCompleteTime,
                       static_cast<float>(Now() + BONUS_INTERVAL * static_cast<double>(positions.size()) + 1.0));
     StartSequence(PayCompletionBonus(std::move(positions)));
 }
@@ -306,7 +305,7 @@ std::vector<glm::vec3> SphereController::CompletionBonusPositions(const glm::vec
 engine::Sequence SphereController::PayCompletionBonus(std::vector<glm::vec3> positions) {
     for (const glm::vec3& p : positions) {
         co_await engine::WaitSeconds{BONUS_INTERVAL};
-        ChainEvents::Call(events.GiveCompliment, p, BONUS_SCORE);
+        LevelContext::Call(Level().GiveCompliment, p, BONUS_SCORE);
     }
 }
 
@@ -315,7 +314,7 @@ engine::Sequence SphereController::PayCompletionBonus(std::vector<glm::vec3> pos
 engine::Sequence SphereController::ScheduleSpawn() {
     co_await engine::WaitSeconds{TRACER_DELAY};
     MonoUtils* m = MonoUtils::instance;
-    if (const MonoUtils::Template* t = m ? MonoUtils::At(m->trace, attacks.numPaths - 1) : nullptr) {
+    if (const MonoUtils::Template* t = m ? MonoUtils::At(m->trace, attacks->numPaths - 1) : nullptr) {
         if (Sphere* tracer = MakeFrom(t, engine())) {
             tracer->gameObject().SetParent(&gameObject(), true);
             tracer->Init(*this);
@@ -323,7 +322,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
     }
     co_await engine::WaitSeconds{FIRST_WAVE_DELAY};
 
-    const std::vector<Attack> waves = attacks.attacks;
+    const std::vector<Attack> waves = attacks->attacks;
     for (size_t wave = 0; wave < waves.size(); ++wave) {
         const Attack& attack = waves[wave];
         beginDelayTime = static_cast<float>(Now());
@@ -461,7 +460,7 @@ float SphereController::KhoangCachLo() const {
 }
 
 float SphereController::GetSlowDownTime() const {
-    const float paths = attacks.numPaths == 1 ? 1.0f : 0.5f;
+    const float paths = attacks->numPaths == 1 ? 1.0f : 0.5f;
     const float length = spheres.size() > 9 ? Sphere::SLOWDOWN_TIME_SHORT : Sphere::SLOWDOWN_TIME_LONG;
     return paths * length;
 }

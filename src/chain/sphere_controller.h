@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/chain_events.h"
+#include "chain/level_context.h"
 #include "chain/level_data.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere.h"
+#include "engine/engine_local.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
@@ -35,19 +36,24 @@ public:
     std::vector<SphereRef> lateUpdateSpheres;
     int soluongKhien = 0;
 
-    // Calls to the parts of the game around the chain; subscribed by whoever makes the controller.
-    ChainEvents events;
+    // SphereController.OnListSpheresChanged(sphere, minForExploding): the match check after a ball joined.
+    // The controller subscribes its own check when nobody else did (a test may watch the calls instead).
+    std::function<void(Sphere& sphere, int minForExploding)> onListSpheresChanged;
 
-    static inline Attacks attacks;
-    static inline std::vector<SphereType> currentTypes;
-    static inline int lastSphere = 0;
-    static inline int sameSpheres = 0;
-    static inline int ballColor = 0;
-    static inline float beginDelayTime = 0.0f;
-    static inline bool isPausing = false;
-    static inline float endPausedTime = 0.0f;
-    static inline float endBackwardingTime = 0.0f;
-    static inline int a = 0;
+    // The level's outward calls (the match controller, score, shooter, sound).
+    LevelContext& Level() const { return LevelContext::Of(gameObject().engine()); }
+
+    // Shared by every chain of the level (one set per engine, fresh in each scene).
+    static inline engine::SceneLocal<Attacks> attacks;
+    static inline engine::SceneLocal<std::vector<SphereType>> currentTypes;
+    static inline engine::SceneLocal<int> lastSphere{0};
+    static inline engine::SceneLocal<int> sameSpheres{0};
+    static inline engine::SceneLocal<int> ballColor{0};
+    static inline engine::SceneLocal<float> beginDelayTime{0.0f};
+    static inline engine::SceneLocal<bool> isPausing{false};
+    static inline engine::SceneLocal<float> endPausedTime{0.0f};
+    static inline engine::SceneLocal<float> endBackwardingTime{0.0f};
+    static inline engine::SceneLocal<int> a{0};
 
     static constexpr float FREE_ROOM = 1.04f;          // room at the entrance a new segment needs
     static constexpr float TRACER_DELAY = 0.5f;

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/renderers.h"
 #include "engine/ui.h"
@@ -9,11 +10,23 @@
 namespace engine {
 namespace {
 thread_local Engine* currentEngine = nullptr;
+thread_local std::vector<Engine*> liveEngines;  // on this thread, oldest first
+thread_local LocalStore standIn;                // class-wide values read with no engine at all
+std::atomic<size_t> nextLocalId{0};
+}  // namespace
+
+LocalStore& LocalStore::Current() { return currentEngine ? currentEngine->Locals() : standIn; }
+size_t LocalStore::NextId() { return nextLocalId.fetch_add(1); }
+
+Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ 0x5eedf00dULL) {
+    liveEngines.push_back(this);
+    currentEngine = this;
 }
 
-Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ 0x5eedf00dULL) { currentEngine = this; }
+void Engine::MakeCurrent() { currentEngine = this; }
 
 Engine::~Engine() {
+    currentEngine = this;
     // Objects first (their components unregister from the systems), while every service still exists.
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
@@ -34,7 +47,9 @@ Engine::~Engine() {
     }
     objects_.clear();
     web_.reset();
-    if (currentEngine == this) currentEngine = nullptr;
+    locals_.Clear();
+    std::erase(liveEngines, this);
+    currentEngine = liveEngines.empty() ? nullptr : liveEngines.back();
 }
 
 Engine* Engine::Current() { return currentEngine; }
@@ -52,6 +67,7 @@ void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
 
 void Engine::CallAwake(Component& c) {
     if (c.awoken_) return;
+    currentEngine = this;
     c.awoken_ = true;
     c.Awake();
 }
@@ -126,10 +142,12 @@ void Engine::LoadScene(int index) {
 }
 
 void Engine::DoLoadScene(int index) {
+    currentEngine = this;
     pendingScene_ = -1;
     for (auto& o : objects_)
         if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
     FlushDestruction();
+    locals_.ResetScene();
     sceneIndex_ = index;
     scenes_.at(index).build(*this);
 }
@@ -137,7 +155,6 @@ void Engine::DoLoadScene(int index) {
 // ---------------------------------------------------------------- the step
 
 void Engine::Step() {
-    Engine* saved = currentEngine;
     currentEngine = this;
     inStep_ = true;
 
@@ -180,7 +197,6 @@ void Engine::Step() {
     FlushDestruction();
     inStep_ = false;
     if (pendingScene_ >= 0) DoLoadScene(pendingScene_);
-    currentEngine = saved ? saved : this;
 }
 
 void Engine::SetRawInput(const RawInput& raw) {
@@ -289,6 +305,7 @@ void Engine::RunLateUpdate() {
 }
 
 void Engine::FlushDestruction() {
+    currentEngine = this;
     // OnDestroy may destroy more: repeat until nothing is pending.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         auto comps = std::move(pendingComponentDestroy_);

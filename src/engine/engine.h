@@ -24,6 +24,7 @@
 #include "engine/clock.h"
 #include "engine/contacts.h"
 #include "engine/draw_list.h"
+#include "engine/engine_local.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/picture.h"
@@ -46,8 +47,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine whose step is running (or the last one made); for the few static facades that need it.
+    // The engine current on this thread: the one that last ran a step, woke a component, loaded a scene or
+    // was made here (another live one when that one goes). Class-wide values are read through it.
     static Engine* Current();
+    // Makes this engine the current one (a test stepping two engines reads each one's values this way).
+    void MakeCurrent();
+    LocalStore& Locals() { return locals_; }
 
     // --- Objects
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -147,6 +152,7 @@ private:
     void DoLoadScene(int index);
     void CompactComponents();
 
+    LocalStore locals_;  // first in, last out: objects going away may still read their class-wide values
     GameClock clock_;
     Random rules_;
     Random visual_;

@@ -26,10 +26,6 @@ void Cannon::Start() {
     });
 }
 
-std::string CannonAnimationName(std::string_view name, int cannonLevel) {
-    return std::string(name) + std::to_string(cannonLevel);
-}
-
 void CsRotate::Update() {
     const float degrees = DEGREES_PER_SECOND * Time().deltaTime;
     gameObject().localRotation =

@@ -9,6 +9,7 @@
 #include "engine/color.h"
 #include "engine/object.h"
 #include "engine/renderers.h"
+#include "shooter/cannon_level.h"
 
 // The receiver on the cannon's collider object (tag "Cannon").
 class Cannon : public engine::Component {
@@ -20,13 +21,6 @@ public:
     void Start() override;
 };
 
-// The cannon level: which family of cannon animations ("idle1", "ban1" ...) plays.
-struct GetCanonData {
-    static inline int i = 1;
-};
-
-// "idle" + cannon level, "ban" + cannon level ...
-std::string CannonAnimationName(std::string_view name, int cannonLevel = GetCanonData::i);
 
 // Turns its object about its own up axis by 5 degrees per second.
 class CsRotate : public engine::Component {

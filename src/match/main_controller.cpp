@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chain/game_state.h"
+#include "chain/level_context.h"
 #include "chain/level_file.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -95,7 +96,54 @@ float PushAway(float value) { return value >= 0.0f ? value + kItemPush : value -
 
 // ---------------------------------------------------------------- engine hooks
 
-void MainController::Awake() { ClaimInstance(this); }
+void MainController::Awake() {
+    ClaimInstance(this);
+    SubscribeLevelContext();
+}
+
+// The calls the chains, the balls and the shooter make outward, answered by this level's parts.
+void MainController::SubscribeLevelContext() {
+    LevelContext& context = LevelContext::Of(engine());
+    const engine::Ref<MainController> self(this);
+    context.IncreaseFallingHole = [self] {
+        if (self) self->IncreaseFallingHole();
+    };
+    context.OnCompletePath = [self](int pathIndex) {
+        if (self) self->OnCompletePath(pathIndex);
+    };
+    context.GiveCompliment = [self](const glm::vec3& position, int bonusScore) {
+        if (self) self->GiveCompliment(position, bonusScore);
+    };
+    context.SetCompleteTime = [self](float time) {
+        if (self) self->SetCompleteTime(time);
+    };
+    context.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
+        if (self) self->GiveCompliment(run);
+    };
+    context.IsPlaying = [self] { return self && self->status == Status::Playing; };
+    context.OnCannonShoot = [self] {
+        if (self) self->OnCannonShoot();
+    };
+    context.OnBallsSwapped = [] {
+        GuideController* guides = GuideController::instance;
+        if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
+    };
+    context.BallShooterSetUp = [](const Attacks& level) {
+        if (BallShooter::instance) BallShooter::instance->SetUp(level);
+    };
+    context.UpdateBalls = [] {
+        if (BallShooter::instance) BallShooter::instance->UpdateBalls();
+    };
+    context.PlaySound = [](int effect, float volume) {
+        if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
+    };
+    context.AddScore = [](int points) {
+        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
+    };
+    context.AddRunScore = [](int balls) {
+        if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(balls);
+    };
+}
 
 void MainController::Start() {
     level = LevelController::GetCurrentLevel();
@@ -134,41 +182,8 @@ void MainController::LoadLevel() {
 void MainController::MakeSphereControllers() {
     engine::GameObject& host = sphereControllersObject ? *sphereControllersObject : gameObject();
     sphereControllers.assign(static_cast<size_t>(std::max(numPaths, 0)), {});
-    const engine::Ref<MainController> self(this);
     for (int i = 0; i < numPaths; ++i) {
-        auto& chain = host.AddComponentWith<SphereController>([i, self](SphereController& c) {
-            c.index = i;
-            c.events.IncreaseFallingHole = [self] {
-                if (self) self->IncreaseFallingHole();
-            };
-            c.events.OnCompletePath = [self](int pathIndex) {
-                if (self) self->OnCompletePath(pathIndex);
-            };
-            c.events.GiveCompliment = [self](const glm::vec3& position, int bonusScore) {
-                if (self) self->GiveCompliment(position, bonusScore);
-            };
-            c.events.SetCompleteTime = [self](float time) {
-                if (self) self->SetCompleteTime(time);
-            };
-            c.events.BallShooterSetUp = [](const Attacks& level) {
-                if (BallShooter::instance) BallShooter::instance->SetUp(level);
-            };
-            c.events.PlaySound = [](int effect, float volume) {
-                if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
-            };
-            c.events.AddScore = [](int points) {
-                if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
-            };
-            c.events.AddRunScore = [](int balls) {
-                if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(balls);
-            };
-            c.events.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
-                if (self) self->GiveCompliment(run);
-            };
-            c.events.UpdateBalls = [] {
-                if (BallShooter::instance) BallShooter::instance->UpdateBalls();
-            };
-        });
+        auto& chain = host.AddComponentWith<SphereController>([i](SphereController& c) { c.index = i; });
         sphereControllers[static_cast<size_t>(i)] = engine::Ref<SphereController>(chain);
     }
 }

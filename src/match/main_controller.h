@@ -13,7 +13,8 @@
 #include "chain/level_data.h"
 #include "engine/instance.h"
 #include "engine/object.h"
-#include "scenes/mono_utils.h"
+#include "progress/run_state.h"
+#include "chain/mono_utils.h"
 
 class CProgress;
 class Compliment;
@@ -74,7 +75,7 @@ public:
     int numStars = 0;
     float completeTime = 0.0f;
 
-    static inline int overnomore = 0;
+    static inline engine::RunLocal<int>& overnomore = RunState::overnomore;
 
     // Template-registry entries the bonus flight and the combo item use: where the sparks fly to (the score
     // label), the floating "+N" text, and the item templates (the combo draws from the first five).
@@ -134,6 +135,7 @@ public:
     static glm::vec3 GetMiddlePoint(const glm::vec3& from, const glm::vec3& to, float delta);
 
 private:
+    void SubscribeLevelContext();
     void LoadLevel();
     void MakeSphereControllers();
     void StartRandomMusic();

@@ -7,7 +7,7 @@
 
 #include "engine/object.h"
 #include "engine/tween.h"
-#include "scenes/mono_utils.h"
+#include "chain/mono_utils.h"
 
 struct TweenArgs {
     float speed = 0.7f;  // world units per second

@@ -12,7 +12,7 @@ void CurrencyBallance::Awake() { ClaimInstance(this); }
 
 void CurrencyBallance::Start() {
     UpdateBalance();
-    if (!subscription_) subscription_ = CurrencyController::onBalanceChanged.Subscribe([this] { OnBalanceChanged(); });
+    if (!subscription_) subscription_ = CurrencyController::onBalanceChanged->Subscribe([this] { OnBalanceChanged(); });
 }
 
 void CurrencyBallance::OnDestroy() { StopListening(); }
@@ -27,6 +27,6 @@ void CurrencyBallance::OnBalanceChanged() { UpdateBalance(); }
 
 void CurrencyBallance::StopListening() {
     if (!subscription_) return;
-    CurrencyController::onBalanceChanged.Unsubscribe(*subscription_);
+    CurrencyController::onBalanceChanged->Unsubscribe(*subscription_);
     subscription_.reset();
 }

@@ -14,14 +14,14 @@ void CurrencyController::SetBalance(int value) {
 
 void CurrencyController::CreditBalance(int value) {
     SetBalance(ClampedSum(GetBalance(), value));
-    onBalanceChanged.Raise();
-    onBallanceIncreased.Raise(value);
+    onBalanceChanged->Raise();
+    onBallanceIncreased->Raise(value);
 }
 
 bool CurrencyController::DebitBalance(int value) {
     int balance = GetBalance();
     if (balance < value) return false;
     SetBalance(ClampedSum(balance, -static_cast<int64_t>(value)));
-    onBalanceChanged.Raise();
+    onBalanceChanged->Raise();
     return true;
 }

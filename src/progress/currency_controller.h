@@ -2,15 +2,16 @@
 #pragma once
 
 #include "progress/event.h"
+#include "progress/run_state.h"
 
 class CurrencyController {
 public:
     static constexpr int DEFAULT_CURRENCY = 10;
 
     // After every successful credit or debit.
-    static inline Event<> onBalanceChanged;
+    static inline engine::RunLocal<Event<>>& onBalanceChanged = RunState::balanceChanged;
     // After every credit, after onBalanceChanged; the argument is the amount credited.
-    static inline Event<int> onBallanceIncreased;
+    static inline engine::RunLocal<Event<int>>& onBallanceIncreased = RunState::ballanceIncreased;
 
     static int GetBalance();
     // Writes and flushes the store at once (the one setter that does). Raises no event.

@@ -33,7 +33,10 @@ int WholeSeconds(double seconds) {
 
 }  // namespace
 
-double CUtils::GetCurrentTime() { return currentTimeSource ? currentTimeSource() : LocalWallClock(); }
+double CUtils::GetCurrentTime() {
+    const std::function<double()>& source = currentTimeSource;
+    return source ? source() : LocalWallClock();
+}
 
 void CUtils::SetActionTime(std::string_view action) {
     CPlayerPrefs::SetDouble(StoredKeys::ActionTime(action), GetCurrentTime());

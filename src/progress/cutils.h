@@ -5,11 +5,13 @@
 #include <functional>
 #include <string_view>
 
+#include "progress/run_state.h"
+
 class CUtils {
 public:
     // The wall clock as seconds from 1970-01-01 00:00 to the local date and time. Empty: the system clock;
     // tests put a hand-driven clock here.
-    static inline std::function<double()> currentTimeSource;
+    static inline engine::RunLocal<std::function<double()>>& currentTimeSource = RunState::currentTimeSource;
 
     static double GetCurrentTime();
 

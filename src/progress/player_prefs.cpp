@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/engine_local.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "progress/prefs_crypto.h"
@@ -30,10 +31,10 @@ struct PrefsState {
     bool reportedNoStore = false;
 };
 
-PrefsState& State() {
-    static PrefsState state;
-    return state;
-}
+// Per engine, for the engine's whole run: the store outlives every scene.
+engine::RunLocal<PrefsState> prefsState;
+
+PrefsState& State() { return prefsState; }
 
 template <class T>
 std::string NumberText(T value) {

@@ -16,7 +16,7 @@ void Utils::SetBoosterNumber(int boosterID, int number) {
 
 void Utils::ChangeBoosterNumber(int boosterID, int value) {
     SetBoosterNumber(boosterID, ClampedSum(GetBoosterNumber(boosterID), value));
-    onBoosterNumberChanged.Raise(boosterID);
+    onBoosterNumberChanged->Raise(boosterID);
 }
 
 void Utils::IncreaseNumAttempts(int level) {

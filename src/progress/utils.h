@@ -2,11 +2,12 @@
 #pragma once
 
 #include "progress/event.h"
+#include "progress/run_state.h"
 
 class Utils {
 public:
     // After every ChangeBoosterNumber; the argument is the booster id.
-    static inline Event<int> onBoosterNumberChanged;
+    static inline engine::RunLocal<Event<int>>& onBoosterNumberChanged = RunState::boosterNumberChanged;
 
     static constexpr int DEFAULT_BOOSTER_NUMBER = 2;
 

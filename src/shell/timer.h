@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/engine_local.h"
 #include "engine/object.h"
 
 class Timer {
@@ -10,7 +11,7 @@ public:
     using Task = std::function<void()>;
 
     // The component that hosts the most recently scheduled task.
-    static inline engine::Ref<engine::Component> behaviour;
+    static inline engine::SceneLocal<engine::Ref<engine::Component>> behaviour;
 
     // A delay of 0 runs the task in the next frame, never inside this call.
     static void Schedule(engine::Component& host, float delay, Task task);

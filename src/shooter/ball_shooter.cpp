@@ -8,28 +8,25 @@
 #include "chain/chain_utils.h"
 #include "chain/game_state.h"
 #include "chain/sphere_controller.h"
+#include "chain/level_context.h"
+#include "chain/mono_utils.h"
 #include "engine/engine.h"
 #include "engine/tween.h"
-#include "hazards/cannon.h"
-#include "match/guide_controller.h"
-#include "match/main_controller.h"
-#include "scenes/mono_utils.h"
 #include "shell/sound.h"
 #include "shell/timer.h"
+#include "shooter/cannon_level.h"
 #include "shooter/ui_event.h"
 
 namespace {
 
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
-bool IsPlaying() {
-    return MainController::instance && MainController::instance->status == MainController::Status::Playing;
-}
 
 bool IsBombRaining() { return MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0; }
 
 bool OnBoard(SphereKinds::Type type) {
-    return std::any_of(SphereController::currentTypes.begin(), SphereController::currentTypes.end(),
+    const std::vector<SphereType>& onBoard = SphereController::currentTypes;
+    return std::any_of(onBoard.begin(), onBoard.end(),
                        [type](const SphereType& entry) { return entry.type == type; });
 }
 
@@ -40,7 +37,7 @@ bool OnBoard(SphereKinds::Type type) {
 void BallShooter::Awake() {
     ClaimInstance(this);
     // Waiting balls spin as if rolling along the aim of whichever shooter is current (none: straight up).
-    Sphere::cannonAimDirection = [] { return instance ? instance->currentDirection : kUp; };
+    LevelContext::Of(engine()).CannonAimDirection = [] { return instance ? instance->currentDirection : kUp; };
 }
 
 void BallShooter::Start() {
@@ -65,7 +62,8 @@ bool BallShooter::MayFire() const {
     const engine::InputState& input = Input();
     if (!input.held || isCannonPointerDown || input.overUi) return false;
     if (hooks.IsDialogShowing && hooks.IsDialogShowing()) return false;
-    return IsPlaying() && !IsBombRaining();
+    const auto& playing = LevelContext::Of(engine()).IsPlaying;
+    return (!playing || playing()) && !IsBombRaining();
 }
 
 // ---------------------------------------------------------------- set-up and firing
@@ -96,7 +94,7 @@ void BallShooter::Shoot(const glm::vec3& touchPoint) {
     ball->Fly();
     slots[0].sphere.reset();
     ReplaceBall();
-    if (MainController::instance) MainController::instance->OnCannonShoot();
+    LevelContext::Call(LevelContext::Of(engine()).OnCannonShoot);
     if (Sound::instance) Sound::instance->Play(Sound::Others::Shoot, SHOOT_VOLUME);
 }
 
@@ -173,8 +171,7 @@ void BallShooter::ExchangeBalls() {
 void BallShooter::OnCannonPointerDown() {
     isCannonPointerDown = true;
     ExchangeBalls();
-    GuideController* guides = GuideController::instance;
-    if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
+    LevelContext::Call(LevelContext::Of(engine()).OnBallsSwapped);
 }
 
 void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }

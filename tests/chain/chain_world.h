@@ -82,23 +82,20 @@ struct ChainWorld {
 
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         GameState::Init();
-        GameState::pauseGame = false;
-        SphereController::lastSphere = 0;
-        SphereController::sameSpheres = 0;
         SphereController::attacks = level;
         registry = &MakeBareRegistry(engine);
-        controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>([this, path](SphereController& c) {
-            c.index = path;
-            c.events.IncreaseFallingHole = [this] { ++fallen; };
-            c.events.OnCompletePath = [this](int path) { completedPaths.push_back(path); };
-            c.events.GiveCompliment = [this](const glm::vec3& p, int score) { compliments.emplace_back(p, score); };
-            c.events.SetCompleteTime = [this](float t) { completeTimes.push_back(t); };
-            c.events.AddScore = [this](int points) { scores.push_back(points); };
-            c.events.AddRunScore = [this](int balls) { runScores.push_back(balls); };
-            c.events.GiveRunCompliment = [this](const std::vector<engine::Ref<Sphere>>&) { ++runCompliments; };
-            c.events.UpdateBalls = [this] { ++updateBalls; };
-            c.events.PlaySound = [this](int effect, float) { sounds.push_back(effect); };
-        });
+        LevelContext& context = LevelContext::Of(engine);
+        context.IncreaseFallingHole = [this] { ++fallen; };
+        context.OnCompletePath = [this](int path) { completedPaths.push_back(path); };
+        context.GiveCompliment = [this](const glm::vec3& p, int score) { compliments.emplace_back(p, score); };
+        context.SetCompleteTime = [this](float t) { completeTimes.push_back(t); };
+        context.AddScore = [this](int points) { scores.push_back(points); };
+        context.AddRunScore = [this](int balls) { runScores.push_back(balls); };
+        context.GiveRunCompliment = [this](const std::vector<engine::Ref<Sphere>>&) { ++runCompliments; };
+        context.UpdateBalls = [this] { ++updateBalls; };
+        context.PlaySound = [this](int effect, float) { sounds.push_back(effect); };
+        controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>(
+            [path](SphereController& c) { c.index = path; });
         engine.Step();  // set-up: backdrop, path set, spawner started
     }
 

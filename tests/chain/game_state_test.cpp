@@ -71,7 +71,7 @@ TEST(GameStateTest, EndRemovesTheFirstOccurrence) {
     GameState::BeginReversing();
     GameState::BeginJoining();
     EXPECT_TRUE(GameState::EndJoining());
-    EXPECT_EQ(GameState::states, (std::vector<State>{State::Normal, State::Reversing, State::Joining}));
+    EXPECT_EQ(GameState::states.get(), (std::vector<State>{State::Normal, State::Reversing, State::Joining}));
 }
 
 TEST(GameStateTest, InitStartsAFreshList) {
@@ -79,7 +79,7 @@ TEST(GameStateTest, InitStartsAFreshList) {
     GameState::BeginFlying();
     GameState::BeginBackwarding();
     GameState::Init();
-    EXPECT_EQ(GameState::states, std::vector<State>{State::Normal});
+    EXPECT_EQ(GameState::states.get(), std::vector<State>{State::Normal});
 }
 
 TEST(GameStateTest, StateNamesRoundTrip) {

@@ -173,7 +173,7 @@ TEST(JoiningTest, BallInsertedInTheMiddlePushesTheFrontAheadThenEveryoneRollsOnT
     ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));
     world.SetWaypoints(kStraight);
     int checks = 0;
-    world.controller->events.OnListSpheresChanged = [&checks](Sphere&, int minimum) {
+    world.controller->onListSpheresChanged = [&checks](Sphere&, int minimum) {
         EXPECT_EQ(minimum, 3);
         ++checks;
     };

@@ -111,7 +111,7 @@ TEST(Gap, WhileOneSegmentReversesAnotherMatchingGapKeepsItsMotion) {
     Sphere* middleHead = r.balls[6];
     EXPECT_FLOAT_EQ(middleHead->speed, 0.5f) << "neither stopped nor reversed";
     EXPECT_EQ(middleHead->direction(), 1);
-    EXPECT_EQ(std::count(GameState::states.begin(), GameState::states.end(), GameState::State::Reversing), 1);
+    EXPECT_EQ(std::count(GameState::states->begin(), GameState::states->end(), GameState::State::Reversing), 1);
 }
 
 TEST(Gap, SegmentReachingThePusherAheadBlowsItUpAndSpeedsUpToTakeItsPlace) {

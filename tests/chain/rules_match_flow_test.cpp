@@ -50,7 +50,6 @@ class GameShots : public ::testing::Test {
 protected:
     void SetUp() override {
         CPlayerPrefs::Init(&store, 4242);
-        MainController::overnomore = 0;
         art::RegisterPictures(e.Pictures());
         content = std::filesystem::temp_directory_path() /
                   ("chainpop_rules_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

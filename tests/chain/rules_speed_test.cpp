@@ -58,7 +58,7 @@ TEST(PauseBooster, HoldsHeadsAtTheLevelSpeedForFiveSecondsWhilePushedOnesMoveOn)
     SphereController::Pause();
     EXPECT_TRUE(SphereController::isPausing);
     EXPECT_NEAR(SphereController::endPausedTime, start + 5.0, 1e-4);
-    EXPECT_EQ(b.world.sounds.back(), ChainEvents::SOUND_PAUSE);
+    EXPECT_EQ(b.world.sounds.back(), LevelContext::SOUND_PAUSE);
     EXPECT_FLOAT_EQ(b.Moved(b.normal, 2.0), 0.0f);
     EXPECT_GT(b.Moved(b.pushed, 0.5), 0.9f);
 
@@ -76,8 +76,8 @@ TEST(PauseBooster, APauseLeftRunningWhenALevelEndsDoesNotHoldTheNextLevel) {
         Board last;
         SphereController::Pause();
         last.world.Steps(60);
+        ASSERT_TRUE(SphereController::isPausing);
     }  // the level is gone, and with it the pause's clear
-    ASSERT_TRUE(SphereController::isPausing);
     Board next;
     EXPECT_FALSE(SphereController::isPausing);
     EXPECT_NEAR(next.Moved(next.normal, 1.0), 0.5f, 0.01f);
@@ -99,7 +99,7 @@ TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem)
     c.start();
     EXPECT_TRUE(GameState::IsBackwarding());
     EXPECT_FALSE(GameState::IsNormal());
-    EXPECT_EQ(b.world.sounds.back(), ChainEvents::SOUND_MOVE_BACK);
+    EXPECT_EQ(b.world.sounds.back(), LevelContext::SOUND_MOVE_BACK);
     EXPECT_NEAR(SphereController::endBackwardingTime, start + c.seconds, 1e-3);
     b.world.Steps(2);
     EXPECT_TRUE(b.normal->isBackwarding);

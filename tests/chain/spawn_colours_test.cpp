@@ -25,12 +25,10 @@ class NormalRandomRuns : public ::testing::TestWithParam<RunCase> {};
 TEST_P(NormalRandomRuns, RunsOfOneColourAreCappedAtMaxSameBalls) {
     const RunCase& c = GetParam();
     engine::Engine engine(3);
-    SphereController::attacks = Attacks{};
-    SphereController::attacks.sameBallCoef = c.sameBallCoef;
-    SphereController::attacks.maxSameBalls = c.maxSameBalls;
-    SphereController::attacks.colorball = c.colorball;
-    SphereController::lastSphere = 0;
-    SphereController::sameSpheres = 0;
+    Attacks& level = SphereController::attacks;
+    level.sameBallCoef = c.sameBallCoef;
+    level.maxSameBalls = c.maxSameBalls;
+    level.colorball = c.colorball;
 
     std::vector<int> runs;
     std::set<int> colours;
@@ -62,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NormalRandomRuns,
 TEST(NormalRandom, DefaultsRepeatTheLastColourAboutOneTimeInThree) {
     engine::Engine engine(5);
     SphereController::attacks = Attacks{};
-    SphereController::attacks.maxSameBalls = 1000;
+    SphereController::attacks->maxSameBalls = 1000;
     int previous = SphereController::GetNormalRandom();
     int repeats = 0;
     const int draws = 30000;
@@ -104,9 +102,9 @@ TEST(BoardColours, OnlyOrdinaryAndHiddenColoursAreCountedAndEmptiedEntriesGo) {
     chain.spheres.back()->MyDestroy();  // the hidden ball
     chain.spheres.front()->MyDestroy();
     chain.spheres.front()->MyDestroy();  // the pusher
-    ASSERT_EQ(SphereController::currentTypes.size(), 1u);
-    EXPECT_EQ(SphereController::currentTypes[0].type, Type::Sphere2);
-    EXPECT_EQ(SphereController::currentTypes[0].number, 1);
+    ASSERT_EQ(SphereController::currentTypes->size(), 1u);
+    EXPECT_EQ(SphereController::currentTypes.get()[0].type, Type::Sphere2);
+    EXPECT_EQ(SphereController::currentTypes.get()[0].number, 1);
     EXPECT_TRUE(chain.listPushers.empty());
 }
 
@@ -129,7 +127,7 @@ TEST(BoardColours, BoardWithoutCountedColoursOffersEveryColourInPlay) {
     world.controller->Spawn(true, Type::Stone);
     world.controller->Spawn(false, Type::Pusher);
     world.controller->Spawn(false, Type::Black);
-    ASSERT_TRUE(SphereController::currentTypes.empty());
+    ASSERT_TRUE(SphereController::currentTypes->empty());
     std::set<Type> made;
     for (int i = 0; i < 500; ++i) {
         Sphere* s = SphereController::Spawn(std::nullopt);
@@ -145,10 +143,10 @@ TEST(BoardColours, ChangingAKindMovesItsColourCount) {
     hidden->hiddenType = Type::Sphere3;
     SphereController::currentTypes = {{Type::Sphere3, 1}};
     SphereController::ChangeSphereType(*hidden, Type::Sphere5);
-    ASSERT_EQ(SphereController::currentTypes.size(), 1u);
-    EXPECT_EQ(SphereController::currentTypes[0].type, Type::Sphere5);
+    ASSERT_EQ(SphereController::currentTypes->size(), 1u);
+    EXPECT_EQ(SphereController::currentTypes.get()[0].type, Type::Sphere5);
     SphereController::ChangeSphereType(*hidden, Type::Black);
-    EXPECT_TRUE(SphereController::currentTypes.empty());
+    EXPECT_TRUE(SphereController::currentTypes->empty());
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ protected:
 
     void SetUp() override {
         CPlayerPrefs::Init(&store, kSalt);
-        MainController::overnomore = 0;
         previousSink = engine::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
         engine::SetLogToStderr(false);
         folder = std::filesystem::temp_directory_path() /

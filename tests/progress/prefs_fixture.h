@@ -1,4 +1,5 @@
-// A fresh in-memory settings store behind CPlayerPrefs for each test, a captured log and a hand-driven clock.
+// A fresh engine with an in-memory settings store behind CPlayerPrefs for each test, a captured log and a
+// hand-driven clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "progress/cutils.h"
@@ -14,6 +16,8 @@
 class PrefsTest : public ::testing::Test {
 protected:
     static constexpr int kSalt = 443543210;
+
+    engine::Engine e;  // first: the progress facades keep their store in it
 
     void SetUp() override {
         CPlayerPrefs::Init(&store, kSalt);

@@ -19,13 +19,13 @@ namespace {
 class EventLog {
 public:
     EventLog() {
-        changed_ = CurrencyController::onBalanceChanged.Subscribe([this] { events.push_back("changed"); });
-        increased_ = CurrencyController::onBallanceIncreased.Subscribe(
+        changed_ = CurrencyController::onBalanceChanged->Subscribe([this] { events.push_back("changed"); });
+        increased_ = CurrencyController::onBallanceIncreased->Subscribe(
             [this](int amount) { events.push_back("increased " + std::to_string(amount)); });
     }
     ~EventLog() {
-        CurrencyController::onBalanceChanged.Unsubscribe(changed_);
-        CurrencyController::onBallanceIncreased.Unsubscribe(increased_);
+        CurrencyController::onBalanceChanged->Unsubscribe(changed_);
+        CurrencyController::onBallanceIncreased->Unsubscribe(increased_);
     }
     std::vector<std::string> events;
 
@@ -124,13 +124,13 @@ TEST_F(PrefsTest, CreditRaisesBothEventsInOrderEvenForZero) {
 
 TEST_F(PrefsTest, ChangingABoosterStartsFromTwoAndRaisesItsId) {
     std::vector<int> changed;
-    auto id = Utils::onBoosterNumberChanged.Subscribe([&](int booster) { changed.push_back(booster); });
+    auto id = Utils::onBoosterNumberChanged->Subscribe([&](int booster) { changed.push_back(booster); });
     Utils::ChangeBoosterNumber(3, -1);
     EXPECT_EQ(Utils::GetBoosterNumber(3), 1);
     Utils::SetBoosterNumber(5, 9);  // a plain write: no event
     EXPECT_EQ(Utils::GetBoosterNumber(5), 9);
     EXPECT_EQ(changed, std::vector<int>{3});
-    Utils::onBoosterNumberChanged.Unsubscribe(id);
+    Utils::onBoosterNumberChanged->Unsubscribe(id);
 }
 
 TEST_F(PrefsTest, AnActionAvailableTheFirstTimeWritesNothing) {
@@ -168,15 +168,14 @@ TEST_F(PrefsTest, TheRealClockIsLocalSecondsSince1970) {
 // ---- components
 
 TEST_F(PrefsTest, TheBalanceLabelFollowsTheBalanceFromItsFirstFrameUntilDestroyed) {
-    engine::Engine e;
     auto& first = e.CreateObject("balance");
     auto& label = first.AddComponent<engine::TextRenderer>();
     auto& shown = first.AddComponent<CurrencyBallance>();
     EXPECT_EQ(CurrencyBallance::instance, &shown);
-    size_t listeners = CurrencyController::onBalanceChanged.ListenerCount();
+    size_t listeners = CurrencyController::onBalanceChanged->ListenerCount();
     e.Step();
     EXPECT_EQ(label.text, "10");
-    EXPECT_EQ(CurrencyController::onBalanceChanged.ListenerCount(), listeners + 1);
+    EXPECT_EQ(CurrencyController::onBalanceChanged->ListenerCount(), listeners + 1);
     CurrencyController::CreditBalance(5);
     EXPECT_EQ(label.text, "15");
     CurrencyController::SetBalance(3);  // no event: the label waits for the next change or a direct call
@@ -190,15 +189,14 @@ TEST_F(PrefsTest, TheBalanceLabelFollowsTheBalanceFromItsFirstFrameUntilDestroye
     e.Destroy(second.gameObject());
     e.Step();
     EXPECT_EQ(CurrencyBallance::instance, nullptr);
-    EXPECT_EQ(CurrencyController::onBalanceChanged.ListenerCount(), listeners + 1);
+    EXPECT_EQ(CurrencyController::onBalanceChanged->ListenerCount(), listeners + 1);
     e.Destroy(first);
     e.Step();
-    EXPECT_EQ(CurrencyController::onBalanceChanged.ListenerCount(), listeners);
+    EXPECT_EQ(CurrencyController::onBalanceChanged->ListenerCount(), listeners);
     CurrencyController::CreditBalance(1);
 }
 
 TEST_F(PrefsTest, DevelopmentOnlyOverwritesProgressBeforeItsFirstFrame) {
-    engine::Engine e;
     e.CreateObject("dev").AddComponentWith<DevelopmentOnly>([](DevelopmentOnly& dev) {
         dev.setRuby = true;
         dev.ruby = 999;

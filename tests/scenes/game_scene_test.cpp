@@ -24,7 +24,6 @@ class GameScene : public ::testing::Test {
 protected:
     void SetUp() override {
         CPlayerPrefs::Init(&store, 4242);
-        MainController::overnomore = 0;
         art::RegisterPictures(e.Pictures());
     }
     void TearDown() override { CPlayerPrefs::Init(nullptr, 0); }

@@ -19,7 +19,7 @@ TEST(Timer, ZeroDelayRunsInTheNextFrameNeverInsideTheCall) {
     int64_t ranIn = -1;
     Timer::Schedule(host, 0, [&] { ranIn = e.Clock().frameCount; });
     EXPECT_EQ(ranIn, -1);
-    EXPECT_EQ(Timer::behaviour.get(), &host);
+    EXPECT_EQ(Timer::behaviour->get(), &host);
     e.Step();
     EXPECT_EQ(ranIn, 2);
 }
@@ -38,7 +38,7 @@ TEST(Timer, RunsAfterItsDelayInGameTimeAndNotWhenTheHostIsGone) {
     e.Step();  // t = 0.5
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(dropped, 0);
-    EXPECT_FALSE(Timer::behaviour);  // the last host went away
+    EXPECT_FALSE(Timer::behaviour.get());  // the last host went away
 }
 
 TEST(Toast, QueuedMessagesShowOneAfterTheOtherEachForItsTimePlusASecond) {

@@ -66,10 +66,10 @@ TEST_F(BallShooterTest, HoldingTheFingerFiresOncePerCalmBoard) {
          30, 0},
         {"level over", [&] {
              dialog = false;
-             match->status = MainController::Status::Completed;
+             match.playing = false;
          },
          30, 0},
-        {"playing again", [&] { match->status = MainController::Status::Playing; }, 1, 1},
+        {"playing again", [&] { match.playing = true; }, 1, 1},
     };
     for (const Phase& p : phases) {
         p.before();
@@ -173,7 +173,7 @@ TEST_F(BallShooterTest, ATouchOnThePivotKeepsTheBall) {
     EXPECT_FALSE(shooter->flyingBall);
     EXPECT_FALSE(shooter->isReplacing);
     EXPECT_TRUE(GameState::IsNormal());
-    EXPECT_FLOAT_EQ(match->lastShootTime, -1.0f);
+    EXPECT_EQ(match.shots, 0);
 }
 
 TEST_F(BallShooterTest, AShotFliesTwelveTimesTocBanUnitsPerSecond) {

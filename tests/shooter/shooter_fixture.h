@@ -1,5 +1,6 @@
-// A headless cannon on an empty board: a template registry with plain balls, a match controller that is
-// playing, and the cannon base with its turning body, two queue places and a press area.
+// A headless cannon on an empty board: a template registry with plain balls, a level that is playing (a
+// stand-in for the match controller, answering through the level context), and the cannon base with its
+// turning body, two queue places and a press area.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "hazards/cannon.h"
-#include "match/main_controller.h"
-#include "scenes/mono_utils.h"
+#include "chain/level_context.h"
+#include "chain/mono_utils.h"
 #include "shooter/ball_shooter.h"
 #include "shooter/ui_event.h"
 
@@ -32,23 +33,20 @@ protected:
     engine::Engine e{7};
     engine::GameObject* base = nullptr;
     BallShooter* shooter = nullptr;
-    MainController* match = nullptr;
+    // What the shooter asks of the match controller and tells it.
+    struct MatchStandIn {
+        bool playing = true;
+        int shots = 0;
+    } match;
 
     // `withCannon` adds the start-up block of the real cannon.
     void Build(bool withCannon = false) {
         GameState::Init();
-        GameState::pauseGame = false;
         SphereController::attacks = Attacks{};
         SphereController::currentTypes = {{Type::Sphere1, 3}, {Type::Sphere2, 2}};
         MakeRegistry();
         MakePlayingMatch();
         MakeCannon(withCannon);
-    }
-
-    void TearDown() override {
-        // Not claimed through Awake, so its destructor would not clear it.
-        MainController::instance = nullptr;
-        SphereController::currentTypes.clear();
     }
 
     // --- Running
@@ -110,12 +108,10 @@ private:
         });
     }
 
-    // Kept inactive so it loads no level; only its status and shot bookkeeping are used.
     void MakePlayingMatch() {
-        engine::GameObject& o = e.CreateObject("MainController");
-        o.SetActive(false);
-        match = &o.AddComponent<MainController>();
-        MainController::instance = match;
+        LevelContext& level = LevelContext::Of(e);
+        level.IsPlaying = [this] { return match.playing; };
+        level.OnCannonShoot = [this] { ++match.shots; };
     }
 
     void MakeCannon(bool withCannon) {

@@ -1,0 +1,25 @@
+// The only class-wide values of the game that outlive a scene change, each with its reason. They belong to
+// one engine (two engines in one process share none of them); every other class-wide counter, flag and list
+// of the game is a engine::SceneLocal and starts from its initial value in each new scene. `instance`
+// pointers are per engine too and clear themselves when their object goes.
+#pragma once
+
+#include <functional>
+
+#include "engine/engine_local.h"
+#include "progress/event.h"
+
+struct RunState {
+    // MainController.overnomore: the continue offer has been used up; the level-complete flow reads it after
+    // the game scene it was set in has gone.
+    static inline engine::RunLocal<int> overnomore{0};
+
+    // CurrencyController.onBalanceChanged / onBallanceIncreased and Utils.onBoosterNumberChanged: the listeners
+    // subscribe and unsubscribe themselves; those in the object group kept across scenes keep listening.
+    static inline engine::RunLocal<Event<>> balanceChanged;
+    static inline engine::RunLocal<Event<int>> ballanceIncreased;
+    static inline engine::RunLocal<Event<int>> boosterNumberChanged;
+
+    // CUtils.currentTimeSource: the calendar the action timers read (a test or headless clock), for the whole run.
+    static inline engine::RunLocal<std::function<double()>> currentTimeSource;
+};
