@@ -54,12 +54,12 @@ class ShotCounter {
 public:
     // Before the first step: the stamp the controller starts with.
     void Start() {
-        if (MainController::instance) last_ = MainController::instance->lastShootTime;
+        if (MainController::instance) last_ = MainController::instance->LastShootTime();
     }
     void Observe() {
         const MainController* match = MainController::instance;
-        if (!match || match->lastShootTime == last_) return;
-        last_ = match->lastShootTime;
+        if (!match || match->LastShootTime() == last_) return;
+        last_ = match->LastShootTime();
         ++shots_;
     }
     int Shots() const { return shots_; }

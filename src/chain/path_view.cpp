@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "chain/path_geometry.h"
 #include "chain/paths.h"
@@ -118,14 +119,14 @@ void PathView::Awake() {
     const engine::PictureId grooves =
         pictures.Register(GrooveName(lines), [lines] { return PaintGrooves(lines, GROOVE_WIDTH); });
     engine::GameObject& groove = engine().CreateObject("Grooves", &gameObject());
-    groove.SetPosition({0.0f, 0.0f, GROOVE_Z});
+    groove.SetPosition({0.0f, 0.0f, art::layer::kGroove});
     groove.AddComponent<engine::SpriteRenderer>(grooves,
                                                 glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
 
     const engine::PictureId hole = pictures.Find(art::pic::kHole);
     for (const std::vector<glm::vec3>& w : lines) {
         engine::GameObject& o = engine().CreateObject("Hole", &gameObject());
-        o.SetPosition({w.back().x, w.back().y, HOLE_Z});
+        o.SetPosition({w.back().x, w.back().y, art::layer::kHole});
         o.AddComponent<engine::SpriteRenderer>(hole, glm::vec2{HOLE_SIZE, HOLE_SIZE});
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "chain/chain_utils.h"
 #include "chain/game_state.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Type = Sphere::Type;
 
-constexpr float kBackdropZ = 100.0f;
 constexpr int kFirstWaveExtraMin = 4;  // seconds the first wave of path 1 waits on top
 constexpr int kFirstWaveExtraMax = 7;
 constexpr float kBonusTolerance = 1e-4f;
@@ -111,7 +111,7 @@ void SphereController::SetUp() {
     if (!attacks->quad.empty()) {
         engine::GameObject& quad = e.CreateObject("Quad");
         quad.tag = "Quad";
-        quad.localPosition = {0.0f, 0.0f, kBackdropZ};
+        quad.localPosition = {0.0f, 0.0f, art::layer::kBackdrop};
         quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(attacks->quad)),
                                                   glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
     }

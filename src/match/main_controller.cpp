@@ -1,5 +1,4 @@
-// The match controller: level start-up, the win and loss rules, the end of the level, and the combo
-// counter with its compliments and flying bonuses.
+// The match controller: level start-up, the win and loss rules and the end of the level.
 #include "match/main_controller.h"
 
 #include <algorithm>
@@ -15,48 +14,25 @@
 #include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
-#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
-#include "match/bonus_text.h"
 #include "match/c_progress.h"
-#include "match/compliment.h"
+#include "match/combo_controller.h"
 #include "match/guide_controller.h"
+#include "match/item_drops.h"
 #include "match/score_number.h"
-#include "match/spawn_and_move_objects.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
 #include "progress/utils.h"
+#include "shell/back_key.h"
 #include "shell/music.h"
-#include "shooter/ball_shooter.h"
 #include "shell/sound.h"
 #include "shell/timer.h"
+#include "shooter/ball_shooter.h"
 
 namespace {
-
-// One row per combo step: the k-th explosion after the first since the counter was reset.
-struct ComboRow {
-    Compliment::Type compliment;
-    Sound::Others sound;
-    int bonus;
-};
-constexpr std::array<ComboRow, 5> kComboRows = {{
-    {Compliment::Type::GoodJob, Sound::Others::c1, 1000},
-    {Compliment::Type::Welldone, Sound::Others::c2, 2000},
-    {Compliment::Type::Great, Sound::Others::c3, 5000},
-    {Compliment::Type::Excellent, Sound::Others::c4, 10000},
-    {Compliment::Type::Awesome, Sound::Others::c5, 20000},
-}};
-constexpr int kFireStep = 3;  // the fourth explosion loads a fire ball
-constexpr int kItemStep = 4;  // the fifth drops an item near the cannon
-constexpr int kComboItemTemplates = 5;
-constexpr float kItemSpread = 2.5f;
-constexpr float kCannonClearance = 1.0f;
-constexpr float kItemPush = 2.0f;
-constexpr float kSparkLift = 1.0f;      // the bend comes toward the viewer
-constexpr float kTargetShiftX = 0.3f;   // the sparks land a little left of the label's centre
 
 struct GuideEntry {
     int level;
@@ -86,19 +62,23 @@ constexpr auto kGuides = std::to_array<GuideEntry>({
     {83000, Guide::Type::bomtime},     {85100, Guide::Type::bomtime},
 });
 
-bool WithinCannon(float value, float cannon) {
-    return cannon - kCannonClearance <= value && value < cannon + kCannonClearance;
-}
-
-float PushAway(float value) { return value >= 0.0f ? value + kItemPush : value - kItemPush; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- engine hooks
 
 void MainController::Awake() {
     ClaimInstance(this);
+    // The combo counter and the drops live beside the controller; a scene that did not add them gets plain ones.
+    combo = GetComponent<ComboController>();
+    if (!combo) combo = &gameObject().AddComponent<ComboController>();
+    drops = GetComponent<ItemDrops>();
+    if (!drops) drops = &gameObject().AddComponent<ItemDrops>();
+    if (!combo->hooks.DropComboItem)
+        combo->hooks.DropComboItem = [drops = drops] {
+            if (drops) drops->DropComboItem();
+        };
     SubscribeLevelContext();
+    BackKey::Listen(*this, [this] { OnBackKey(); });
 }
 
 // The calls the chains, the balls and the shooter make outward, answered by this level's parts.
@@ -147,6 +127,7 @@ void MainController::SubscribeLevelContext() {
 
 void MainController::Start() {
     level = LevelController::GetCurrentLevel();
+    if (combo) combo->level = level;
     LoadLevel();
     GameState::Init();
     Timer::Schedule(*this, MUSIC_DELAY, [this] { StartRandomMusic(); });
@@ -155,8 +136,8 @@ void MainController::Start() {
     GameState::pauseGame = false;
 }
 
-void MainController::Update() {
-    if (!Input().backPressed || status != Status::Playing) return;
+void MainController::OnBackKey() {
+    if (status != Status::Playing) return;
     if (hooks.ShowPause) hooks.ShowPause();
 }
 
@@ -174,6 +155,7 @@ void MainController::LoadLevel() {
     attacks = std::move(*load.attacks);
     numPaths = attacks.numPaths;
     SphereController::attacks = attacks;
+    if (drops) drops->cannonPosition = attacks.cannonPosition;
     if (hooks.MakeLevelObjects) hooks.MakeLevelObjects(attacks);
     MakeSphereControllers();
     if (progress) progress->maxProgress = static_cast<float>(attacks.score);
@@ -274,108 +256,25 @@ void MainController::OnComplete() {
     if (noAds != StoredKeys::NOADS_ON && hooks.ShowInterstitial) hooks.ShowInterstitial();
 }
 
-// ---------------------------------------------------------------- combos
+// ---------------------------------------------------------------- combos, bonuses and drops
 
 void MainController::OnCannonShoot() {
-    if (lastSuccessShootTime < lastShootTime || lastShootTime != conut) numContinuousExplode = 0;
-    lastShootTime = Now();
+    if (combo) combo->OnCannonShoot();
 }
 
-void MainController::BreakContinuousExplode() { numContinuousExplode = 0; }
+void MainController::BreakContinuousExplode() {
+    if (combo) combo->BreakContinuousExplode();
+}
 
 void MainController::GiveCompliment(const std::vector<engine::Ref<Sphere>>& explodedBalls) {
-    std::optional<glm::vec3> middle;
-    if (!explodedBalls.empty())
-        if (const Sphere* ball = explodedBalls[explodedBalls.size() / 2].get())
-            middle = ball->gameObject().Position();
-    GiveComboCompliment(middle);
-}
-
-void MainController::GiveComboCompliment(std::optional<glm::vec3> middle) {
-    lastSuccessShootTime = Now();
-    conut = lastSuccessShootTime;
-    const int k = numContinuousExplode++;
-    if (k == 0) {
-        Play(static_cast<int>(Sound::Others::Match));
-        return;
-    }
-    const ComboRow& row = kComboRows[static_cast<size_t>(std::min(k, static_cast<int>(kComboRows.size())) - 1)];
-    if (k == kFireStep && hooks.CreateFire) hooks.CreateFire();
-    if (compliment) compliment->DoTask(row.compliment);
-    if (level >= BANNER_AD_FROM_LEVEL) ShowBannerAdBriefly();
-    Play(static_cast<int>(row.sound));
-    if (k == kItemStep) DropComboItem();
-    if (middle) GiveCompliment(*middle, row.bonus);
-}
-
-void MainController::ShowBannerAdBriefly() {
-    if (hooks.ShowBannerAd) hooks.ShowBannerAd();
-    Timer::Schedule(*this, BANNER_AD_TIME, [this] {
-        if (hooks.CloseBannerAd) hooks.CloseBannerAd();
-    });
-}
-
-glm::vec3 MainController::ComboItemPosition() {
-    float x = Rand().Range(-kItemSpread, kItemSpread);
-    float y = Rand().Range(-kItemSpread, kItemSpread);
-    const glm::vec3 cannon = attacks.cannonPosition;
-    if (WithinCannon(x, cannon.x)) x = PushAway(x);
-    if (WithinCannon(y, cannon.y)) y = PushAway(y);
-    return {x, y, 0.0f};
-}
-
-void MainController::DropComboItem() {
-    const glm::vec3 position = ComboItemPosition();
-    const int r = Rand().Range(0, kComboItemTemplates);
-    const MonoUtils::Template* t = MonoUtils::At(items, r);
-    engine::GameObject* item = t ? MonoUtils::Make(*t, engine()) : nullptr;
-    if (!item) return;  // the item templates are not in this scene
-    item->SetPosition(position);
-    item->SetRotation(glm::quat(1, 0, 0, 0));
-    Play(static_cast<int>(Sound::Others::booter));
-    const engine::Ref<engine::GameObject> dropped(item);
-    Timer::Schedule(*this, COMBO_ITEM_LIFE, [dropped] {
-        if (dropped) dropped->engine().Destroy(*dropped);
-    });
-}
-
-// ---------------------------------------------------------------- the flying bonus
-
-glm::vec3 MainController::GetMiddlePoint(const glm::vec3& from, const glm::vec3& to, float delta) {
-    const glm::vec3 mid = (from + to) * 0.5f;
-    const glm::vec2 along{to.x - from.x, to.y - from.y};
-    const float length = glm::length(along);
-    if (length <= 0.00001f) return mid;
-    const glm::vec2 side = glm::vec2{-along.y, along.x} / length;
-    return mid + glm::vec3{side * delta, 0.0f};
+    if (combo) combo->GiveCompliment(explodedBalls);
 }
 
 void MainController::GiveCompliment(const glm::vec3& position, int bonusScore) {
-    const glm::vec3 target = scoreMoveTarget ? scoreMoveTarget->Position() : position;
-    const glm::vec3 plus = GetMiddlePoint(position, target, BEND_OFFSET);
-    const glm::vec3 minus = GetMiddlePoint(position, target, -BEND_OFFSET);
-    const glm::vec3 bend = glm::length(plus) < glm::length(minus) ? plus : minus;
-    if (auto* trail = GetComponent<SpawnAndMoveObjects>()) {
-        trail->waypoints = {position, bend - glm::vec3{0.0f, 0.0f, kSparkLift}, target - glm::vec3{kTargetShiftX, 0.0f, 0.0f}};
-        trail->Run();
-    }
-    Timer::Schedule(*this, glm::distance(position, target) / SPARK_SPEED, [bonusScore] {
-        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(bonusScore);
-    });
-    engine::GameObject* made = bonusText ? MonoUtils::Make(bonusText, engine()) : nullptr;
-    if (!made) return;
-    made->SetPosition(position);
-    BonusText* text = made->GetComponent<BonusText>();
-    if (!text) return;
-    text->text = "+" + std::to_string(bonusScore);
-    engine::TweenOptions fade;
-    fade.delay = TEXT_FADE_DELAY;
-    const engine::Ref<BonusText> fading(text);
-    fade.onUpdate = [fading](float value) {
-        if (fading) fading->OnUpdate(value);
-    };
-    engine().Tweens().Value(*made, 1.0f, 0.0f, TEXT_FADE_TIME, std::move(fade));
+    if (combo) combo->GiveCompliment(position, bonusScore);
 }
+
+float MainController::LastShootTime() const { return combo ? combo->lastShootTime : -1.0f; }
 
 // ---------------------------------------------------------------- helpers
 

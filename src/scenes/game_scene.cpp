@@ -6,15 +6,18 @@
 #include <cmath>
 #include <string>
 
+#include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "match/bonus_text.h"
 #include "match/c_progress.h"
+#include "match/combo_controller.h"
 #include "match/compliment.h"
 #include "match/guide.h"
 #include "match/guide_controller.h"
+#include "match/item_drops.h"
 #include "match/bound.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -28,12 +31,11 @@ namespace scenes {
 namespace {
 
 constexpr float kUi = engine::kUiUnitsPerWorld;
-// Depth: interface in front of the board, the end banner in front of everything.
-constexpr float kTopBarZ = -10.0f;
-constexpr float kComplimentZ = -20.0f;
-constexpr float kBonusTextZ = -15.0f;
-constexpr float kGuideZ = -12.0f;
-constexpr float kEndBannerZ = -40.0f;
+constexpr float kTopBarZ = art::layer::kTopBar;
+constexpr float kComplimentZ = art::layer::kCompliment;
+constexpr float kBonusTextZ = art::layer::kBonusText;
+constexpr float kGuideZ = art::layer::kGuide;
+constexpr float kEndBannerZ = art::layer::kEndBanner;
 
 // The top strip: the score on the left, the star bar on the right.
 constexpr float kTopY = 6.08f;
@@ -249,14 +251,17 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         s.gapTime = kSparkGap;
         s.tweenArgs.speed = kSparkSpeed;
     });
+    host.AddComponentWith<ComboController>([&](ComboController& c) {
+        c.compliment = &compliment;
+        c.scoreMoveTarget = &top.score.gameObject();
+        c.bonusText = MakeBonusText;
+    });
+    host.AddComponent<ItemDrops>();
     const engine::Ref<LevelEndBanner> banner(endBanner);
     host.AddComponentWith<MainController>([&](MainController& m) {
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
-        m.compliment = &compliment;
         m.levelsFolder = contentDir / "levels";
-        m.scoreMoveTarget = &top.score.gameObject();
-        m.bonusText = MakeBonusText;
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeShooter(e, attacks); };
         m.hooks.ShowComplete = [banner](const MainController::Outcome& outcome) {
             if (banner) banner->Show(outcome);

@@ -4,6 +4,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
+#include "shell/back_key.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 #include "shell/toast.h"
@@ -40,6 +41,7 @@ void EnsurePersistentGroup(engine::Engine& engine) {
     engine.DontDestroyOnLoad(Toast::Create(engine).gameObject());
     engine.DontDestroyOnLoad(Music::Create(engine).gameObject());
     engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
+    engine.DontDestroyOnLoad(BackKey::Create(engine).gameObject());
 }
 
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/draw_layers.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
@@ -72,7 +73,7 @@ void Toast::LateUpdate() {
 
 Toast& Toast::Create(engine::Engine& engine) {
     engine::GameObject& root = engine.CreateObject("Toast");
-    root.localPosition = {0, -5.3f, -90};
+    root.localPosition = {0, -5.3f, art::layer::kToast};
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddState({"Show", 0.25f, ""});
     animator.AddState({"Hide", 0.25f, "Idle"});

@@ -219,11 +219,11 @@ TEST_F(Autoplay, AHiddenBallsColourNeverChangesItsChoice) {
 TEST_F(Autoplay, WinsAShortEasyLevel) {
     Open(1, Fixture("bot_easy.json"));
     int stamped = 0;
-    float lastStamp = MainController::instance->lastShootTime;
+    float lastStamp = MainController::instance->LastShootTime();
     const bool ended = PlayUntil(120.0, [&] {
         const MainController* match = MainController::instance;
-        if (match->lastShootTime != lastStamp) {
-            lastStamp = match->lastShootTime;
+        if (match->LastShootTime() != lastStamp) {
+            lastStamp = match->LastShootTime();
             ++stamped;
         }
         return Ended();

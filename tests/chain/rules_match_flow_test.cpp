@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
+#include "match/combo_controller.h"
 #include "match/compliment.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -164,7 +165,7 @@ TEST_F(GameShots, ChainReactionAtReversingSeamsIsPraisedAndPaidWhenTheSparksArri
     };
     std::vector<Paid> paid;
     bool saved = false;
-    Compliment* banner = MainController::instance->compliment.get();
+    Compliment* banner = MainController::instance->combo->compliment.get();
     engine::PictureId firstPraise = engine::kNoPicture;
     for (int step = 0; step < 6 * 60; ++step) {
         const int before = Score();
@@ -187,7 +188,7 @@ TEST_F(GameShots, ChainReactionAtReversingSeamsIsPraisedAndPaidWhenTheSparksArri
     EXPECT_GT(paid[3].at - paid[1].at, 0.2) << "GoodJob's 1000 for the second run";
     EXPECT_GT(paid[4].at - paid[2].at, 0.2) << "Welldone's 2000 for the third";
     EXPECT_EQ(Score(), 3 * 156 + 1000 + 2000);
-    EXPECT_EQ(MainController::instance->numContinuousExplode, 3);
+    EXPECT_EQ(MainController::instance->combo->numContinuousExplode, 3);
     EXPECT_EQ(firstPraise, e.Pictures().Find(art::ComplimentPictureName("GoodJob")));
     EXPECT_EQ(chain->spheres.size(), 2u) << "the 4 and the pusher";
     EXPECT_TRUE(GameState::IsNormal());

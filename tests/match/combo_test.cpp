@@ -48,7 +48,7 @@ TEST_F(Combo, AChainReactionIsPraisedAndPaidWhenTheSparksArrive) {
     const glm::vec3 second{1.0f, 0.0f, 0.0f};
     controller->GiveCompliment(Balls(3, second));
     EXPECT_EQ(Shown(), Picture(Compliment::Type::GoodJob));
-    EXPECT_EQ(controller->numContinuousExplode, 2);
+    EXPECT_EQ(combo->numContinuousExplode, 2);
     e.Step();
     EXPECT_FALSE(compliment->IsAvailable2Show());  // the banner is on screen
 
@@ -78,19 +78,19 @@ TEST_F(Combo, EachShotStartsANewCount) {
     controller->OnCannonShoot();
     controller->GiveCompliment(Balls(3));
     EXPECT_EQ(Played(), std::vector<std::string>{"Match"});
-    EXPECT_EQ(controller->numContinuousExplode, 1);
+    EXPECT_EQ(combo->numContinuousExplode, 1);
 }
 
 // Explosions 1.5 s apart, so the banner is free each time.
 TEST_F(Combo, TheFourthLoadsAFireBallBeforeGreatAndTheFifthDropsAnItem) {
     Build(1);
     std::vector<std::string> calls;
-    controller->hooks.CreateFire = [&] {
+    combo->hooks.CreateFire = [&] {
         calls.push_back(Shown() == Picture(Compliment::Type::Great) ? "fire after Great" : "fire");
     };
     std::vector<engine::Ref<engine::GameObject>> dropped;
     for (int i = 0; i < 5; ++i)
-        controller->items.push_back([&dropped, i](engine::Engine& en) -> engine::GameObject& {
+        controller->drops->items.push_back([&dropped, i](engine::Engine& en) -> engine::GameObject& {
             engine::GameObject& o = en.CreateObject("Item" + std::to_string(i));
             dropped.emplace_back(o);
             return o;
@@ -124,9 +124,9 @@ TEST_F(Combo, AComboItemNeverLandsWithinOneUnitOfTheCannon) {
     Build(1);
     const glm::vec3 cannons[] = {{0.0f, -4.8f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.5f, 0.5f, 0.0f}, {-2.0f, -2.0f, 0.0f}};
     for (const glm::vec3& cannon : cannons) {
-        controller->attacks.cannonPosition = cannon;
+        controller->drops->cannonPosition = cannon;
         for (int i = 0; i < 300; ++i) {
-            const glm::vec3 p = controller->ComboItemPosition();
+            const glm::vec3 p = controller->drops->ComboItemPosition();
             const bool nearX = cannon.x - 1.0f <= p.x && p.x < cannon.x + 1.0f;
             const bool nearY = cannon.y - 1.0f <= p.y && p.y < cannon.y + 1.0f;
             ASSERT_FALSE(nearX || nearY) << "cannon " << cannon.x << "," << cannon.y << " item " << p.x << "," << p.y;
@@ -142,8 +142,8 @@ TEST_P(BannerAd, ComesWithComplimentsFromLevelFifteenForThreeSeconds) {
     const int level = GetParam();
     Build(level);
     int shownAds = 0, closedAds = 0;
-    controller->hooks.ShowBannerAd = [&] { ++shownAds; };
-    controller->hooks.CloseBannerAd = [&] { ++closedAds; };
+    combo->hooks.ShowBannerAd = [&] { ++shownAds; };
+    combo->hooks.CloseBannerAd = [&] { ++closedAds; };
     controller->OnCannonShoot();
     controller->GiveCompliment(Balls(3));
     e.Step();
@@ -160,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, BannerAd, ::testing::Values(14, 15));
 
 TEST(FlyingBonus, TheBendLiesHalfAUnitBesideTheMidpoint) {
     const glm::vec3 from{0.0f, 0.0f, 0.0f}, to{2.0f, 0.0f, 5.0f};
-    EXPECT_EQ(MainController::GetMiddlePoint(from, to, 0.5f), glm::vec3(1.0f, 0.5f, 2.5f));
-    EXPECT_EQ(MainController::GetMiddlePoint(from, to, -0.5f), glm::vec3(1.0f, -0.5f, 2.5f));
+    EXPECT_EQ(ComboController::GetMiddlePoint(from, to, 0.5f), glm::vec3(1.0f, 0.5f, 2.5f));
+    EXPECT_EQ(ComboController::GetMiddlePoint(from, to, -0.5f), glm::vec3(1.0f, -0.5f, 2.5f));
     // Points on one line of sight have no side: the midpoint itself.
-    EXPECT_EQ(MainController::GetMiddlePoint(from, {0.0f, 0.0f, 4.0f}, 0.5f), glm::vec3(0.0f, 0.0f, 2.0f));
+    EXPECT_EQ(ComboController::GetMiddlePoint(from, {0.0f, 0.0f, 4.0f}, 0.5f), glm::vec3(0.0f, 0.0f, 2.0f));
 }
 
 TEST_F(Combo, TheBonusTextFadesAndGoesAway) {

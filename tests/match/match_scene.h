@@ -18,12 +18,15 @@
 #include "engine/settings_store.h"
 #include "match/bonus_text.h"
 #include "match/c_progress.h"
+#include "match/combo_controller.h"
 #include "match/compliment.h"
+#include "match/item_drops.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "match/spawn_and_move_objects.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
+#include "shell/back_key.h"
 #include "shell/sound.h"
 
 // Remembers the name of every clip played.
@@ -58,6 +61,7 @@ protected:
         for (auto name : Sound::OthersNames()) e.Clips().Register(std::string(name), blip);
         e.SetAudioDevice(&audio);
         e.DontDestroyOnLoad(Sound::Create(e).gameObject());
+        e.DontDestroyOnLoad(BackKey::Create(e).gameObject());
         e.RegisterScene(0, "Empty", [](engine::Engine&) {});
     }
     void TearDown() override {
@@ -119,19 +123,21 @@ protected:
             s.gapTime = 0.05f;
             s.tweenArgs.speed = 8.0f;
         });
-        controller = &host.AddComponentWith<MainController>([&](MainController& m) {
-            m.sphereControllersObject = &chains;
-            m.progress = progress;
-            m.compliment = compliment;
-            m.levelsFolder = folder;
-            m.scoreMoveTarget = &label;
-            m.bonusText = [](engine::Engine& en) -> engine::GameObject& {
+        combo = &host.AddComponentWith<ComboController>([&](ComboController& c) {
+            c.compliment = compliment;
+            c.scoreMoveTarget = &label;
+            c.bonusText = [](engine::Engine& en) -> engine::GameObject& {
                 engine::GameObject& o = en.CreateObject("BonusText");
                 o.AddComponent<BonusText>();
                 for (const char* name : {"Shadow", "Text"})
                     en.CreateObject(name, &o).AddComponent<engine::TextRenderer>();
                 return o;
             };
+        });
+        controller = &host.AddComponentWith<MainController>([&](MainController& m) {
+            m.sphereControllersObject = &chains;
+            m.progress = progress;
+            m.levelsFolder = folder;
             m.hooks.ShowComplete = [this](const MainController::Outcome& o) { shown.push_back(o); };
         });
         e.Step();
@@ -161,5 +167,6 @@ protected:
     CProgress* progress = nullptr;
     Compliment* compliment = nullptr;
     MainController* controller = nullptr;
+    ComboController* combo = nullptr;
     std::vector<MainController::Outcome> shown;
 };

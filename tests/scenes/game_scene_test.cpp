@@ -9,6 +9,7 @@
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
 #include "match/c_progress.h"
+#include "match/combo_controller.h"
 #include "match/compliment.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -66,7 +67,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     ASSERT_TRUE(match->progress);
     EXPECT_FLOAT_EQ(match->progress->maxProgress, 32000.0f);
     EXPECT_EQ(match->progress->stars.size(), match->progress->targetsPercent.size());
-    EXPECT_EQ(match->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
+    EXPECT_EQ(match->combo->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
 
     Run(8);
     EXPECT_FALSE(e.FindObjectsOfType<Sphere>().empty()) << "the first wave rolls in";
@@ -85,7 +86,7 @@ TEST_F(GameScene, IsSceneTwoAndFindsItsContentBesideTheProgram) {
 
 TEST_F(GameScene, TheComplimentBannerShowsItsWordForAWhile) {
     Open(1);
-    Compliment* banner = MainController::instance->compliment.get();
+    Compliment* banner = MainController::instance->combo->compliment.get();
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->sRenderer->enabled());
     banner->DoTask(Compliment::Type::Welldone);

@@ -1,0 +1,31 @@
+// The one reader of the back key (Escape on the desktop). Whoever answers it registers a handler owned by one
+// of its components — the match controller's pause today, the dialog manager's stack once it exists — and
+// the newest handler whose owner still lives gets each press. It lives in the object group kept across scenes.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/instance.h"
+#include "engine/object.h"
+
+class BackKey : public engine::Component, public engine::HasInstance<BackKey> {
+public:
+    using Handler = std::function<void()>;
+
+    void Awake() override { ClaimInstance(this); }
+    void Update() override;
+
+    // `handler` answers the back key for as long as `owner` lives, unless a newer one is registered. Without
+    // a BackKey in the engine nothing answers it.
+    static void Listen(engine::Component& owner, Handler handler);
+
+    static BackKey& Create(engine::Engine& engine);
+
+private:
+    struct Entry {
+        engine::Ref<engine::Component> owner;
+        Handler handler;
+    };
+    std::vector<Entry> handlers_;  // oldest first
+};
