@@ -18,7 +18,11 @@ std::atomic<size_t> nextLocalId{0};
 LocalStore& LocalStore::Current() { return currentEngine ? currentEngine->Locals() : standIn; }
 size_t LocalStore::NextId() { return nextLocalId.fetch_add(1); }
 
-Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ 0x5eedf00dULL) {
+namespace {
+constexpr uint64_t kVisualSeedMix = 0x5eedf00dULL;
+}
+
+Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ kVisualSeedMix), sceneSeed_(seed) {
     liveEngines.push_back(this);
     currentEngine = this;
 }
@@ -148,8 +152,20 @@ void Engine::DoLoadScene(int index) {
         if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
     FlushDestruction();
     locals_.ResetScene();
+    RestartSceneClock();
     sceneIndex_ = index;
     scenes_.at(index).build(*this);
+}
+
+void Engine::RestartSceneClock() {
+    const double seconds = clock_.time;
+    const int64_t frames = clock_.frameCount;
+    clock_.time = 0;
+    clock_.frameCount = 0;
+    for (Delayed& d : delayedDestroy_) d.at -= seconds;
+    scheduler_.Rebase(seconds, frames);
+    rules_.Seed(sceneSeed_);
+    visual_.Seed(sceneSeed_ ^ kVisualSeedMix);
 }
 
 // ---------------------------------------------------------------- the step

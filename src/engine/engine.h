@@ -85,8 +85,14 @@ public:
     // --- Scenes by build index
     using SceneBuilder = std::function<void(Engine&)>;
     void RegisterScene(int index, std::string name, SceneBuilder build);
-    // Takes effect at the end of the current step (at once when no step is running).
+    // Takes effect at the end of the current step (at once when no step is running). Every scene starts its
+    // game clock (time, frameCount) at 0 and its random generators from the scene seed, so what a scene does
+    // never depends on the scenes before it; timed waits of the objects kept across the load keep their
+    // distance.
     void LoadScene(int index);
+    // The seed the next scenes start their random generators from (at first the engine's seed).
+    void SetSceneSeed(uint64_t seed) { sceneSeed_ = seed; }
+    uint64_t SceneSeed() const { return sceneSeed_; }
     int ActiveSceneIndex() const { return sceneIndex_; }
     const std::string& ActiveSceneName() const;
     bool HasScene(int index) const { return scenes_.count(index) != 0; }
@@ -150,6 +156,7 @@ private:
     void DestroyNow(GameObject& obj);
     void MarkDestroying(GameObject& obj);
     void DoLoadScene(int index);
+    void RestartSceneClock();
     void CompactComponents();
 
     LocalStore locals_;  // first in, last out: objects going away may still read their class-wide values
@@ -201,6 +208,7 @@ private:
     bool inStep_ = false;
     bool quit_ = false;
     double accumulator_ = 0;
+    uint64_t sceneSeed_ = 1;
 };
 
 }  // namespace engine

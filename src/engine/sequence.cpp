@@ -131,6 +131,15 @@ void Scheduler::WaitCondition(SequenceId id, std::function<bool()> condition) {
     waits_.push_back({id, WaitKind::Condition, 0, frame_, std::move(condition)});
 }
 
+void Scheduler::Rebase(double seconds, int64_t frames) {
+    for (Wait& w : waits_) {
+        w.until -= seconds;
+        w.frame -= frames;
+    }
+    now_ -= seconds;
+    frame_ -= frames;
+}
+
 void Scheduler::Resume(double now, int64_t frame) {
     SetNow(now, frame);
     DropDeadHosts();

@@ -99,6 +99,8 @@ public:
     void WaitFrame(SequenceId id);
     void WaitCondition(SequenceId id, std::function<bool()> condition);
     double Now() const { return now_; }
+    // The clock restarted `seconds` and `frames` earlier than it read: every pending wait keeps its distance.
+    void Rebase(double seconds, int64_t frames);
     void SetNow(double now, int64_t frame) {
         now_ = now;
         frame_ = frame;
