@@ -1,7 +1,8 @@
-// The level records: one `Attacks` per level with its waves, item drops, cannon and path nodes, plus the
-// colour-count entry of the board. Plain records; defaults are those of a freshly made record.
+// The level records: one `Attacks` per level with its waves, item drops, cannon, path nodes and scene objects,
+// plus the colour-count entry of the board. Plain records; defaults are those of a freshly made record.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
@@ -40,6 +41,14 @@ struct Attack {
 // One path's authored nodes, world positions from entrance to hole.
 using PathNodes = std::vector<glm::vec3>;
 
+// One scene object a level places: the template that makes it (engine/templates.h), where, and the template's
+// own fields as its reader parsed them (empty: the template's defaults).
+struct LevelObject {
+    std::string templateName;
+    glm::vec3 at{0.0f, 0.0f, 0.0f};
+    std::any fields;
+};
+
 struct Attacks {
     float speed = 0.5f;
     int32_t numPaths = 1;
@@ -58,6 +67,7 @@ struct Attacks {
     int32_t SoLuongKhien = 0;
     float time_min = 0.0f;
     float time_max = 0.0f;
+    std::vector<LevelObject> objects;  // placed in order when the level starts
 };
 
 // One colour present on the board and how many balls of it are alive.

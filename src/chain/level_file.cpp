@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/json_read.h"
+#include "engine/templates.h"
 
 std::span<const engine::EnumName<ShooterType>> JsonEnumNames(ShooterType) {
     static constexpr engine::EnumName<ShooterType> kNames[] = {
@@ -45,6 +46,12 @@ void CheckPaths(engine::JsonReader& reader, const Attacks& level) {
     reader.Check(reader.Has("paths") || level.numPaths == 0, "paths", wanted.c_str());
     const std::string expected = "the number of node lists in 'paths' (" + std::to_string(level.paths.size()) + ")";
     reader.Check(level.numPaths == static_cast<int32_t>(level.paths.size()), "numPaths", expected.c_str());
+}
+
+std::string LevelObjectTemplateList() {
+    const std::vector<std::string_view> names = engine::Templates().LevelObjectNames();
+    if (names.empty()) return "the name of a level object template (none is registered)";
+    return "the name of a level object template (one of " + engine::QuotedNames(names) + ")";
 }
 
 LevelLoad Refused(std::string message) { return LevelLoad{std::nullopt, std::move(message)}; }
@@ -88,6 +95,15 @@ void ReadJson(engine::JsonReader& reader, Attack& attack) {
     reader.Check(attack.ballFrom <= attack.ballTo, "ballFrom", notAbove.c_str());
 }
 
+void ReadJson(engine::JsonReader& reader, LevelObject& object) {
+    reader.Require("template", object.templateName);
+    const engine::Template* made = engine::Templates().Find(object.templateName);
+    const bool placeable = made && made->IsLevelObject();
+    if (!placeable) reader.Check(false, "template", LevelObjectTemplateList().c_str());
+    reader.Require("at", object.at);
+    object.fields = made->readFields(reader);
+}
+
 void ReadJson(engine::JsonReader& reader, Attacks& level) {
     reader.Read("speed", level.speed);
     reader.Read("numPaths", level.numPaths);
@@ -106,6 +122,7 @@ void ReadJson(engine::JsonReader& reader, Attacks& level) {
     reader.Read("SoLuongKhien", level.SoLuongKhien);
     reader.Read("time_min", level.time_min);
     reader.Read("time_max", level.time_max);
+    reader.Read("objects", level.objects);
     reader.RejectUnknownMembers();
 
     const std::string colors = "a number of colours from " + std::to_string(LevelFile::MIN_COLORS) + " to " +

@@ -42,4 +42,6 @@ public:
 // the whole format: a member missing here is refused as unknown.
 void ReadJson(engine::JsonReader& reader, ItemConfig& config);
 void ReadJson(engine::JsonReader& reader, Attack& attack);
+// `template` and `at`, then the members the named template's own reader takes.
+void ReadJson(engine::JsonReader& reader, LevelObject& object);
 void ReadJson(engine::JsonReader& reader, Attacks& level);

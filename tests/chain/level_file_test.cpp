@@ -71,6 +71,7 @@ TEST(LevelFileTest, AbsentMembersKeepTheDefaultsOfANewRecord) {
     EXPECT_EQ(level.score, fresh.score);
     EXPECT_EQ(level.pointShield, fresh.pointShield);
     EXPECT_EQ(level.IsKhien, fresh.IsKhien);
+    EXPECT_TRUE(level.objects.empty());
 }
 
 TEST(LevelFileTest, ShooterTypeByNumber) {
