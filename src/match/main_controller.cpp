@@ -10,6 +10,7 @@
 #include "chain/game_state.h"
 #include "chain/level_context.h"
 #include "chain/level_file.h"
+#include "chain/level_objects.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/clock.h"
@@ -143,9 +144,13 @@ void MainController::OnBackKey() {
 
 // ---------------------------------------------------------------- start-up
 
+LevelLoad MainController::ReadRecord() const {
+    if (record) return LevelLoad{record, {}};
+    return LevelFile::Load(levelFile.empty() ? LevelFile::PathFor(levelsFolder, level) : levelFile);
+}
+
 void MainController::LoadLevel() {
-    const std::filesystem::path file = levelFile.empty() ? LevelFile::PathFor(levelsFolder, level) : levelFile;
-    LevelLoad load = LevelFile::Load(file);
+    LevelLoad load = ReadRecord();
     if (!load) {
         loadError = load.error;
         engine::Log("Level " + std::to_string(level) + " cannot be played: " + load.error);
@@ -157,6 +162,7 @@ void MainController::LoadLevel() {
     SphereController::attacks = attacks;
     if (drops) drops->cannonPosition = attacks.cannonPosition;
     if (hooks.MakeLevelObjects) hooks.MakeLevelObjects(attacks);
+    PlaceLevelObjects(engine(), attacks);
     MakeSphereControllers();
     if (progress) progress->maxProgress = static_cast<float>(attacks.score);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chain/level_data.h"
+#include "chain/level_file.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
@@ -73,6 +74,9 @@ public:
     // A level record file read at start-up in place of levelsFolder/Level_N.json (the headless runner's
     // --level-file); empty for the game's own levels. `level` still comes from the progress store.
     std::filesystem::path levelFile;
+    // A record already read (the runner checked the file before the scene opened; a test parsed level text
+    // in memory): used at start-up in place of any file.
+    std::optional<Attacks> record;
     // Why the level could not be started, empty when it was.
     std::string loadError;
     Hooks hooks;
@@ -111,6 +115,7 @@ public:
 
 private:
     void SubscribeLevelContext();
+    LevelLoad ReadRecord() const;
     void LoadLevel();
     void MakeSphereControllers();
     void StartRandomMusic();

@@ -1,4 +1,5 @@
 // One level from start-up to its end: loading, cleared paths, fallen balls, and what a win stores.
+#include "chain/level_file.h"
 #include "chain/sphere_controller.h"
 #include "match/guide_controller.h"
 #include "match_scene.h"
@@ -277,4 +278,20 @@ TEST_F(MatchScene, TheEndOfPathBonusIsPaidPointByPointBeforeTheWin) {
     for (size_t i = 0; i < points; ++i) EXPECT_NEAR(paidAt[i], 0.2 * static_cast<double>(i + 1), 0.02) << "point " << i;
     Run(3);
     EXPECT_EQ(score->Number(), static_cast<int>(points) * 1000);
+}
+
+TEST_F(MatchScene, ARecordReadFromTextIsPlayedAndPlacesItsObjectsAtStartUp) {
+    const LevelLoad load = LevelFile::Parse(R"({
+      "numPaths": 1, "colorball": 3, "attacks": [{"listBalls": "1 2 3", "delay": 0}],
+      "paths": [[[-2.5, 4, 0], [2.5, 4, 0], [2.5, 1, 0]]], "score": 1500,
+      "objects": [{"template": "Decoration", "at": [1, 2, 50], "picture": "ui/StarFull"}]
+    })", "memory.json");
+    ASSERT_TRUE(load) << load.error;
+    record = load.attacks;
+    Build(6);
+    EXPECT_TRUE(controller->loadError.empty()) << controller->loadError;
+    EXPECT_EQ(controller->attacks.score, 1500) << "the record, not the level file";
+    const engine::GameObject* placed = e.Find("Decoration");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->Position(), glm::vec3(1.0f, 2.0f, 50.0f));
 }

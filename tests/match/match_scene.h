@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,7 @@ protected:
             m.sphereControllersObject = &chains;
             m.progress = progress;
             m.levelsFolder = folder;
+            m.record = record;
             m.hooks.ShowComplete = [this](const MainController::Outcome& o) { shown.push_back(o); };
         });
         e.Step();
@@ -167,6 +169,8 @@ protected:
     CProgress* progress = nullptr;
     Compliment* compliment = nullptr;
     MainController* controller = nullptr;
+    // A record handed to the controller in place of the level file, when set before Build.
+    std::optional<Attacks> record;
     ComboController* combo = nullptr;
     std::vector<MainController::Outcome> shown;
 };
