@@ -17,8 +17,6 @@ namespace {
 void BuildChainDemo(engine::Engine& engine, const Attacks& level, int number) {
     engine.clearColor = engine::Color::Rgb(0x140f24);
     GameState::Init();
-    GameState::pauseGame = false;
-    SphereController::isPausing = false;
     SphereController::attacks = level;
     MakeMonoUtils(engine);
     engine::GameObject& chains = engine.CreateObject("SphereControllers");

@@ -28,7 +28,6 @@ protected:
         CPlayerPrefs::Init(&store, 4242);
         art::RegisterPictures(e.Pictures());
     }
-    void TearDown() override { CPlayerPrefs::Init(nullptr, 0); }
 
     // Opens level `level` of the game's content, or the given level file in its place.
     void Open(int level, const std::filesystem::path& levelFile = {}) {

@@ -66,7 +66,6 @@ protected:
         Paths::instance->waypoints[0] = {{-3.4f, kRowY, 0}, {3.4f, kRowY, 0}};
     }
     void TearDown() override {
-        CPlayerPrefs::Init(nullptr, 0);
         std::filesystem::remove_all(content);
     }
 

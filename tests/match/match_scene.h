@@ -70,7 +70,6 @@ protected:
         std::filesystem::remove_all(folder);
         engine::SetLogSink(previousSink);
         engine::SetLogToStderr(true);
-        CPlayerPrefs::Init(nullptr, 0);
     }
 
     // Builds the scene for `level` with its record copied from fixture `fixture`, and runs its first step.

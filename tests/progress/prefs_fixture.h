@@ -17,8 +17,6 @@ class PrefsTest : public ::testing::Test {
 protected:
     static constexpr int kSalt = 443543210;
 
-    engine::Engine e;  // first: the progress facades keep their store in it
-
     void SetUp() override {
         CPlayerPrefs::Init(&store, kSalt);
         CPlayerPrefs::useRijndael(true);
@@ -27,16 +25,15 @@ protected:
         CUtils::currentTimeSource = [this] { return now; };
     }
     void TearDown() override {
-        CUtils::currentTimeSource = nullptr;
         engine::SetLogSink(previousSink);
         engine::SetLogToStderr(true);
-        CPlayerPrefs::Init(nullptr, 0);
     }
 
     // What the settings store holds for `key`, as it is stored.
     std::string Raw(std::string_view key) const { return store.GetString(key, "<absent>"); }
 
     engine::SettingsStore store = engine::SettingsStore::InMemory();
+    engine::Engine e;  // goes before the store it holds: the progress facades keep their store per engine
     std::vector<std::string> logged;
     engine::LogSink previousSink;
     double now = 1.7e9;

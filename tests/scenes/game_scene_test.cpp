@@ -27,7 +27,6 @@ protected:
         CPlayerPrefs::Init(&store, 4242);
         art::RegisterPictures(e.Pictures());
     }
-    void TearDown() override { CPlayerPrefs::Init(nullptr, 0); }
     void Open(int level, const std::filesystem::path& content = CHAINPOP_SOURCE_DATA_DIR) {
         LevelController::SetCurrentLevel(level);
         scenes::BuildGameScene(e, content);

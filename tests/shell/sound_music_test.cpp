@@ -27,7 +27,6 @@ protected:
         sound = &Sound::Create(e);
         e.Step();
     }
-    void TearDown() override { CPlayerPrefs::Init(nullptr, 0); }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) e.Step();
     }
