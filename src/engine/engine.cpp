@@ -13,9 +13,14 @@ thread_local Engine* currentEngine = nullptr;
 thread_local std::vector<Engine*> liveEngines;  // on this thread, oldest first
 thread_local LocalStore standIn;                // class-wide values read with no engine at all
 std::atomic<size_t> nextLocalId{0};
+
+void SetCurrentEngine(Engine* engine) {
+    currentEngine = engine;
+    LocalStore::SetCurrent(engine ? &engine->Locals() : nullptr);
+}
 }  // namespace
 
-LocalStore& LocalStore::Current() { return currentEngine ? currentEngine->Locals() : standIn; }
+LocalStore& LocalStore::StandIn() { return standIn; }
 size_t LocalStore::NextId() { return nextLocalId.fetch_add(1); }
 
 namespace {
@@ -24,13 +29,13 @@ constexpr uint64_t kVisualSeedMix = 0x5eedf00dULL;
 
 Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ kVisualSeedMix), sceneSeed_(seed) {
     liveEngines.push_back(this);
-    currentEngine = this;
+    SetCurrentEngine(this);
 }
 
-void Engine::MakeCurrent() { currentEngine = this; }
+void Engine::MakeCurrent() { SetCurrentEngine(this); }
 
 Engine::~Engine() {
-    currentEngine = this;
+    SetCurrentEngine(this);
     // Objects first (their components unregister from the systems), while every service still exists.
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
@@ -53,7 +58,7 @@ Engine::~Engine() {
     web_.reset();
     locals_.Clear();
     std::erase(liveEngines, this);
-    currentEngine = liveEngines.empty() ? nullptr : liveEngines.back();
+    SetCurrentEngine(liveEngines.empty() ? nullptr : liveEngines.back());
 }
 
 Engine* Engine::Current() { return currentEngine; }
@@ -71,7 +76,7 @@ void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
 
 void Engine::CallAwake(Component& c) {
     if (c.awoken_) return;
-    currentEngine = this;
+    SetCurrentEngine(this);
     c.awoken_ = true;
     c.Awake();
 }
@@ -146,7 +151,7 @@ void Engine::LoadScene(int index) {
 }
 
 void Engine::DoLoadScene(int index) {
-    currentEngine = this;
+    SetCurrentEngine(this);
     pendingScene_ = -1;
     for (auto& o : objects_)
         if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
@@ -171,7 +176,7 @@ void Engine::RestartSceneClock() {
 // ---------------------------------------------------------------- the step
 
 void Engine::Step() {
-    currentEngine = this;
+    SetCurrentEngine(this);
     inStep_ = true;
 
     clock_.unscaledTime += kFixedStep;
@@ -321,7 +326,7 @@ void Engine::RunLateUpdate() {
 }
 
 void Engine::FlushDestruction() {
-    currentEngine = this;
+    SetCurrentEngine(this);
     // OnDestroy may destroy more: repeat until nothing is pending.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         auto comps = std::move(pendingComponentDestroy_);

@@ -29,10 +29,9 @@ public:
 
     template <class T>
     T& Get(size_t id, const T& initial, LocalLifetime lifetime) {
-        if (id >= slots_.size()) slots_.resize(id + 1);
-        std::unique_ptr<SlotBase>& slot = slots_[id];
-        if (!slot) slot = std::make_unique<Slot<T>>(initial, lifetime);
-        return static_cast<Slot<T>&>(*slot).value;
+        if (id < slots_.size() && slots_[id]) [[likely]]
+            return static_cast<Slot<T>&>(*slots_[id]).value;
+        return Make<T>(id, initial, lifetime);
     }
     // Every scene-lifetime value goes back to its initial value (made again on next use).
     void ResetScene() {
@@ -42,10 +41,22 @@ public:
     void Clear() { slots_.clear(); }
 
     // The store of the current engine (or this thread's stand-in).
-    static LocalStore& Current();
+    static LocalStore& Current() { return current_ ? *current_ : StandIn(); }
+    // Set by the engine whenever it becomes the current one (null: none on this thread).
+    static void SetCurrent(LocalStore* store) { current_ = store; }
     static size_t NextId();
 
 private:
+    static LocalStore& StandIn();
+    static inline thread_local LocalStore* current_ = nullptr;
+
+    template <class T>
+    T& Make(size_t id, const T& initial, LocalLifetime lifetime) {
+        if (id >= slots_.size()) slots_.resize(id + 1);
+        slots_[id] = std::make_unique<Slot<T>>(initial, lifetime);
+        return static_cast<Slot<T>&>(*slots_[id]).value;
+    }
+
     struct SlotBase {
         explicit SlotBase(LocalLifetime l) : lifetime(l) {}
         virtual ~SlotBase() = default;
