@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/finite.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ Collider* ContactSystem::BySerial(uint64_t serial) const {
 void ContactSystem::MoveBodies(std::vector<PhysicsBody*>& bodies, float dt) {
     for (PhysicsBody* b : bodies) {
         if (!b->IsActiveAndEnabled() || b->gameObject().IsDestroying()) continue;
+        if (!IsFinite(b->velocity)) b->velocity = glm::vec3(0.0f);  // refused: the body stops
         GameObject& o = b->gameObject();
         o.SetPosition(o.Position() + b->velocity * dt);
     }
@@ -84,6 +86,7 @@ void ContactSystem::Gather() {
     for (Collider* c : colliders_) {
         if (!c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         Proxy p{c->WorldCenter(), {}, 0, static_cast<uint32_t>(c->serial()), c->shape() == Collider::Shape::Circle};
+        if (!IsFinite(p.center)) continue;  // touches nothing rather than sizing the grid to infinity
         if (p.circle) {
             p.radius = static_cast<CircleCollider*>(c)->WorldRadius();
             p.half = {p.radius, p.radius};

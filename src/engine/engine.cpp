@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/finite.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "engine/web_download.h"
@@ -223,7 +224,13 @@ void Engine::Step() {
 void Engine::SetRawInput(const RawInput& raw) {
     const int back = raw_.backPresses + raw.backPresses;
     const int presses = raw_.pointerPresses + raw.pointerPresses;
+    const glm::vec2 lastWorld = raw_.pointerWorld, lastCanvas = raw_.pointerCanvas;
     raw_ = raw;
+    // A pointer somewhere no screen reaches keeps its last real place.
+    if (!IsFinite(raw.pointerWorld) || !IsFinite(raw.pointerCanvas)) {
+        raw_.pointerWorld = lastWorld;
+        raw_.pointerCanvas = lastCanvas;
+    }
     raw_.backPresses = back;
     raw_.pointerPresses = presses;
 }

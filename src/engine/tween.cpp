@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
+#include "engine/finite.h"
+
 namespace engine {
 
 float ApplyEase(Ease ease, float t) {
@@ -84,7 +86,16 @@ glm::vec3 PointOnCurve(const std::vector<glm::vec3>& pts, float progress) {
 }
 }  // namespace
 
+// A tween toward a non-finite place or over a non-finite time is refused (id 0): it would move its object to
+// nowhere.
+bool TweenSystem::Finite(const Tween& t) {
+    if (!IsFinite(t.duration) || !IsFinite(t.speed) || !IsFinite(t.valueFrom) || !IsFinite(t.valueTo)) return false;
+    if (!IsFinite(t.to)) return false;
+    return std::all_of(t.points.begin(), t.points.end(), [](const glm::vec3& p) { return IsFinite(p); });
+}
+
 TweenId TweenSystem::Add(Tween t) {
+    if (!Finite(t)) return 0;
     t.id = nextId_++;
     t.life = t.obj->LifeToken();
     tweens_.push_back(std::move(t));

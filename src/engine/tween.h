@@ -43,6 +43,7 @@ struct TweenOptions {
 
 class TweenSystem {
 public:
+    // Each returns the tween's id, or 0 when it is refused (a non-finite target, point, value or time).
     TweenId MoveTo(GameObject& obj, glm::vec3 target, float seconds, TweenOptions options = {});
     TweenId MoveToAtSpeed(GameObject& obj, glm::vec3 target, float speed, TweenOptions options = {});
     TweenId MoveAlong(GameObject& obj, std::vector<glm::vec3> points, float seconds, TweenOptions options = {});
@@ -76,6 +77,7 @@ private:
         TweenOptions options;
     };
     static Tween Make(Kind kind, GameObject& obj, float seconds, float speed, TweenOptions options);
+    static bool Finite(const Tween& t);
     TweenId Add(Tween t);
     void Begin(Tween& t);
     void Apply(Tween& t, float progress);

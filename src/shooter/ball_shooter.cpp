@@ -2,6 +2,7 @@
 #include "shooter/ball_shooter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -11,6 +12,7 @@
 #include "chain/level_context.h"
 #include "chain/mono_utils.h"
 #include "engine/engine.h"
+#include "engine/finite.h"
 #include "engine/tween.h"
 #include "shell/sound.h"
 #include "shell/timer.h"
@@ -99,6 +101,7 @@ void BallShooter::Shoot(const glm::vec3& touchPoint) {
 }
 
 bool BallShooter::Aim(Sphere& ball, const glm::vec3& touchPoint) {
+    if (!engine::IsFinite(touchPoint)) return false;
     engine::GameObject& base = CannonBase();
     if (type != Type::Rotate) {
         glm::vec3 at = base.Position();
@@ -107,9 +110,15 @@ bool BallShooter::Aim(Sphere& ball, const glm::vec3& touchPoint) {
         ball.flyingDirection = glm::vec3(0.0f, tocBan, 0.0f);
         return true;
     }
-    const glm::vec3 d = touchPoint - base.Position();
-    const float length = glm::length(d);
-    if (length <= PIVOT_TOLERANCE) return false;
+    glm::vec3 d = touchPoint - base.Position();
+    float length = glm::length(d);
+    if (!engine::IsFinite(length)) {
+        // So far away that the squared length overflows: the direction is the same from a nearer point.
+        const float far = std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
+        d /= far;
+        length = glm::length(d);
+    }
+    if (!engine::IsFinite(d) || length <= PIVOT_TOLERANCE) return false;
     currentDirection = d / length;
     ball.flyingDirection = currentDirection * tocBan;
     base.SetRotation(glm::rotation(kUp, currentDirection));

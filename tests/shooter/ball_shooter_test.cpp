@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +175,27 @@ TEST_F(BallShooterTest, ATouchOnThePivotKeepsTheBall) {
     EXPECT_FALSE(shooter->isReplacing);
     EXPECT_TRUE(GameState::IsNormal());
     EXPECT_EQ(match.shots, 0);
+}
+
+// A touch far beyond any screen still gives a direction (the squared length would overflow); one that is no
+// number at all fires nothing, and the cannon keeps firing afterwards.
+TEST_F(BallShooterTest, AFarTouchAimsAndANonFiniteOneIsIgnored) {
+    WaitForQueue();
+    Sphere* current = shooter->BallAt(0);
+    shooter->Shoot({-1e20f, kCannonAt.y, 0.0f});
+    ASSERT_EQ(shooter->flyingBall.get(), current);
+    EXPECT_TRUE(Near(current->flyingDirection / shooter->tocBan, {-1.0f, 0.0f, 0.0f}));
+    LandShot();
+    RunFor(0.5);
+    Sphere* next = shooter->BallAt(0);
+    for (glm::vec3 bad : {glm::vec3{std::numeric_limits<float>::infinity(), 0.0f, 0.0f},
+                          glm::vec3{0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
+        shooter->Shoot(bad);
+        EXPECT_EQ(shooter->BallAt(0), next);
+        EXPECT_EQ(shooter->flyingBall.get(), current);
+    }
+    shooter->Shoot({0.0f, 2.0f, 0.0f});
+    EXPECT_EQ(shooter->flyingBall.get(), next);
 }
 
 TEST_F(BallShooterTest, AShotFliesTwelveTimesTocBanUnitsPerSecond) {
