@@ -79,6 +79,7 @@ fs::path FreeBrokenName(const fs::path& file) {
 struct SettingsStore::Impl {
     sqlite3* db = nullptr;
     fs::path file;
+    bool readOnly = false;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* has = nullptr;
     sqlite3_stmt* put = nullptr;
@@ -120,12 +121,70 @@ struct SettingsStore::Impl {
             failure = Open(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         }
         if (failure) {
+            if (CopyReadOnly(path)) {
+                Log("Settings store " + path.string() + " cannot be written (" + failure->why +
+                    "); the saved progress is shown, but nothing is saved this run");
+                return;
+            }
             Log("Settings store " + path.string() + " cannot be opened (" + failure->why +
                 "); settings are kept in memory for this run");
             OpenMemory();
             return;
         }
         file = path;
+    }
+
+    // A saved file in a place we cannot write (a read-only folder or medium): its content is copied into a
+    // database in memory, so the player sees the saved progress and plays on; nothing reaches the file.
+    bool CopyReadOnly(const fs::path& path) {
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) return false;
+        sqlite3* source = nullptr;
+        // Read-only first; a folder that cannot even hold the journal's shared index needs "immutable".
+        for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+            const std::string uri = "file:" + UriPath(path) + mode;
+            if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                Readable(source))
+                break;
+            sqlite3_close(source);
+            source = nullptr;
+        }
+        if (!source) return false;
+        bool copied = false;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+            copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            if (sqlite3_backup_finish(backup) != SQLITE_OK) copied = false;
+        }
+        sqlite3_close(source);
+        if (copied) copied = !CheckContent() && !Configure();
+        if (!copied) {
+            Close();
+            return false;
+        }
+        file.clear();
+        readOnly = true;
+        return true;
+    }
+
+    static bool Readable(sqlite3* source) {
+        return sqlite3_exec(source, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // A file name as an SQLite URI path: the characters that would end the path or start an escape, escaped.
+    static std::string UriPath(const fs::path& path) {
+        std::string out;
+        for (char c : fs::absolute(path).string()) {
+            if (c == '%' || c == '?' || c == '#') {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                out += '%';
+                out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                out += kHex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                out += c;
+            }
+        }
+        return out;
     }
 
     void OpenMemory() {
@@ -292,6 +351,8 @@ SettingsStore SettingsStore::InMemory() {
     impl->OpenMemory();
     return SettingsStore(std::move(impl));
 }
+
+bool SettingsStore::ReadOnly() const { return impl_ && impl_->readOnly; }
 
 SettingsStore::SettingsStore(SettingsStore&& other) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept = default;

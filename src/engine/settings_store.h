@@ -4,7 +4,9 @@
 //
 // The store never throws and never takes the game down: a file that is not ours (damaged, not SQLite, or SQLite
 // with another schema) is moved aside as "<name>.broken", "<name>.broken1", ... with one log line and the store
-// starts empty; a file that cannot be opened at all leaves the store working in memory for this run.
+// starts empty; a saved file that can be read but not written (a read-only folder) is copied into memory, so
+// the saved values are there but nothing is saved; a file that cannot be opened at all leaves the store
+// working in memory, empty, for this run.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +44,8 @@ public:
 
     // The database file; empty when the store lives in memory.
     const std::filesystem::path& File() const;
+    // The saved file could be read but not written: the store holds its values in memory, and saves nothing.
+    bool ReadOnly() const;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 // Scene 0, the home screen: the title and the Play button.
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/settings_store.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
@@ -42,6 +43,9 @@ void EnsurePersistentGroup(engine::Engine& engine) {
     engine.DontDestroyOnLoad(Music::Create(engine).gameObject());
     engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
     engine.DontDestroyOnLoad(BackKey::Create(engine).gameObject());
+    // Once per run: the player should know before playing that a read-only data folder keeps no progress.
+    if (const engine::SettingsStore* store = engine.Settings(); store && store->ReadOnly())
+        Toast::instance->ShowMessage("Read-only data folder: progress is not saved", 5);
 }
 
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -227,3 +228,60 @@ TEST_F(SettingsStoreTest, APathThatCannotBeOpenedIsLeftAloneAndTheStoreRunsInMem
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("in memory"), std::string::npos) << logged[0];
 }
+
+// A saved file that can be read but not written: its values are there for the run, writes stay in memory,
+// the file is left as it was, and one log line says so. Two ways to get there: a folder without write
+// permission (not for root, who writes anyway), and a journal the database cannot open (root too).
+struct ReadOnlyPlace {
+    const char* name;
+    bool (*lock)(const fs::path& file);  // false: this way cannot be tried here
+};
+
+bool WithoutWritePermission(const fs::path& file) {
+    if (geteuid() == 0) return false;
+    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(file, fs::perms::owner_read);
+    return true;
+}
+
+bool WithAJournalThatCannotOpen(const fs::path& file) {
+    fs::path wal = file;
+    wal += "-wal";
+    fs::remove(wal);
+    fs::create_directory(wal);
+    return true;
+}
+
+class SettingsStoreReadOnly : public SettingsStoreTest, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+TEST_P(SettingsStoreReadOnly, ShowsTheSavedValuesAndSavesNothing) {
+    {
+        SettingsStore saved(file);
+        saved.SetInt("coins", 37);
+        saved.SetString("name", "kept");
+        saved.Save();
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), {});
+    if (!GetParam().lock(file)) GTEST_SKIP() << "root writes whatever the permissions say";
+    logged.clear();
+    {
+        SettingsStore store(file);
+        EXPECT_TRUE(store.ReadOnly());
+        EXPECT_EQ(store.GetInt("coins"), 37);
+        EXPECT_EQ(store.GetString("name"), "kept");
+        store.SetInt("coins", 5);
+        EXPECT_EQ(store.GetInt("coins"), 5) << "the run goes on with its own changes";
+        store.Save();
+    }
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), before);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("nothing is saved"), std::string::npos) << logged[0];
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SettingsStoreReadOnly,
+                         ::testing::Values(ReadOnlyPlace{"FolderWithoutWritePermission", WithoutWritePermission},
+                                           ReadOnlyPlace{"JournalThatCannotOpen", WithAJournalThatCannotOpen}),
+                         [](const auto& info) { return std::string(info.param.name); });
