@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/shared_content.h"
 #include "art/pictures.h"
 #include "art/sounds.h"
 #include "chain/level_file.h"
@@ -44,6 +45,20 @@ std::filesystem::path FindContentDir(const std::string& given) {
 }
 
 Game::Game(const Options& options)
+    : Game(
+          options,
+          [&options] {
+              const std::filesystem::path dataDir =
+                  options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+              return std::make_unique<engine::SettingsStore>(dataDir / "progress.sqlite");
+          },
+          nullptr) {}
+
+Game::Game(const Options& options, engine::SettingsStore store, const SharedContent& content)
+    : Game(
+          options, [&store] { return std::make_unique<engine::SettingsStore>(std::move(store)); }, &content) {}
+
+Game::Game(const Options& options, const StoreOpener& openStore, const SharedContent* content)
     : chainDemo_(options.chainDemo), level_(options.level), levelFile_(options.levelFile) {
     contentDir_ = FindContentDir(options.contentDir);
     int salt = 0;
@@ -54,8 +69,7 @@ Game::Game(const Options& options)
     }
     // The engine first: the progress facades keep their store per engine.
     engine_ = std::make_unique<engine::Engine>(options.seed);
-    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-    store_ = std::make_unique<engine::SettingsStore>(dataDir / "progress.sqlite");
+    store_ = openStore();
     CPlayerPrefs::Init(store_.get(), salt);
     DevelopmentOptions dev;
     dev.setRuby = options.devRuby.has_value();
@@ -66,8 +80,12 @@ Game::Game(const Options& options)
     if (dev.setRuby || dev.setUnlockLevel || dev.clearAllPrefs) ApplyDevelopmentOptions(dev);
 
     engine_->SetSettings(store_.get());
-    art::RegisterPictures(engine_->Pictures());
-    art::RegisterClips(engine_->Clips());
+    if (content) {
+        content->InstallInto(*engine_);
+    } else {
+        art::RegisterPictures(engine_->Pictures());
+        art::RegisterClips(engine_->Clips());
+    }
     scenes::RegisterScenes(*engine_, contentDir_);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,8 @@
 
 namespace app {
 
+class SharedContent;
+
 // Thrown when the game cannot start (a broken build setting); the message names the file and field.
 struct StartError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -20,7 +23,10 @@ struct StartError : std::runtime_error {
 
 class Game {
 public:
+    // The settings store in the data folder (--data-dir, or the user's), content synthesised for this engine.
     explicit Game(const Options& options);
+    // A run of a sweep: the given store (one in memory) and the content the process made once.
+    Game(const Options& options, engine::SettingsStore store, const SharedContent& content);
     ~Game();
 
     engine::Engine& Engine() { return *engine_; }
@@ -40,6 +46,8 @@ private:
     std::optional<int> level_;
     std::filesystem::path levelFile_;
 
+    using StoreOpener = std::function<std::unique_ptr<engine::SettingsStore>()>;
+    Game(const Options& options, const StoreOpener& openStore, const SharedContent* content);
     void StartLevel();
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -35,7 +36,14 @@ struct Options {
     std::string replay;     // scripted input and dump times (JSON)
     std::string dumpState;  // where the match dumps go (JSON list)
 
+    // A sweep (--levels, --seeds): the bot plays every (level, seed) pair to its end, each in an engine of its
+    // own with a store in memory, `jobs` at a time (0: one per core).
+    std::vector<int> sweepLevels;
+    std::vector<uint64_t> sweepSeeds;
+    int jobs = 0;
+
     bool PlaysLevel() const { return level.has_value() || !levelFile.empty(); }
+    bool Sweeps() const { return !sweepLevels.empty(); }
 };
 
 inline constexpr double kUntilEndCapSeconds = 600.0;

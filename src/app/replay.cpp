@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/clock.h"
+#include "engine/draw_list.h"
+#include "engine/json_read.h"
 
 namespace app {
 namespace {
@@ -35,7 +35,7 @@ public:
         json doc;
         try {
             doc = json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a syntax error, or a number too big for any type (1e400)
             Fail("not valid JSON (" + std::string(e.what()) + ")");
         }
         if (!doc.is_object()) Fail("expected an object {\"input\": [...], \"dump\": [...]}, got " + Shown(doc));
@@ -54,11 +54,7 @@ private:
     [[noreturn]] void Fail(const std::string& what) const { throw ReplayError(source_ + ": " + what); }
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const { Fail(where + ": " + what); }
 
-    static std::string Shown(const json& value) {
-        std::string text = value.dump();
-        if (text.size() > 60) text = text.substr(0, 57) + "...";
-        return text;
-    }
+    static std::string Shown(const json& value) { return engine::JsonExcerpt(value); }
     static std::string Entry(size_t i) { return "input[" + std::to_string(i) + "]"; }
 
     double ReadTime(const json& value, const std::string& where) const {
@@ -121,7 +117,11 @@ private:
     glm::vec2 ReadPoint(const json& value, const std::string& where) const {
         const bool ok = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
         if (!ok) Fail(where, "'press' must be [x, y], two numbers in world units, got " + Shown(value));
-        return {value[0].get<float>(), value[1].get<float>()};
+        // A finger is on the screen: the design canvas is 7.2 x 12.8 world units around the origin.
+        const double x = value[0].get<double>(), y = value[1].get<double>();
+        if (!(std::fabs(x) <= engine::kWorldHalfWidth) || !(std::fabs(y) <= engine::kWorldHalfHeight))
+            Fail(where, "'press' " + Shown(value) + " is off the screen (x from -3.6 to 3.6, y from -6.4 to 6.4)");
+        return {static_cast<float>(x), static_cast<float>(y)};
     }
 
     // The finger as the game will see it, step by step.
@@ -198,11 +198,8 @@ int64_t StepAt(double seconds) {
 Replay Replay::Parse(std::string_view text, const std::string& source) { return ReplayReader(source).Read(text); }
 
 Replay Replay::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ReplayError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Bounded like every content file: a regular file under the cap, nesting checked before parsing.
+    return Parse(engine::ReadJsonText<ReplayError>(file), file.string());
 }
 
 ReplayPlayer::ReplayPlayer(const Replay& replay, PointFinder cannon) : replay_(replay), cannon_(std::move(cannon)) {}

@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/replay.h"
 #include "app/state_dump.h"
+#include "app/sweep.h"
 #include "engine/engine.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -25,23 +26,16 @@
 namespace app {
 namespace {
 
-// Headless runs read the calendar as this moment (2024-01-01 00:00) plus the game time, so what the action
-// timers store and decide never depends on when the run happened.
+// 2024-01-01 00:00 in seconds since 1970: the moment HeadlessCalendar starts at.
 constexpr double kCalendarStart = 1704067200.0;
 
 // The same text widths as the window, for as long as the engine may lay out text.
-class HeadlessServices {
+class HeadlessFonts {
 public:
-    explicit HeadlessServices(engine::Engine& engine) : engine_(engine) {
-        engine_.SetTextMeasurer(&fonts_);
-        CUtils::currentTimeSource = [&engine] { return kCalendarStart + engine.Clock().time; };
-    }
-    ~HeadlessServices() {
-        CUtils::currentTimeSource = nullptr;
-        engine_.SetTextMeasurer(nullptr);
-    }
-    HeadlessServices(const HeadlessServices&) = delete;
-    HeadlessServices& operator=(const HeadlessServices&) = delete;
+    explicit HeadlessFonts(engine::Engine& engine) : engine_(engine) { engine_.SetTextMeasurer(&fonts_); }
+    ~HeadlessFonts() { engine_.SetTextMeasurer(nullptr); }
+    HeadlessFonts(const HeadlessFonts&) = delete;
+    HeadlessFonts& operator=(const HeadlessFonts&) = delete;
 
 private:
     engine::Engine& engine_;
@@ -95,7 +89,8 @@ public:
         if (options_.autoplay) driver_ = std::make_unique<BotDriver>(game_.Engine());
     }
 
-    int Run() {
+    // The exit code; the summary line is printed to `summary` (unless the level did not start).
+    int Run(std::string& summary) {
         const int64_t limit = StepLimit(options_).value_or(kDefaultHeadlessSteps);
         int64_t step = 0;
         shots_.Start();
@@ -109,7 +104,7 @@ public:
         ReportMissedDumps(step);
         bool ok = WriteDumps();
         if (!options_.screenshot.empty()) ok = WriteScreenshot(game_.Engine(), options_.screenshot) && ok;
-        std::printf("%s\n", Summary().c_str());
+        summary = Summary();
         return ok ? 0 : 1;
     }
 
@@ -194,15 +189,20 @@ int RunLevel(const Options& options) {
     std::optional<Replay> replay;
     if (!options.replay.empty()) replay = Replay::Load(options.replay);  // before the slow start-up
     Game game(options);
-    HeadlessServices services(game.Engine());
+    HeadlessCalendar calendar(game.Engine());
+    HeadlessFonts fonts(game.Engine());
     game.Start();
-    return LevelRun(game, options, replay).Run();
+    std::string summary;
+    const int code = PlayLevel(game, options, replay, summary);
+    if (!summary.empty()) std::printf("%s\n", summary.c_str());
+    return code;
 }
 
 // Any other headless run (the home screen, the chain demo): steps, an optional screenshot, the scene summary.
 int RunScenes(const Options& options) {
     Game game(options);
-    HeadlessServices services(game.Engine());
+    HeadlessCalendar calendar(game.Engine());
+    HeadlessFonts fonts(game.Engine());
     game.Start();
     const int64_t limit = StepLimit(options).value_or(kDefaultHeadlessSteps);
     for (int64_t i = 0; i < limit && !game.Engine().QuitRequested(); ++i) game.Engine().Step();
@@ -213,6 +213,17 @@ int RunScenes(const Options& options) {
 }
 
 }  // namespace
+
+// Set in this engine's values whichever engine is current on the thread.
+HeadlessCalendar::HeadlessCalendar(engine::Engine& engine) : engine_(engine) {
+    CUtils::currentTimeSource.In(engine_.Locals()) = [&engine] { return kCalendarStart + engine.Clock().time; };
+}
+
+HeadlessCalendar::~HeadlessCalendar() { CUtils::currentTimeSource.In(engine_.Locals()) = nullptr; }
+
+int PlayLevel(Game& game, const Options& options, const std::optional<Replay>& replay, std::string& summary) {
+    return LevelRun(game, options, replay).Run(summary);
+}
 
 std::optional<int64_t> StepLimit(const Options& o) {
     if (o.frames) return *o.frames;
@@ -235,6 +246,7 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
 
 int RunHeadless(const Options& options) {
     try {
+        if (options.Sweeps()) return RunSweep(options);
         return options.PlaysLevel() ? RunLevel(options) : RunScenes(options);
     } catch (const ReplayError& e) {
         std::fprintf(stderr, "chainpop: %s\n", e.what());

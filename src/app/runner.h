@@ -15,10 +15,28 @@ class Engine;
 
 namespace app {
 
-// Exit code of a run the options ask for but this build cannot do.
+class Game;
+struct Replay;
 
 // Runs the program headless as the options say; returns the exit code.
 int RunHeadless(const Options& options);
+
+// While it lives, the engine's calendar is the fixed moment 2024-01-01 00:00 plus the game time, so what the
+// action timers store and decide never depends on when the run happened.
+class HeadlessCalendar {
+public:
+    explicit HeadlessCalendar(engine::Engine& engine);
+    ~HeadlessCalendar();
+    HeadlessCalendar(const HeadlessCalendar&) = delete;
+    HeadlessCalendar& operator=(const HeadlessCalendar&) = delete;
+
+private:
+    engine::Engine& engine_;
+};
+
+// Plays a started level run to the end the options set (dumps and screenshot included) and returns the exit
+// code; `summary` gets the closing summary line, or stays empty when the level did not start.
+int PlayLevel(Game& game, const Options& options, const std::optional<Replay>& replay, std::string& summary);
 
 // The steps the options allow at most (--frames, --seconds, the --until end cap); none when they set no
 // limit, and a headless run then stops after kDefaultHeadlessSteps.

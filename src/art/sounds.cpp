@@ -494,10 +494,15 @@ engine::AudioClip MakeClip(std::string_view name) {
     return MakeMusic(name);
 }
 
+std::vector<std::string_view> ClipNames() {
+    std::vector<std::string_view> names(kEffectNames.begin(), kEffectNames.end());
+    names.push_back(kButtonClip);
+    names.insert(names.end(), kMusicNames.begin(), kMusicNames.end());
+    return names;
+}
+
 void RegisterClips(engine::ClipLibrary& library) {
-    for (std::string_view name : kEffectNames) library.Register(std::string(name), MakeClip(name));
-    library.Register(std::string(kButtonClip), MakeClip(kButtonClip));
-    for (std::string_view name : kMusicNames) library.Register(std::string(name), MakeClip(name));
+    for (std::string_view name : ClipNames()) library.Register(std::string(name), MakeClip(name));
 }
 
 }  // namespace art

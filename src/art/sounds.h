@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio.h"
 
@@ -28,7 +29,11 @@ inline constexpr std::array<std::string_view, 4> kMusicNames = {"Home", "Main1",
 inline constexpr int kEffectSampleRate = 44100;
 inline constexpr int kMusicSampleRate = 22050;
 
-// One clip made on its own (RegisterClips makes them all); an unknown name gives an empty clip.
+// One clip made on its own (RegisterClips makes them all); an unknown name gives an empty clip. Safe to call
+// from several threads at once.
 engine::AudioClip MakeClip(std::string_view name);
+
+// Every clip's name, in the order RegisterClips registers them (the order that gives their ids).
+std::vector<std::string_view> ClipNames();
 
 }  // namespace art

@@ -6,6 +6,10 @@
 namespace engine {
 
 ClipId ClipLibrary::Register(std::string name, AudioClip clip) {
+    return Register(std::move(name), std::make_shared<const AudioClip>(std::move(clip)));
+}
+
+ClipId ClipLibrary::Register(std::string name, std::shared_ptr<const AudioClip> clip) {
     if (auto it = byName_.find(name); it != byName_.end()) {
         entries_[it->second].clip = std::move(clip);
         return it->second;
@@ -23,7 +27,12 @@ ClipId ClipLibrary::Find(std::string_view name) const {
 
 const AudioClip* ClipLibrary::Get(ClipId id) const {
     if (id == kNoClip || id >= entries_.size()) return nullptr;
-    return &entries_[id].clip;
+    return entries_[id].clip.get();
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::Share(ClipId id) const {
+    if (id == kNoClip || id >= entries_.size()) return nullptr;
+    return entries_[id].clip;
 }
 
 const std::string& ClipLibrary::Name(ClipId id) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,15 +27,20 @@ inline constexpr ClipId kNoClip = 0;
 class ClipLibrary {
 public:
     ClipId Register(std::string name, AudioClip clip);
+    // A finished clip that nobody changes any more: libraries of several engines (on several threads) can hold
+    // the same samples instead of a copy each.
+    ClipId Register(std::string name, std::shared_ptr<const AudioClip> clip);
     ClipId Find(std::string_view name) const;
     const AudioClip* Get(ClipId id) const;
+    // The clip as this library holds it, to hand to another library; null for kNoClip or an unknown id.
+    std::shared_ptr<const AudioClip> Share(ClipId id) const;
     const std::string& Name(ClipId id) const;
     size_t Count() const { return entries_.size() - 1; }
 
 private:
     struct Entry {
         std::string name;
-        AudioClip clip;
+        std::shared_ptr<const AudioClip> clip;
     };
     std::vector<Entry> entries_{Entry{}};
     std::unordered_map<std::string, ClipId> byName_;

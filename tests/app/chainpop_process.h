@@ -19,8 +19,9 @@ struct ProcessResult {
     int exitCode = -1;
 };
 
-inline ProcessResult RunChainpop(const std::string& args) {
-    const std::string cmd = std::string(CHAINPOP_BINARY) + " " + args + " 2>&1";
+// `shell` goes before the program on the shell's command line: variable settings, or "cd DIR &&".
+inline ProcessResult RunChainpop(const std::string& args, const std::string& shell = "") {
+    const std::string cmd = shell + " " + std::string(CHAINPOP_BINARY) + " " + args + " 2>&1";
     ProcessResult result;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[512];

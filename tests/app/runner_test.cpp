@@ -172,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "input[0]: expected exactly one of"},
         BadReplay{"PressOneNumber", R"({"input": [{"at": 1, "press": [0]}]})", "input[0]: 'press' must be [x, y]"},
         BadReplay{"PressText", R"({"input": [{"at": 1, "press": ["a", 1]}]})", "input[0]: 'press' must be [x, y]"},
+        BadReplay{"PressBeyondFloats", R"({"input": [{"at": 1, "press": [1e39, 0]}]})", "input[0]: 'press' [1e+39,0] is off the screen"},
+        BadReplay{"PressFarLeft", R"({"input": [{"at": 1, "press": [-1e20, 0]}]})", "input[0]: 'press' [-1e+20,0] is off the screen"},
+        BadReplay{"PressJustOffTheTop", R"({"input": [{"at": 1, "press": [0, 6.5]}]})", "input[0]: 'press' [0,6.5] is off the screen"},
+        BadReplay{"AtBeyondDoubles", R"({"input": [{"at": 1e400, "release": true}]})", "not valid JSON"},
         BadReplay{"ReleaseFalse", R"({"input": [{"at": 1, "release": false}]})", "input[0]: 'release' must be true"},
         BadReplay{"TapUnknownObject", R"({"input": [{"at": 1, "tap": "button"}]})",
                   "input[0]: 'tap' names an object: \"cannon\", got \"button\""},
@@ -200,7 +204,26 @@ TEST(Runner, UnreadableReplayFileIsNamed) {
     const std::string missing = (dir / "none.json").string();
     const auto run = RunChainpop(LevelRun(dir, 1, missing, "--seconds 1"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find(missing + ": cannot be read"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(missing + ": file not found"), std::string::npos) << run.output;
+}
+
+// A replay must be a plain file of sensible size and depth: nothing that reads for ever, blocks or overflows.
+TEST(Runner, ReplaysThatAreNoPlainFileOrTooDeepAreRefused) {
+    TempDir dir;
+    const auto deep = dir / "deep.json";
+    apptest::WriteText(deep, "{\"input\": " + std::string(50000, '[') + std::string(50000, ']') + "}");
+    const auto folder = dir / "folder.json";
+    std::filesystem::create_directory(folder);
+    const std::pair<std::string, std::string> cases[] = {
+        {deep.string(), "arrays and objects nested deeper than 64 levels"},
+        {folder.string(), "is a folder, not a file"},
+        {"/dev/zero", "is not a regular file"},
+    };
+    for (const auto& [file, expected] : cases) {
+        const auto run = RunChainpop(LevelRun(dir, 1, file, "--seconds 1"));
+        EXPECT_EQ(run.exitCode, 1) << file << "\n" << run.output;
+        EXPECT_NE(run.output.find(file + ": " + expected), std::string::npos) << run.output;
+    }
 }
 
 TEST(Runner, TheBotWinsLevelOneToTheEnd) {

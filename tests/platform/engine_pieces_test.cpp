@@ -47,6 +47,19 @@ TEST(ClipLibrary, RegistersFindsAndReplaces) {
     EXPECT_EQ(clips.Name(pop), "pop");
 }
 
+// Engines of one process can hold the same finished samples instead of a copy each.
+TEST(ClipLibrary, SharesAFinishedClipWithAnotherLibrary) {
+    ClipLibrary made;
+    AudioClip clip;
+    clip.samples = {1, 2, 3};
+    const ClipId pop = made.Register("pop", clip);
+    ClipLibrary other;
+    EXPECT_EQ(other.Register("pop", made.Share(pop)), 1u);
+    EXPECT_EQ(other.Get(1), made.Get(pop));
+    EXPECT_EQ(made.Share(kNoClip), nullptr);
+    EXPECT_EQ(made.Share(42), nullptr);
+}
+
 TEST(SilentAudioDevice, VoicesLastTheirClipsLengthInGameTime) {
     SilentAudioDevice device;
     AudioClip half;
