@@ -3,8 +3,11 @@
 #include "chain/level_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
+#include "chain/path_set.h"
+#include "chain/wave_code.h"
 #include "engine/json_read.h"
 #include "engine/templates.h"
 
@@ -19,8 +22,31 @@ std::span<const engine::EnumName<ShooterType>> JsonEnumNames(ShooterType) {
 
 namespace {
 
-void CheckCount(engine::JsonReader& reader, const char* member, int32_t value) {
-    reader.Check(value >= 0, member, "a ball count of 0 or more");
+// 3600, 2.5: as a number is written in a level file.
+std::string Shown(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string Range(const char* what, int low, int high) {
+    return std::string(what) + " from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+void CheckCount(engine::JsonReader& reader, const char* member, int32_t value, int low = 0) {
+    const std::string expected = Range("a ball count", low, LevelFile::MAX_WAVE_BALLS);
+    reader.Check(value >= low && value <= LevelFile::MAX_WAVE_BALLS, member, expected.c_str());
+}
+
+// Waits are seconds of game time; a wait beyond an hour is a slip of the keyboard, not a level.
+void CheckSeconds(engine::JsonReader& reader, const char* member, float value, const char* what) {
+    const std::string expected = std::string(what) + " from 0 to " + Shown(LevelFile::MAX_SECONDS) + " seconds";
+    reader.Check(value >= 0.0f && value <= LevelFile::MAX_SECONDS, member, expected.c_str());
+}
+
+void CheckAtLeast(engine::JsonReader& reader, const char* member, int32_t value, int32_t low, const char* what) {
+    const std::string expected = std::string(what) + " of " + std::to_string(low) + " or more";
+    reader.Check(value >= low, member, expected.c_str());
 }
 
 bool IsQuadStyle(const std::string& name) {
@@ -35,17 +61,29 @@ std::string QuadStyleList() {
     return list;
 }
 
+// A level without a path has nothing to play and would never end.
 void CheckPaths(engine::JsonReader& reader, const Attacks& level) {
-    reader.Check(level.paths.size() <= 2, "paths", "at most 2 node lists");
+    const std::string count = "at least 1 and at most " + std::to_string(PathSet::MAX_PATHS) + " node lists";
+    reader.Check(!level.paths.empty() && level.paths.size() <= PathSet::MAX_PATHS, "paths", count.c_str());
     for (size_t k = 0; k < level.paths.size(); ++k) {
-        if (!level.paths[k].empty()) continue;
-        throw engine::ContentError(reader.File() + ": member 'paths[" + std::to_string(k) +
-                                   "]' has value [], expected at least one node [x, y, z]");
+        const std::string member = reader.PathOf("paths") + "[" + std::to_string(k) + "]";
+        if (level.paths[k].empty())
+            throw engine::ContentError(reader.File() + ": member '" + member +
+                                       "' has value [], expected at least one node [x, y, z]");
+        if (level.paths[k].size() > LevelFile::MAX_PATH_NODES)
+            throw engine::ContentError(reader.File() + ": member '" + member + "' holds " +
+                                       std::to_string(level.paths[k].size()) + " nodes, expected at most " +
+                                       std::to_string(LevelFile::MAX_PATH_NODES));
     }
-    const std::string wanted = std::to_string(level.numPaths) + " node list(s), as 'numPaths' says";
-    reader.Check(reader.Has("paths") || level.numPaths == 0, "paths", wanted.c_str());
     const std::string expected = "the number of node lists in 'paths' (" + std::to_string(level.paths.size()) + ")";
     reader.Check(level.numPaths == static_cast<int32_t>(level.paths.size()), "numPaths", expected.c_str());
+}
+
+// A level must give the chain something to roll: with no wave, or a wave of no ball, the spawner finishes at
+// once and the level would be won before it began.
+void CheckWaves(engine::JsonReader& reader, const Attacks& level) {
+    const std::string count = "a list of 1 to " + std::to_string(LevelFile::MAX_WAVES) + " waves";
+    reader.Check(!level.attacks.empty() && level.attacks.size() <= LevelFile::MAX_WAVES, "attacks", count.c_str());
 }
 
 std::string LevelObjectTemplateList() {
@@ -71,6 +109,11 @@ void ReadJson(engine::JsonReader& reader, ItemConfig& config) {
     reader.Read("minExplodeBalls", config.minExplodeBalls);
     reader.Read("gapTime", config.gapTime);
     reader.RejectUnknownMembers();
+
+    CheckAtLeast(reader, "maxItems", config.maxItems, 0, "a number of items");
+    reader.Check(config.randomCoef >= 0.0f, "randomCoef", "a weight of 0 or more");
+    CheckAtLeast(reader, "minExplodeBalls", config.minExplodeBalls, 0, "a ball count");
+    CheckSeconds(reader, "gapTime", config.gapTime, "a wait");
 }
 
 void ReadJson(engine::JsonReader& reader, Attack& attack) {
@@ -84,15 +127,23 @@ void ReadJson(engine::JsonReader& reader, Attack& attack) {
     reader.Read("numStone", attack.numStone);
     reader.RejectUnknownMembers();
 
-    CheckCount(reader, "ballFrom", attack.ballFrom);
-    CheckCount(reader, "ballTo", attack.ballTo);
+    // A listed wave ignores the random-wave counts, but a wrong one is still a mistake worth naming.
+    const int fewest = attack.IsRandom() ? 1 : 0;
+    CheckCount(reader, "ballFrom", attack.ballFrom, fewest);
+    CheckCount(reader, "ballTo", attack.ballTo, fewest);
     CheckCount(reader, "numHidden", attack.numHidden);
     CheckCount(reader, "numBlack", attack.numBlack);
     CheckCount(reader, "numGhost", attack.numGhost);
     CheckCount(reader, "numStone", attack.numStone);
-    reader.Check(attack.delay >= 0.0f, "delay", "a delay of 0 or more seconds");
+    CheckSeconds(reader, "delay", attack.delay, "a delay");
     const std::string notAbove = "at most 'ballTo' (" + std::to_string(attack.ballTo) + ")";
     reader.Check(attack.ballFrom <= attack.ballTo, "ballFrom", notAbove.c_str());
+    if (!attack.IsRandom()) {
+        const size_t codes = WaveCode::Split(attack.listBalls).size();
+        const std::string expected = "1 to " + std::to_string(LevelFile::MAX_WAVE_BALLS) +
+                                     " ball codes separated by spaces (leave it out for a random wave)";
+        reader.Check(codes >= 1 && codes <= LevelFile::MAX_WAVE_BALLS, "listBalls", expected.c_str());
+    }
 }
 
 void ReadJson(engine::JsonReader& reader, LevelObject& object) {
@@ -131,6 +182,25 @@ void ReadJson(engine::JsonReader& reader, Attacks& level) {
                  colors.c_str());
     if (reader.Has("quad")) reader.Check(IsQuadStyle(level.quad), "quad", QuadStyleList().c_str());
     CheckPaths(reader, level);
+    CheckWaves(reader, level);
+    // A chain at rest or rolling backwards never reaches the hole, and the level would never end.
+    const std::string speed = "a speed above 0 and at most " + Shown(LevelFile::MAX_SPEED) +
+                              " (world units per second)";
+    reader.Check(level.speed > 0.0f && level.speed <= LevelFile::MAX_SPEED, "speed", speed.c_str());
+    CheckAtLeast(reader, "maxSameBalls", level.maxSameBalls, 1, "a run of balls");
+    CheckAtLeast(reader, "sameBallCoef", level.sameBallCoef, 0, "a weight");
+    // The stars are measured against the score target: a target of 0 or less gives none on a win.
+    CheckAtLeast(reader, "score", level.score, 1, "a score target");
+    CheckAtLeast(reader, "pointShield", level.pointShield, 0, "a number of points");
+    const std::string shields = Range("a number of shields", 0, LevelFile::MAX_SHIELDS);
+    reader.Check(level.SoLuongKhien >= 0 && level.SoLuongKhien <= LevelFile::MAX_SHIELDS, "SoLuongKhien",
+                 shields.c_str());
+    CheckSeconds(reader, "time_min", level.time_min, "a wait");
+    CheckSeconds(reader, "time_max", level.time_max, "a wait");
+    const std::string notBelow = "at least 'time_min' (" + Shown(level.time_min) + ")";
+    reader.Check(level.time_max >= level.time_min, "time_max", notBelow.c_str());
+    const std::string objects = "at most " + std::to_string(LevelFile::MAX_OBJECTS) + " scene objects";
+    reader.Check(level.objects.size() <= LevelFile::MAX_OBJECTS, "objects", objects.c_str());
 }
 
 std::string LevelFile::RecordName(int level) { return "Level_" + std::to_string(level); }

@@ -28,6 +28,15 @@ public:
     static constexpr std::array<std::string_view, 4> QUAD_STYLES = {"dusk", "forest", "ocean", "candy"};
     static constexpr int MIN_COLORS = 1;
     static constexpr int MAX_COLORS = 6;
+    // Bounds that keep every level playable and its cost small; the shipped levels stay far inside them
+    // (docs/levels.md lists them with the reasons).
+    static constexpr int MAX_PATH_NODES = 1000;
+    static constexpr int MAX_WAVES = 100;
+    static constexpr int MAX_WAVE_BALLS = 500;
+    static constexpr int MAX_SHIELDS = 100;
+    static constexpr int MAX_OBJECTS = 1000;
+    static constexpr float MAX_SPEED = 10.0f;
+    static constexpr float MAX_SECONDS = 3600.0f;
 
     // "Level_" + number: the record name, and the file name without ".json".
     static std::string RecordName(int level);

@@ -20,12 +20,17 @@
 //
 // Enums: declare `JsonEnumNames(E)` beside the enum, returning a range of engine::EnumName<E> (a reference to a
 // static array or a std::span); a member then accepts a listed name or the number of a listed value.
+//
+// Bounds: a file is read within engine::kContentFileCap (engine/file_read.h), and text nesting arrays and
+// objects deeper than kMaxJsonDepth is refused before it is parsed, so no walk of a document (a message's
+// excerpt, a copy, a comparison) can run out of stack. Every number read is finite and in its member's range.
 #pragma once
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -38,18 +43,34 @@
 #include <utility>
 #include <vector>
 
+#include "engine/file_read.h"  // ContentError, ReadContentFile
+
 namespace engine {
 
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Real content nests 4 deep (a level's paths hold node lists of nodes); this leaves ample room for any format.
+inline constexpr int kMaxJsonDepth = 64;
+// A glm::vec3 member is a world position: the screen spans about 7 x 13 units, so a coordinate beyond this is
+// a typo, and keeping it small keeps every distance and sum taken from it far from overflow.
+inline constexpr float kMaxWorldCoordinate = 1000.0f;
 
-// The whole file parsed. A missing or unreadable file, and malformed JSON (with line and column), give a
-// ContentError naming `file`.
+// The whole file parsed. A file that cannot be read (see ReadContentFile), text nested too deep, malformed JSON
+// (with line and column) and a number too large for a double (with its member) give a ContentError naming `file`.
 nlohmann::json ReadJsonFile(const std::filesystem::path& file);
 // The same for text already in memory (a download); `source` names it in messages.
 nlohmann::json ParseJsonText(std::string_view text, const std::string& source);
+
+// Refuses text whose arrays and objects nest deeper than `maxDepth`, naming `source`, line and column; one pass
+// over the characters, nothing built. Malformed text is left to the parser.
+void CheckJsonNesting(std::string_view text, const std::string& source, int maxDepth = kMaxJsonDepth);
+
+// For a reader with its own parser and wording (replays): the file's text, read within the cap and checked for
+// nesting as ReadJsonFile does, but not parsed. Faults are thrown as `Error`, with the same messages.
+template <class Error = ContentError>
+std::string ReadJsonText(const std::filesystem::path& file);
+
+// A value as one short line for a message: the start of its compact JSON, cut with "..." after 60 characters.
+// Only as much of the value as is shown is visited, however large or deep it is.
+std::string JsonExcerpt(const nlohmann::json& value);
 
 template <class E>
 struct EnumName {
@@ -97,8 +118,9 @@ public:
     void Check(bool valid, const char* member, const char* expected) const;
 
     const std::string& File() const { return file_; }
-    // "attacks[1].delay" for member "delay" of the second record of "attacks".
-    std::string PathOf(const char* member) const;
+    // "attacks[1].delay" for member "delay" of the second record of "attacks". A name from a file is shown
+    // with its control characters escaped ("\u0000") and cut when very long.
+    std::string PathOf(std::string_view member) const;
 
 private:
     JsonReader(const JsonReader& parent, std::string path, const nlohmann::json& object);
@@ -128,7 +150,18 @@ template <class T, class A>
 inline constexpr bool kIsVector<std::vector<T, A>> = true;
 template <class T>
 inline constexpr bool kUnsupported = false;
+
+std::string ReadJsonText(const std::filesystem::path& file);
 }  // namespace json_read_detail
+
+template <class Error>
+std::string ReadJsonText(const std::filesystem::path& file) {
+    try {
+        return json_read_detail::ReadJsonText(file);
+    } catch (const ContentError& error) {
+        throw Error(error.what());
+    }
+}
 
 template <class T>
 void JsonReader::Convert(const nlohmann::json& value, const std::string& path, T& out) const {
@@ -141,7 +174,9 @@ void JsonReader::Convert(const nlohmann::json& value, const std::string& path, T
         ConvertInteger(value, path, out);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) WrongValue(path, value, "a number");
-        double number = value.get<double>();
+        const double number = value.get<double>();
+        // A document made in code may hold inf or NaN, which the parser never yields; both poison every sum.
+        if (!std::isfinite(number)) WrongValue(path, value, "a finite number");
         if (number < std::numeric_limits<T>::lowest() || number > std::numeric_limits<T>::max())
             WrongValue(path, value, "a number in the range of a float");
         out = static_cast<T>(number);

@@ -5,5 +5,5 @@
 #include <filesystem>
 
 // Throws engine::ContentError naming the file, the member and the value when the file cannot be read or parsed,
-// or "prefsSalt" is missing or not a 32-bit integer.
+// "prefsSalt" is missing or not a 32-bit integer, or the file holds a member no reader knows.
 int LoadPrefsSalt(const std::filesystem::path& settingsJson);

@@ -46,7 +46,8 @@ const engine::TemplateRegistration kBeacon{"TestBeacon", MakeBeacon};
 const engine::TemplateRegistration kFlag{"TestFlag", MakeFlag};  // plain: no level may place it
 
 LevelLoad ParseWithObjects(const std::string& objects) {
-    return LevelFile::Parse(R"({"paths": [[[0, 0, 0], [1, 0, 0]]], "objects": )" + objects + "}", "mem.json");
+    const std::string level = R"({"attacks": [{"listBalls": "1"}], "paths": [[[0, 0, 0], [1, 0, 0]]], "objects": )";
+    return LevelFile::Parse(level + objects + "}", "mem.json");
 }
 
 // Nothing in this program refers to src/chain/decoration.cpp by name: only linking the chain whole keeps it.
@@ -106,7 +107,8 @@ TEST(LevelObjectsTest, StillDecorationTurnsNot) {
 }
 
 TEST(LevelObjectsTest, LevelWithoutObjectsPlacesNothing) {
-    const LevelLoad load = LevelFile::Parse(R"({"paths": [[[0, 0, 0], [1, 0, 0]]]})", "mem.json");
+    const LevelLoad load =
+        LevelFile::Parse(R"({"attacks": [{"listBalls": "1"}], "paths": [[[0, 0, 0], [1, 0, 0]]]})", "mem.json");
     ASSERT_TRUE(load) << load.error;
     engine::Engine e;
     EXPECT_TRUE(PlaceLevelObjects(e, *load.attacks).empty());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -129,6 +130,16 @@ TEST(JsonReader, ReportsFileMemberPathValueAndExpectation) {
         {R"({"name": ["a very long tag that goes on", "and on and on", "and still on"]})",
          "Level_3.json: member 'name' has value [\"a very long tag that goes on\",\"and on and on\",\"and still o...,"
          " expected a string"},
+        {R"({"name": "a", "attacks": [{"delay": 1}, {"delay": -1e999}]})",
+         "Level_3.json: member 'attacks[1].delay' has value -1e999, expected a number of at most 1.8e308 in size"},
+        {R"({"name": "a", "attacks": [{"lanes": [1, 2, 1e400]}]})",
+         "Level_3.json: member 'attacks[0].lanes[2]' has value 1e400, expected a number of at most 1.8e308 in size"},
+        {"1e400", "Level_3.json: the top value is 1e400, expected a number of at most 1.8e308 in size"},
+        {R"({"name": "a", "lives": 1e400})",
+         "Level_3.json: member 'lives' has value 1e400, expected a number of at most 1.8e308 in size"},
+        {R"({"name": "a", "a name far longer than any member of any record could ever be, surely": 1})",
+         "Level_3.json: member 'a name far longer than any member of any record could ever b...' is not known "
+         "(known members: 'name', 'number', 'speed', 'boss', 'start', 'attacks', 'tags', 'lives')"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -137,6 +148,54 @@ TEST(JsonReader, ReportsFileMemberPathValueAndExpectation) {
             ADD_FAILURE() << "no error";
         } catch (const ContentError& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
+std::string Nested(int depth, const std::string& inner = "") {
+    return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+}
+
+TEST(JsonReader, NestingIsBoundedBeforeParsing) {
+    EXPECT_NO_THROW(ParseJsonText(Nested(kMaxJsonDepth), "ok.json"));
+    EXPECT_NO_THROW(ParseJsonText("[\"" + std::string(1000, '[') + "\\\"{\"]", "ok.json")) << "brackets in a string";
+    try {
+        ParseJsonText("{\"a\":\n " + Nested(kMaxJsonDepth), "deep.json");
+        ADD_FAILURE() << "no error";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "deep.json: arrays and objects nested deeper than 64 levels, at line 2, column 65");
+    }
+}
+
+// Values made in code are bounded by nothing: the excerpt must not walk them whole.
+TEST(JsonReader, ExcerptVisitsOnlyWhatItShows) {
+    nlohmann::json deep = nlohmann::json::array();
+    for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
+    EXPECT_EQ(JsonExcerpt(deep), std::string(60, '[') + "...");
+    EXPECT_EQ(JsonExcerpt(std::string(1 << 20, 'x')), "\"" + std::string(59, 'x') + "...");
+    EXPECT_EQ(JsonExcerpt({{"b", 2}, {"a", "x"}}), R"({"a":"x","b":2})");
+    EXPECT_EQ(JsonExcerpt(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(JsonExcerpt("\xE2\x82\xAC"), "\"\xE2\x82\xAC\"");
+}
+
+TEST(JsonReader, NumbersMadeInCodeMustBeFinite) {
+    struct Numbers {
+        float f = 0.0f;
+        double d = 0.0;
+    };
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        for (const char* member : {"f", "d"}) {
+            nlohmann::json doc = {{member, bad}};
+            JsonReader reader("made.json", doc);
+            Numbers n;
+            try {
+                if (member[0] == 'f') reader.Read(member, n.f);
+                else reader.Read(member, n.d);
+                ADD_FAILURE() << member << " accepted " << bad;
+            } catch (const ContentError& error) {
+                EXPECT_EQ(std::string(error.what()), "made.json: member '" + std::string(member) + "' has value " +
+                                                         JsonExcerpt(bad) + ", expected a finite number");
+            }
         }
     }
 }
@@ -172,6 +231,23 @@ protected:
 TEST_F(JsonFileTest, ReadsAWellFormedFile) {
     nlohmann::json doc = ReadJsonFile(Write("ok.json", R"({"name": "a"})"));
     EXPECT_EQ(doc["name"], "a");
+}
+
+struct ReaderError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+TEST_F(JsonFileTest, TextForAReaderOfItsOwnIsBoundedAlike) {
+    EXPECT_EQ(ReadJsonText<ReaderError>(Write("replay.json", R"({"input": [}")")), R"({"input": [}")") << "not parsed";
+    const std::filesystem::path deep = Write("deep.json", Nested(kMaxJsonDepth + 1));
+    try {
+        ReadJsonText<ReaderError>(deep);
+        ADD_FAILURE() << "no error";
+    } catch (const ReaderError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  deep.string() + ": arrays and objects nested deeper than 64 levels, at line 1, column 65");
+    }
+    EXPECT_THROW(ReadJsonText<ReaderError>(folder), ReaderError);
 }
 
 TEST_F(JsonFileTest, FileErrorsNameTheFileAndWhere) {

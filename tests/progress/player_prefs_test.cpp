@@ -254,7 +254,7 @@ protected:
 TEST_F(PrefsSaltTest, TheBuildSettingsHoldASalt) {
     fs::path settings = fs::path(CHAINPOP_SOURCE_DATA_DIR) / "settings.json";
     EXPECT_NO_THROW(LoadPrefsSalt(settings));
-    EXPECT_EQ(LoadPrefsSalt(Write(R"({"other": "x", "prefsSalt": -12})")), -12);
+    EXPECT_EQ(LoadPrefsSalt(Write(R"({"prefsSalt": -12})")), -12);
 }
 
 TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
@@ -263,6 +263,7 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
         {R"({"prefsSalt": "12"})", "\"12\""},
         {R"({"prefsSalt": 4294967296})", "4294967296"},
         {R"({"prefsSalt": 1.5})", "1.5"},
+        {R"({"prefsSalt": 1, "prefSalt": 2})", "member 'prefSalt' is not known (known members: 'prefsSalt')"},
     };
     for (auto [text, detail] : cases) {
         fs::path file = Write(text);
@@ -278,4 +279,6 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
     }
     EXPECT_THROW(LoadPrefsSalt(dir / "absent.json"), engine::ContentError);
     EXPECT_THROW(LoadPrefsSalt(Write("{ \"prefsSalt\": ")), engine::ContentError);
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    EXPECT_THROW(LoadPrefsSalt(Write("{\"prefsSalt\": 1, \"ads\": " + deep + "}")), engine::ContentError);
 }
