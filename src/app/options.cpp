@@ -1,8 +1,12 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <type_traits>
 
 #include "app/number_list.h"
 
@@ -45,42 +49,81 @@ void ReadSweep(const CLI::Option& levels, const std::string& levelsText, const C
     o.sweepSeeds = ReadList(seeds, seedsText, 0, UINT64_MAX, 1);
 }
 
+// Numbers on the command line are read as people write them: whole numbers in decimal (no sign where none
+// makes sense, no octal "010", no wrap-around of "-1"), times finite; out of range is refused in one short line.
+class NumberOption {
+public:
+    NumberOption(CLI::App& cli, std::string name, std::string help) : name_(std::move(name)) {
+        option_ = cli.add_option(name_, text_, std::move(help));
+    }
+    CLI::Option* Get() const { return option_; }
+    bool Given() const { return option_->count() > 0; }
+
+    template <class T>
+    T Whole(T least, T most) const {
+        const bool negative = std::is_signed_v<T> && text_.size() > 1 && text_[0] == '-';
+        const std::string_view digits = std::string_view(text_).substr(negative ? 1 : 0);
+        const bool decimal = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+        T value{};
+        const char* end = text_.data() + text_.size();
+        const auto [stop, fault] = std::from_chars(text_.data(), end, value);
+        if (!decimal || fault != std::errc() || stop != end || value < least || value > most)
+            Refuse("a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+        return value;
+    }
+    double Seconds(double most) const {
+        double value = 0;
+        const char* end = text_.data() + text_.size();
+        const auto [stop, fault] = std::from_chars(text_.data(), end, value);
+        if (text_.empty() || fault != std::errc() || stop != end || !std::isfinite(value) || value <= 0 || value > most)
+            Refuse("a time in seconds above 0 and at most " + std::to_string(static_cast<int64_t>(most)));
+        return value;
+    }
+
+private:
+    [[noreturn]] void Refuse(const std::string& expected) const {
+        throw CLI::ValidationError(name_ + " " + text_, "expected " + expected);
+    }
+    std::string name_;
+    std::string text_;
+    CLI::Option* option_ = nullptr;
+};
+
+constexpr int64_t kMostFrames = 100'000'000;  // about 19 days of game time
+constexpr double kMostSeconds = 10'000'000.0;
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Chainpop: a ball-chain shooter"};
     cli.set_version_flag("--version", std::string("chainpop ") + CHAINPOP_VERSION);
     cli.add_flag("--headless", out.headless, "Run without a window (fixed steps, no audio device)");
-    int64_t frames = 0;
-    double seconds = 0;
-    auto* framesOpt = cli.add_option("--frames", frames, "Stop after N steps of 1/60 s")->check(CLI::PositiveNumber);
-    auto* secondsOpt =
-        cli.add_option("--seconds", seconds, "Stop after T seconds of game time")->check(CLI::PositiveNumber);
+    NumberOption frames(cli, "--frames", "Stop after N steps of 1/60 s");
+    NumberOption seconds(cli, "--seconds", "Stop after T seconds of game time");
+    CLI::Option* framesOpt = frames.Get();
+    CLI::Option* secondsOpt = seconds.Get();
     std::string until;
     auto* untilOpt = cli.add_option("--until", until, "Headless level run: 'end' stops when the level has ended "
                                                       "(at most 600 s of game time)")
                          ->check(CLI::IsMember({"end"}))
                          ->excludes(framesOpt)
                          ->excludes(secondsOpt);
-    auto* seedOpt = cli.add_option("--seed", out.seed, "Seed of the game's random numbers");
+    NumberOption seed(cli, "--seed", "Seed of the game's random numbers (0 to 18446744073709551615)");
+    CLI::Option* seedOpt = seed.Get();
     auto* dataDirOpt =
         cli.add_option("--data-dir", out.dataDir, "Folder of the settings store (default: the user's data folder)");
     cli.add_option("--content-dir", out.contentDir, "Folder of the authored content (levels, settings.json)");
     auto* screenshotOpt = cli.add_option("--screenshot", out.screenshot, "Write the last frame as a PNG file");
-    cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(90, 8192));
-    cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(160, 8192));
-    int devRuby = 0, devUnlock = 0;
-    auto* rubyOpt = cli.add_option("--dev-ruby", devRuby, "Development: set the ruby balance to N");
-    auto* unlockOpt = cli.add_option("--dev-unlock", devUnlock, "Development: unlock levels up to N")
-                          ->check(CLI::PositiveNumber);
+    NumberOption width(cli, "--width", "Window width in pixels");
+    NumberOption height(cli, "--height", "Window height in pixels");
+    NumberOption devRuby(cli, "--dev-ruby", "Development: set the ruby balance to N");
+    NumberOption devUnlock(cli, "--dev-unlock", "Development: unlock levels up to N");
     cli.add_flag("--dev-clear", out.devClear, "Development: delete all stored progress");
-    int chainDemo = 0;
-    auto* chainDemoOpt = cli.add_option("--chain-demo", chainDemo, "Show level N's chains rolling alone")
-                             ->check(CLI::PositiveNumber);
-    int level = 0;
-    auto* levelOpt = cli.add_option("--level", level, "Open the game scene at level N (data/levels/Level_N.json)")
-                         ->check(CLI::PositiveNumber)
-                         ->excludes(chainDemoOpt);
+    NumberOption chainDemo(cli, "--chain-demo", "Show level N's chains rolling alone");
+    CLI::Option* chainDemoOpt = chainDemo.Get();
+    NumberOption level(cli, "--level", "Open the game scene at level N (data/levels/Level_N.json)");
+    CLI::Option* levelOpt = level.Get();
+    levelOpt->excludes(chainDemoOpt);
     auto* levelFileOpt = cli.add_option("--level-file", out.levelFile, "Open the game scene with this level file "
                                                                        "(played as --level N, default 1)")
                              ->excludes(chainDemoOpt);
@@ -94,8 +137,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* levelsOpt = cli.add_option("--levels", levelsText, "Sweep: the bot plays each of these levels (1-15, "
                                                              "1,3,5-7 ...) with each --seeds seed, to its end");
     auto* seedsOpt = cli.add_option("--seeds", seedsText, "Sweep: the seeds each level is played with (default 1)");
-    auto* jobsOpt = cli.add_option("--jobs", out.jobs, "Sweep: runs played at once (default: one per core)")
-                        ->check(CLI::Range(1, 1024));
+    NumberOption jobs(cli, "--jobs", "Sweep: runs played at once (default: one per core)");
+    CLI::Option* jobsOpt = jobs.Get();
     // What a sweep decides itself: the level and seed of each run, its end, and a store of its own per run.
     for (CLI::Option* sweep : {levelsOpt, seedsOpt})
         for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, screenshotOpt, framesOpt,
@@ -103,7 +146,19 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
             sweep->excludes(other);
     try {
         cli.parse(argc, argv);
-        if (*levelOpt) out.level = level;
+        if (level.Given()) out.level = level.Whole<int>(1, INT_MAX);
+        if (seed.Given()) out.seed = seed.Whole<uint64_t>(0, UINT64_MAX);
+        if (frames.Given()) out.frames = frames.Whole<int64_t>(1, kMostFrames);
+        if (seconds.Given()) out.seconds = seconds.Seconds(kMostSeconds);
+        if (width.Given()) out.width = width.Whole<int>(90, 8192);
+        if (height.Given()) out.height = height.Whole<int>(160, 8192);
+        if (devRuby.Given()) out.devRuby = devRuby.Whole<int>(INT_MIN, INT_MAX);
+        if (devUnlock.Given()) out.devUnlock = devUnlock.Whole<int>(1, INT_MAX);
+        if (chainDemo.Given()) out.chainDemo = chainDemo.Whole<int>(1, INT_MAX);
+        if (jobs.Given()) out.jobs = jobs.Whole<int>(1, 1024);
+        // An empty folder name would quietly fall back to the player's own data.
+        if (dataDirOpt->count() > 0 && out.dataDir.empty())
+            throw CLI::ValidationError("--data-dir", "expected a folder, got an empty name");
         ReadSweep(*levelsOpt, levelsText, *seedsOpt, seedsText, *jobsOpt, out);
         if (out.autoplay && !out.PlaysLevel() && !out.Sweeps()) out.level = 1;  // the bot needs a level to play
         out.untilEnd = untilOpt->count() > 0;
@@ -111,11 +166,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (*framesOpt) out.frames = frames;
-    if (*secondsOpt) out.seconds = seconds;
-    if (*rubyOpt) out.devRuby = devRuby;
-    if (*unlockOpt) out.devUnlock = devUnlock;
-    if (*chainDemoOpt) out.chainDemo = chainDemo;
     return std::nullopt;
 }
 

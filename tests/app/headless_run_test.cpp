@@ -67,3 +67,30 @@ TEST(HeadlessRun, RejectsBadOptionsWithAMessage) {
     EXPECT_EQ(out.find("exit=0"), std::string::npos) << out;
     EXPECT_NE(out.find("frames"), std::string::npos) << out;
 }
+
+// Numbers are decimal with their real range, times finite, names not empty: one short line says what is wrong.
+TEST(HeadlessRun, NumbersAndNamesOutOfTheirRangeAreRefusedInOneShortLine) {
+    struct Case {
+        const char* args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"--seed -1", "--seed -1: expected a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", "--seed 18446744073709551616: expected a whole number from 0 to"},
+        {"--seconds nan", "--seconds nan: expected a time in seconds above 0"},
+        {"--seconds inf", "--seconds inf: expected a time in seconds above 0"},
+        {"--frames 0", "--frames 0: expected a whole number from 1 to 100000000"},
+        {"--level 0x10", "--level 0x10: expected a whole number from 1 to"},
+        {"--data-dir ''", "--data-dir: expected a folder, got an empty name"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = RunChainpop(std::string("--headless ") + c.args);
+        EXPECT_EQ(out.find("exit=0"), std::string::npos) << c.args << "\n" << out;
+        EXPECT_NE(out.find(c.expected), std::string::npos) << c.args << "\n" << out;
+        EXPECT_LT(out.size(), 200u) << "a short message: " << out;
+    }
+    // A leading zero is no octal prefix: level 010 is level 10.
+    const std::string ten = RunChainpop("--headless --level 010 --frames 1 --data-dir /tmp/chainpop-level-010");
+    EXPECT_NE(ten.find("\"level\":10"), std::string::npos) << ten;
+    std::filesystem::remove_all("/tmp/chainpop-level-010");
+}
