@@ -432,8 +432,9 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
 // ---------------------------------------------------------------- path queries
 
 Waypoints SphereController::waypoints() const {
-    if (!Paths::instance || index < 0 || index >= PathSet::MAX_PATHS) return {};
-    return Paths::instance->waypoints[static_cast<size_t>(index)];
+    const Paths* paths = Paths::instance;  // one look-up: every ball asks every step
+    if (!paths || index < 0 || index >= PathSet::MAX_PATHS) return {};
+    return paths->waypoints[static_cast<size_t>(index)];
 }
 
 std::optional<glm::vec3> SphereController::GetPosition(const glm::vec3& marker, int pathMarker, int side,

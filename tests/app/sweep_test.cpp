@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSweep{"WithAStepLimit", "--autoplay --levels 1 --frames 10", "--frames excludes --levels"},
         RefusedSweep{"WithAReplay", "--levels 1 --replay r.json", "--replay excludes --levels"},
         RefusedSweep{"JobsAlone", "--autoplay --level 1 --jobs 2", "--jobs: needs a sweep (--levels or --seeds)"},
-        RefusedSweep{"NoJobs", "--autoplay --levels 1 --jobs 0", "--jobs: Value 0 not in range 1 to 1024"}),
+        RefusedSweep{"NoJobs", "--autoplay --levels 1 --jobs 0", "--jobs 0: expected a whole number from 1 to 1024"}),
     [](const testing::TestParamInfo<RefusedSweep>& info) { return std::string(info.param.name); });
 
 TEST(Sweep, NeedsHeadless) {
