@@ -47,11 +47,12 @@ public:
     static size_t NextId();
 
 private:
-    static LocalStore& StandIn();
+    [[gnu::cold]] static LocalStore& StandIn();
     static inline thread_local LocalStore* current_ = nullptr;
 
+    // Out of line and cold, so the look-up above stays a handful of instructions where it is inlined.
     template <class T>
-    T& Make(size_t id, const T& initial, LocalLifetime lifetime) {
+    [[gnu::noinline, gnu::cold]] T& Make(size_t id, const T& initial, LocalLifetime lifetime) {
         if (id >= slots_.size()) slots_.resize(id + 1);
         slots_[id] = std::make_unique<Slot<T>>(initial, lifetime);
         return static_cast<Slot<T>&>(*slots_[id]).value;
