@@ -14,6 +14,8 @@ inline constexpr float kGuide = -12.0f;     // tutorial panels
 inline constexpr float kBonusText = -15.0f; // the floating "+N"
 inline constexpr float kCompliment = -20.0f;
 inline constexpr float kEndBanner = -40.0f; // how the level ended
+inline constexpr float kDialogOverlay = -50.0f;  // the dimming (and press blocker) behind dialogs
+inline constexpr float kDialog = -60.0f;         // dialogs, in front of every layer of a scene
 inline constexpr float kToast = -90.0f;     // in front of every scene
 
 }  // namespace art::layer

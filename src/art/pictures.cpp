@@ -1,6 +1,7 @@
 // Registers every picture maker under its name; the library makes each picture the first time it is drawn.
 #include "art/pictures.h"
 
+#include "art/dialog_pictures.h"
 #include "art/makers.h"
 
 namespace art {
@@ -75,6 +76,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     for (std::string_view item : kItemNames) add(ItemPictureName(item), [item] { return make::Item(item); });
     for (size_t i = 0; i < kComplimentNames.size(); ++i)
         add(ComplimentPictureName(kComplimentNames[i]), [i] { return make::Compliment(static_cast<int>(i)); });
+    ForEachDialogPictureMaker(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/engine_local.h"
 #include "progress/event.h"
@@ -22,4 +23,12 @@ struct RunState {
 
     // CUtils.currentTimeSource: the calendar the action timers read (a test or headless clock), for the whole run.
     static inline engine::RunLocal<std::function<double()>> currentTimeSource;
+
+    // PauseDialog.adscount: every second pause dialog of the run shows an interstitial, whichever scenes they
+    // were opened in.
+    static inline engine::RunLocal<int> adscount{0};
+
+    // StorePage.opener: how this platform opens a web address (a store page), installed once by the program;
+    // empty in tests and headless runs, where an address is only logged.
+    static inline engine::RunLocal<std::function<void(const std::string&)>> openAddress;
 };

@@ -1,16 +1,19 @@
-// Scene 2, the game: the match controller with its chains, the cannon, the score label and star bar at
-// the top, the compliment banner, the tutorial panels, and the banner that says how the level ended.
+// Scene 2, the game: the match controller with its chains, the cannon, the score label, star bar and pause
+// button at the top, the compliment banner, the tutorial panels, the banner that says how the level ended,
+// and the dialogs (pause, ok, yes/no).
 #include "scenes/game_scene.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "art/dialog_pictures.h"
 #include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/ui.h"
 #include "match/bonus_text.h"
 #include "match/c_progress.h"
 #include "match/combo_controller.h"
@@ -22,28 +25,32 @@
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "match/spawn_and_move_objects.h"
+#include "scenes/dialog_templates.h"
 #include "scenes/mono_utils.h"
 #include "scenes/scenes.h"
 #include "scenes/shooter_templates.h"
 #include "scenes/widgets.h"
+#include "shell/button_pause.h"
+#include "shell/dialog_controller.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kUi = engine::kUiUnitsPerWorld;
 constexpr float kTopBarZ = art::layer::kTopBar;
 constexpr float kComplimentZ = art::layer::kCompliment;
 constexpr float kBonusTextZ = art::layer::kBonusText;
 constexpr float kGuideZ = art::layer::kGuide;
 constexpr float kEndBannerZ = art::layer::kEndBanner;
 
-// The top strip: the score on the left, the star bar on the right.
+// The top strip: the score on the left, the star bar in the middle, the pause button on the right.
 constexpr float kTopY = 6.08f;
 constexpr glm::vec2 kTopStrip{7.2f, 0.64f};
 constexpr glm::vec3 kScorePos{-2.45f, kTopY, kTopBarZ};
-constexpr glm::vec3 kBarPos{1.05f, kTopY, kTopBarZ};
-constexpr glm::vec2 kBarFrame{4.3f, 0.4f};
-constexpr glm::vec2 kBarFill{4.14f, 0.26f};
+constexpr glm::vec3 kBarPos{0.68f, kTopY, kTopBarZ};
+constexpr glm::vec2 kBarFrame{3.9f, 0.4f};
+constexpr glm::vec2 kBarFill{3.76f, 0.26f};
+constexpr glm::vec3 kPausePos{3.1f, kTopY, kTopBarZ - 0.01f};
+constexpr float kPauseDiameter = 62;  // UI units
 constexpr float kStarSize = 0.46f;
 constexpr std::array<float, 3> kStarTargets = {0.3f, 0.6f, 0.9f};
 
@@ -114,7 +121,8 @@ engine::GameObject& MakeSpark(engine::Engine& e) {
     return o;
 }
 
-// The top strip: the score label (also where bonus sparks land) and the star bar with its marks.
+// The top strip: the score label (also where bonus sparks land), the star bar with its marks and the pause
+// button.
 struct TopBar {
     ScoreNumber& score;
     CProgress& progress;
@@ -149,6 +157,10 @@ TopBar MakeTopBar(engine::Engine& e) {
         p.rectransform = &fillSprite;
     });
     score.progress = &progress;
+
+    engine::Button& pause = MakeRoundButton(e, "pause", art::DialogIconName("Pause"), kPausePos, kPauseDiameter,
+                                            "purple", [] {});
+    pause.gameObject().AddComponent<ButtonPause>();
     return {score, progress};
 }
 
@@ -242,6 +254,11 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     MakeGuides(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
     Bound::Create(e);
+    std::array<DialogController::Template, kDialogTypeCount> dialogs;
+    dialogs[static_cast<size_t>(DialogType::Pause)] = MakePauseDialog;
+    dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
+    dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
+    MakeDialogController(e, std::move(dialogs));
     engine::GameObject& chains = e.CreateObject("SphereControllers");
 
     engine::GameObject& host = e.CreateObject("MainController");
@@ -263,6 +280,10 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeShooter(e, attacks); };
+        m.hooks.ShowPause = [] {
+            if (DialogController::instance)
+                DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+        };
         m.hooks.ShowComplete = [banner](const MainController::Outcome& outcome) {
             if (banner) banner->Show(outcome);
         };

@@ -62,4 +62,25 @@ engine::Button& MakeButton(engine::Engine& engine, std::string name, std::string
     return button;
 }
 
+engine::Button& MakeRoundButton(engine::Engine& engine, std::string name, std::string_view icon, glm::vec3 pos,
+                                float diameter, std::string_view color, std::function<void()> onClick,
+                                engine::GameObject* parent, float iconShare) {
+    engine::GameObject& o = engine.CreateObject(std::move(name), parent);
+    o.localPosition = pos;
+    const glm::vec2 world{diameter / kUi, diameter / kUi};
+    auto& look = o.AddComponent<PressedLook>();
+    look.normal = engine.Pictures().Find(art::RoundButtonPictureName(color, false));
+    look.pressed = engine.Pictures().Find(art::RoundButtonPictureName(color, true));
+    o.AddComponent<engine::SpriteRenderer>(look.normal, world);
+    auto& button = o.AddComponent<engine::Button>();
+    button.size = world;
+    button.AddListener(std::move(onClick));
+    engine::GameObject& glyph = engine.CreateObject("Icon", &o);
+    // The face sits above the picture's centre (the lower rim is the button's thickness).
+    glyph.localPosition = {0, world.y * 0.05f, -0.01f};
+    auto& sprite = glyph.AddComponent<engine::SpriteRenderer>(engine.Pictures().Find(icon), world * iconShare);
+    sprite.order = 1;
+    return button;
+}
+
 }  // namespace scenes

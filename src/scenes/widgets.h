@@ -27,4 +27,10 @@ engine::Button& MakeButton(engine::Engine& engine, std::string name, std::string
                            glm::vec2 size, std::string_view color, std::function<void()> onClick,
                            engine::GameObject* parent = nullptr);
 
+// A round button: a round coloured picture with an icon picture on it. `diameter` in UI units; the icon
+// covers `iconShare` of it.
+engine::Button& MakeRoundButton(engine::Engine& engine, std::string name, std::string_view icon, glm::vec3 pos,
+                                float diameter, std::string_view color, std::function<void()> onClick,
+                                engine::GameObject* parent = nullptr, float iconShare = 0.62f);
+
 }  // namespace scenes

@@ -9,6 +9,11 @@ void BackKey::Listen(engine::Component& owner, Handler handler) {
     if (instance) instance->handlers_.push_back({engine::Ref<engine::Component>(owner), std::move(handler)});
 }
 
+void BackKey::Forget(engine::Component& owner) {
+    if (!instance) return;
+    std::erase_if(instance->handlers_, [&owner](const Entry& e) { return !e.owner || e.owner.get() == &owner; });
+}
+
 void BackKey::Update() {
     std::erase_if(handlers_, [](const Entry& e) { return !e.owner; });
     if (!Input().backPressed || handlers_.empty()) return;

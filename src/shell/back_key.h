@@ -1,6 +1,7 @@
 // The one reader of the back key (Escape on the desktop). Whoever answers it registers a handler owned by one
-// of its components — the match controller's pause today, the dialog manager's stack once it exists — and
-// the newest handler whose owner still lives gets each press. It lives in the object group kept across scenes.
+// of its components — the scene's own (the match controller's pause, the home screen's quit dialog) and, on
+// top of it while any dialog is open, the dialog manager's — and the newest handler whose owner still lives
+// gets each press. It lives in the object group kept across scenes.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,8 @@ public:
     // `handler` answers the back key for as long as `owner` lives, unless a newer one is registered. Without
     // a BackKey in the engine nothing answers it.
     static void Listen(engine::Component& owner, Handler handler);
+    // Drops every handler of `owner`, so the key goes back to the handlers before it.
+    static void Forget(engine::Component& owner);
 
     static BackKey& Create(engine::Engine& engine);
 

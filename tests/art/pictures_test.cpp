@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "art/dialog_pictures.h"
 #include "art/pictures.h"
 #include "art/makers.h"
 
@@ -79,6 +80,11 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {"booster/", sz::kIcon, sz::kIcon},
         {"item/", sz::kItem, sz::kItem},
         {"compliment/", sz::kComplimentW, sz::kComplimentH},
+        {std::string(art::pic::kDialogPanelTall), sz::kDialogPanelW, sz::kDialogPanelTallH},
+        {std::string(art::pic::kDialogPanelWide), sz::kDialogPanelW, sz::kDialogPanelWideH},
+        {std::string(art::pic::kDialogRibbon), sz::kDialogRibbonW, sz::kDialogRibbonH},
+        {std::string(art::pic::kDialogOverlay), sz::kDialogOverlayW, sz::kDialogOverlayH},
+        {"dialog/icon/", sz::kDialogIcon, sz::kDialogIcon},
     };
     // Every named picture the game asks for by its helpers is among the registered ones.
     std::vector<std::string> wanted;
@@ -92,6 +98,7 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
     for (std::string_view item : art::kItemNames) wanted.push_back(art::ItemPictureName(item));
     for (std::string_view c : art::kComplimentNames) wanted.push_back(art::ComplimentPictureName(c));
     for (int layers = 1; layers <= 4; ++layers) wanted.push_back(art::IcePictureName(layers));
+    for (std::string_view icon : art::kDialogIconNames) wanted.push_back(art::DialogIconName(icon));
     for (const std::string& name : wanted) EXPECT_NE(library_.Find(name), engine::kNoPicture) << name;
 
     ASSERT_GT(library_.Count(), 90u);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "art/pictures.h"
+#include "chain/game_state.h"
 #include "chain/sphere.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
@@ -17,6 +18,7 @@
 #include "progress/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
+#include "shell/dialog_controller.h"
 #include "shooter/ball_shooter.h"
 
 namespace {
@@ -35,6 +37,27 @@ protected:
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) e.Step();
+    }
+    void SetPointer(bool down, glm::vec2 at) {
+        engine::RawInput raw;
+        raw.pointerDown = down;
+        raw.pointerWorld = at;
+        e.SetRawInput(raw);
+        e.Step();
+    }
+    void PressBack() {
+        engine::RawInput raw;
+        raw.backPresses = 1;
+        e.SetRawInput(raw);
+        e.Step();
+        e.SetRawInput({});
+    }
+    // Where every ball but the tracer is (the tracer runs on through a pause).
+    std::vector<glm::vec3> BallPlaces() {
+        std::vector<glm::vec3> places;
+        for (Sphere* s : e.FindObjectsOfType<Sphere>())
+            if (s->type != Sphere::Type::Trace) places.push_back(s->gameObject().Position());
+        return places;
     }
     std::string Text(const char* object) {
         engine::GameObject* o = nullptr;
@@ -110,4 +133,36 @@ TEST_F(GameScene, AMissingLevelRecordIsShownInsteadOfABoard) {
     EXPECT_EQ(Text("Title"), "Level 999 cannot be played");
     EXPECT_NE(Text("Detail").find("Level_999.json"), std::string::npos) << Text("Detail");
     EXPECT_EQ(e.FindWithTag("Cannon"), nullptr);
+}
+
+TEST_F(GameScene, ThePauseButtonOpensThePauseDialogWhichFreezesTheBoardAndTakesEveryPress) {
+    Open(1);
+    Run(6);
+    const engine::GameObject* button = e.Find("pause");
+    ASSERT_NE(button, nullptr);
+    const glm::vec2 at{button->Position().x, button->Position().y};
+    SetPointer(true, at);
+    SetPointer(false, at);
+    ASSERT_NE(DialogController::instance, nullptr);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+    Run(0.6);
+    EXPECT_TRUE(GameState::pauseGame);
+
+    const std::vector<glm::vec3> before = BallPlaces();
+    ASSERT_FALSE(before.empty());
+    const float lastShot = MainController::instance->LastShootTime();
+    // Held on the field beside the panel, where only the dimming covers it: no shot.
+    SetPointer(true, {-3.2f, -4.0f});
+    Run(1);
+    SetPointer(false, {-3.2f, -4.0f});
+    EXPECT_EQ(BallPlaces(), before);
+    EXPECT_EQ(MainController::instance->LastShootTime(), lastShot);
+
+    PressBack();  // closes the dialog; the chains roll on
+    EXPECT_FALSE(GameState::pauseGame);
+    Run(0.5);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_NE(BallPlaces(), before);
+    PressBack();  // with no dialog open the match controller's pause answers
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
 }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "scenes/scenes.h"
+#include "shell/dialog_controller.h"
 #include "shell/toast.h"
 
 namespace {
@@ -52,4 +53,34 @@ TEST(HomeScene, ThePersistentGroupIsMadeOncePerRun) {
     size_t toasts = 0;
     for (auto* t : e.FindObjectsOfType<Toast>()) toasts += t != nullptr;
     EXPECT_EQ(toasts, 1u);
+}
+
+TEST(HomeScene, TheBackKeyAsksWhetherToQuitAndASecondPressOnlyClosesTheQuestion) {
+    engine::Engine e;
+    art::RegisterPictures(e.Pictures());
+    scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
+    e.LoadScene(scenes::kHome);
+    e.Step();
+    auto back = [&e] {
+        engine::RawInput raw;
+        raw.backPresses = 1;
+        e.SetRawInput(raw);
+        e.Step();
+        e.SetRawInput({});
+        for (int i = 0; i < 30; ++i) e.Step();
+    };
+    ASSERT_NE(DialogController::instance, nullptr);
+    back();
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::QuitGame));
+    EXPECT_EQ(DialogController::instance->dialogs.size(), 1u);
+    back();
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(e.QuitRequested());
+    back();
+    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::QuitGame));
+
+    const engine::GameObject* yes = e.Find("Yes");
+    ASSERT_NE(yes, nullptr);
+    Tap(e, {yes->Position().x, yes->Position().y});
+    EXPECT_TRUE(e.QuitRequested());
 }

@@ -1,0 +1,203 @@
+// Dialog pictures: the framed panels (the house panel of ui.cpp at the dialogs' own sizes, so the frame is
+// never stretched), the crimson title ribbon, the round buttons' icons and the dimming behind dialogs.
+#include <array>
+
+#include "art/dialog_pictures.h"
+#include "art/makers.h"
+
+namespace art {
+namespace {
+
+constexpr Color kOutline = Hex(0x2A1A3A, 0.95f);
+constexpr Color kGlyphTop = Hex(0xFFFFFF);
+constexpr Color kGlyphBottom = Hex(0xDCE4F4);
+constexpr Color kOffTop = Hex(0xC9C4D6);
+constexpr Color kOffBottom = Hex(0x8E88A0);
+constexpr Color kStrike = Hex(0xFF4A5A);
+
+// The panel of ui.cpp (shadow, gold rim, violet frame, dark lip, light dotted face) at any size in pixels.
+engine::Picture FramedPanel(int width, int height) {
+    Canvas c(width, height);
+    c.SetView(vec2(width * 0.5f, height * 0.5f), 100.0f);
+    const vec2 half(width * 0.005f - 0.12f, height * 0.005f - 0.14f);
+    const vec2 inner = half - vec2(0.3f);
+    const float pix = c.PixelSize();
+    auto cover = [pix](float d) { return Clamp01(0.5f - d / pix); };
+    auto faceAt = [&](vec2 p, float d) {
+        Color face = Mix(Hex(0xFDFBFF), Hex(0xE2D9FA), Clamp01((p.y + inner.y) / (2 * inner.y)));
+        const vec2 cell = p * 6.0f;
+        const vec2 f = cell - vec2(static_cast<float>(FloorInt(cell.x)), static_cast<float>(FloorInt(cell.y))) - vec2(0.5f);
+        face = Darken(face, 0.035f * Smooth(0.16f, 0.1f, glm::length(f)));
+        return Darken(face, 0.2f * Smooth(-0.15f, 0.0f, d) * Clamp01(-p.y / inner.y + 0.4f));
+    };
+    c.Fill([](vec2) { return -1.0f; }, [&](vec2 p, float) {
+        const float d = sdf::Box(p, vec2(0), inner, 0.26f);
+        if (d < -pix) return faceAt(p, d);
+        Color col = Alpha(Hex(0x000000), 0.45f * Smooth(0.1f, 0.0f, sdf::Box(p, vec2(0, 0.08f), half, 0.46f)));
+        const float outer = sdf::Box(p, vec2(0), half, 0.46f);
+        if (outer > pix) return col;
+        const float t = Clamp01((p.y + half.y) / (2 * half.y));
+        col = Over(col, Mix(Hex(0xFFE38A), Hex(0xC27A10), t), cover(outer));
+        col = Over(col, Mix(Hex(0x8B78F0), Hex(0x3C2C9C), t), cover(sdf::Box(p, vec2(0), half - vec2(0.06f), 0.4f)));
+        if (p.y < -0.5f)
+            col = Over(col, Color{1, 1, 1, 0.35f}, cover(std::abs(sdf::Box(p, vec2(0), half - vec2(0.1f), 0.36f)) - 0.012f));
+        col = Over(col, Hex(0x251A6A), cover(sdf::Box(p, vec2(0), inner + vec2(0.04f), 0.3f)));
+        return d > pix ? col : Over(col, faceAt(p, d), cover(d));
+    });
+    return c.ToPicture();
+}
+
+// The ribbon bends down toward its ends; shapes are drawn flat and moved along the bend.
+vec2 Unbend(vec2 p) {
+    const float u = p.x / 2.5f;
+    return p - vec2(0, 0.16f * u * u);
+}
+
+engine::Picture Ribbon() {
+    Canvas c(size::kDialogRibbonW, size::kDialogRibbonH);
+    c.SetView(vec2(size::kDialogRibbonW * 0.5f, size::kDialogRibbonH * 0.5f), size::kDialogRibbonH * 0.5f);
+    auto band = [](vec2 p, float grow) { return sdf::Box(Unbend(p), vec2(0, -0.08f), vec2(2.45f, 0.42f) + vec2(grow), 0.12f + grow); };
+    auto tail = [](vec2 p, float grow) {
+        const vec2 q = Unbend(vec2(std::abs(p.x), p.y));
+        static const std::array<vec2, 5> v = {vec2(1.95f, -0.12f), vec2(3.1f, -0.12f), vec2(2.76f, 0.24f),
+                                              vec2(3.1f, 0.6f), vec2(1.95f, 0.6f)};
+        return sdf::Polygon(q, v.data(), 5) - grow;
+    };
+    auto fold = [](vec2 p) {
+        const vec2 q = Unbend(vec2(std::abs(p.x), p.y));
+        static const std::array<vec2, 3> v = {vec2(2.05f, 0.34f), vec2(2.45f, 0.34f), vec2(2.45f, 0.6f)};
+        return sdf::Polygon(q, v.data(), 3);
+    };
+    auto all = [&](vec2 p) { return std::min(band(p, 0.06f), tail(p, 0.06f)); };
+    c.FillSoft([&](vec2 p) { return all(p - vec2(0, 0.1f)); }, Hex(0x000000, 0.35f), 0.1f);
+    c.Fill([&](vec2 p) { return tail(p, 0.06f); }, VerticalGradient(-0.2f, 0.8f, Hex(0xFFE38A), Hex(0xC27A10)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return tail(p, 0.0f); }, VerticalGradient(-0.2f, 0.8f, Hex(0xC41E44), Hex(0x7A0A26)), Blend::Over, {}, 2);
+    c.Fill(fold, Solid(Hex(0x4A0418)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return band(p, 0.06f); }, VerticalGradient(-0.6f, 0.5f, Hex(0xFFF1B0), Hex(0xC9841A)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return band(p, 0.0f); },
+           [](vec2 p, float) { return Mix(Hex(0xFF6A86), Hex(0xC0163E), Clamp01((Unbend(p).y + 0.5f) / 0.84f)); },
+           Blend::Over, {}, 2);
+    // A soft shine along the upper half and a bright line under the top edge.
+    c.Fill([&](vec2 p) { return std::max(band(p, -0.08f), Unbend(p).y + 0.1f); }, Solid(Color{1, 1, 1, 0.16f}),
+           Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return std::abs(Unbend(p).y + 0.38f) - 0.025f + std::max(0.0f, std::abs(p.x) - 2.3f) * 10; },
+           Solid(Color{1, 1, 1, 0.45f}), Blend::Over, {}, 2);
+    return c.ToPicture();
+}
+
+engine::Picture Overlay() {
+    Canvas c(size::kDialogOverlayW, size::kDialogOverlayH);
+    c.SetView(vec2(size::kDialogOverlayW * 0.5f, size::kDialogOverlayH * 0.5f), size::kDialogOverlayW * 0.5f);
+    const float aspect = static_cast<float>(size::kDialogOverlayH) / size::kDialogOverlayW;
+    c.Fill([](vec2) { return -1.0f; }, [&](vec2 p, float) {
+        const float r = glm::length(vec2(p.x, p.y / aspect));
+        return Hex(0x0A0614, 0.58f + 0.26f * Smooth(0.35f, 1.35f, r));
+    });
+    return c.ToPicture(true);
+}
+
+// A glyph with its outline and a small drop shadow; `paint` colours the glyph itself.
+template <class Shape, class Paint>
+void Glyph(Canvas& c, Shape&& shape, Paint&& paint) {
+    c.FillSoft([&](vec2 p) { return shape(p - vec2(0, 0.09f)) - 0.11f; }, Hex(0x000000, 0.3f), 0.06f);
+    c.Fill([&](vec2 p) { return shape(p) - 0.11f; }, Solid(kOutline), Blend::Over, {}, 2);
+    c.Fill(shape, paint, Blend::Over, {}, 2);
+}
+
+template <class Shape>
+void Glyph(Canvas& c, Shape&& shape, bool on = true) {
+    Glyph(c, shape, VerticalGradient(-0.9f, 0.9f, on ? kGlyphTop : kOffTop, on ? kGlyphBottom : kOffBottom));
+}
+
+// A red stroke over a switched-off icon.
+void Strike(Canvas& c, vec2 a, vec2 b) {
+    Glyph(c, [&](vec2 p) { return sdf::Capsule(p, a, b, 0.1f); }, Solid(kStrike));
+}
+
+float Speaker(vec2 p) {
+    static const std::array<vec2, 4> cone = {vec2(-0.44f, -0.22f), vec2(0.0f, -0.6f), vec2(0.0f, 0.6f), vec2(-0.44f, 0.22f)};
+    return std::min(sdf::Box(p, vec2(-0.58f, 0), vec2(0.16f, 0.22f), 0.05f), sdf::Polygon(p, cone.data(), 4) - 0.04f);
+}
+
+float Notes(vec2 p) {
+    static const std::array<vec2, 4> beam = {vec2(-0.3f, -0.48f), vec2(0.74f, -0.7f), vec2(0.74f, -0.46f), vec2(-0.3f, -0.24f)};
+    float d = std::min(sdf::Ellipse(p, vec2(-0.5f, 0.5f), vec2(0.27f, 0.2f)), sdf::Ellipse(p, vec2(0.44f, 0.3f), vec2(0.27f, 0.2f)));
+    d = std::min(d, sdf::Capsule(p, vec2(-0.27f, 0.46f), vec2(-0.27f, -0.4f), 0.07f));
+    d = std::min(d, sdf::Capsule(p, vec2(0.67f, 0.26f), vec2(0.67f, -0.62f), 0.07f));
+    return std::min(d, sdf::Polygon(p, beam.data(), 4));
+}
+
+engine::Picture Icon(std::string_view name) {
+    Canvas c(size::kDialogIcon, size::kDialogIcon);
+    c.SetView(vec2(size::kDialogIcon * 0.5f), size::kDialogIcon * 0.5f / 1.15f);
+    if (name == "Pause") {
+        DrawPauseBars(c, vec2(0), 0.72f, kGlyphBottom, kOutline);
+    } else if (name == "Resume") {
+        static const std::array<vec2, 3> v = {vec2(-0.38f, -0.62f), vec2(0.7f, 0.0f), vec2(-0.38f, 0.62f)};
+        Glyph(c, [](vec2 p) { return sdf::Polygon(p, v.data(), 3) - 0.08f; });
+    } else if (name == "Replay") {
+        // A loop turning clockwise on screen, its head at the upper left pointing into the gap.
+        const vec2 centre(0, 0.06f);
+        const float r = 0.5f, a1 = 3.9f;
+        const vec2 radial(std::cos(a1), std::sin(a1));
+        const vec2 along(-radial.y, radial.x);
+        const vec2 end = centre + r * radial;
+        const std::array<vec2, 3> head = {end + along * 0.36f, end - along * 0.06f + radial * 0.3f,
+                                          end - along * 0.06f - radial * 0.3f};
+        Glyph(c, [&](vec2 p) {
+            return std::min(sdf::Arc(p, centre, r, -0.75f, a1) - 0.13f, sdf::Polygon(p, head.data(), 3) - 0.03f);
+        });
+    } else if (name == "Map") {
+        static const std::array<vec2, 8> sheet = {vec2(-0.82f, -0.5f), vec2(-0.27f, -0.66f), vec2(0.27f, -0.5f),
+                                                  vec2(0.82f, -0.66f), vec2(0.82f, 0.54f),   vec2(0.27f, 0.7f),
+                                                  vec2(-0.27f, 0.54f), vec2(-0.82f, 0.7f)};
+        Glyph(c, [](vec2 p) { return sdf::Polygon(p, sheet.data(), 8) - 0.03f; }, [](vec2 p, float) {
+            // Every other fold faces away from the light.
+            const int strip = FloorInt((p.x + 0.82f) / (1.64f / 3));
+            const Color base = Mix(kGlyphTop, kGlyphBottom, Clamp01(p.y * 0.5f + 0.5f));
+            return strip == 1 ? Darken(base, 0.16f) : base;
+        });
+        // The pin: a red drop with a white centre.
+        static const std::array<vec2, 3> tip = {vec2(-0.2f, -0.08f), vec2(0.2f, -0.08f), vec2(0.0f, 0.34f)};
+        Glyph(c, [](vec2 p) { return std::min(sdf::Circle(p, vec2(0, -0.16f), 0.24f), sdf::Polygon(p, tip.data(), 3)); },
+              VerticalGradient(-0.4f, 0.34f, Hex(0xFF7A7A), Hex(0xD0202E)));
+        c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0, -0.16f), 0.09f); }, Solid(kGlyphTop), Blend::Over, {}, 2);
+    } else if (name == "Close") {
+        Glyph(c, [](vec2 p) {
+            return std::min(sdf::Capsule(p, vec2(-0.46f, -0.46f), vec2(0.46f, 0.46f), 0.17f),
+                            sdf::Capsule(p, vec2(0.46f, -0.46f), vec2(-0.46f, 0.46f), 0.17f));
+        });
+    } else if (name == "SoundOn") {
+        Glyph(c, [](vec2 p) {
+            const float waves = std::min(sdf::Arc(p, vec2(0.02f, 0), 0.36f, -0.85f, 0.85f),
+                                         sdf::Arc(p, vec2(0.02f, 0), 0.66f, -0.85f, 0.85f)) - 0.085f;
+            return std::min(Speaker(p - vec2(-0.1f, 0)), waves);
+        });
+    } else if (name == "SoundOff") {
+        Glyph(c, [](vec2 p) { return Speaker(p - vec2(-0.16f, 0)); }, false);
+        Glyph(c, [](vec2 p) {
+            return std::min(sdf::Capsule(p, vec2(0.3f, -0.24f), vec2(0.78f, 0.24f), 0.09f),
+                            sdf::Capsule(p, vec2(0.78f, -0.24f), vec2(0.3f, 0.24f), 0.09f));
+        }, Solid(kStrike));
+    } else if (name == "MusicOn") {
+        Glyph(c, Notes);
+    } else if (name == "MusicOff") {
+        Glyph(c, Notes, false);
+        Strike(c, vec2(-0.72f, -0.72f), vec2(0.72f, 0.72f));
+    }
+    return c.ToPicture();
+}
+
+}  // namespace
+
+std::string DialogIconName(std::string_view icon) { return "dialog/icon/" + std::string(icon); }
+
+void ForEachDialogPictureMaker(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add) {
+    add(std::string(pic::kDialogPanelTall), [] { return FramedPanel(size::kDialogPanelW, size::kDialogPanelTallH); });
+    add(std::string(pic::kDialogPanelWide), [] { return FramedPanel(size::kDialogPanelW, size::kDialogPanelWideH); });
+    add(std::string(pic::kDialogRibbon), Ribbon);
+    add(std::string(pic::kDialogOverlay), Overlay);
+    for (std::string_view icon : kDialogIconNames) add(DialogIconName(icon), [icon] { return Icon(icon); });
+}
+
+}  // namespace art

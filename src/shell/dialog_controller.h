@@ -1,0 +1,67 @@
+// The scene's dialog manager: makes dialogs from the scene's table of templates, keeps the open ones on a
+// stack, settles what happens to the dialog on screen when another is asked for, and tells listeners when the
+// first dialog opens and when the last one has closed. While any dialog is open it answers the back key.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/instance.h"
+#include "engine/object.h"
+#include "progress/event.h"
+#include "shell/dialog.h"
+#include "shell/dialog_show.h"
+#include "shell/dialog_type.h"
+
+namespace engine {
+class Engine;
+}
+
+class DialogController : public engine::Component, public engine::HasInstance<DialogController> {
+public:
+    // A dialog template: makes a fresh copy of its object (with a Dialog on it) where the template puts it.
+    using Template = std::function<engine::GameObject&(engine::Engine&)>;
+
+    engine::Ref<Dialog> current;
+    std::array<Template, kDialogTypeCount> baseDialogs;  // by DialogType value; an empty slot has no dialog
+    Event<> onDialogsOpened;  // the first dialog opened
+    Event<> onDialogsClosed;  // the last one has gone
+    // Bottom first. An entry can outlive its dialog (one replaced while it was hiding), so every entry is a
+    // handle that knows; a gone entry is dropped, never shown.
+    std::vector<engine::Ref<Dialog>> dialogs;
+
+    void Awake() override;
+    void Update() override;
+
+    // A new copy of the template of `type` on every call; null when the table has none.
+    Dialog* GetDialog(DialogType type);
+    void ShowDialog(DialogType type);
+    void ShowDialog(DialogType type, DialogShow option);
+    void ShowDialog(Dialog* dialog, DialogShow option);
+    void ShowYesNoDialog(const std::string& title, const std::string& content, std::function<void()> onYesListener,
+                         std::function<void()> onNoListenter, DialogShow option);
+    void ShowOkDialog(const std::string& title, const std::string& content, std::function<void()> onOkListener,
+                      DialogShow option);
+    void CloseCurrentDialog();
+    void CloseDialog(DialogType type);
+    bool IsDialogShowing() const;
+    bool IsDialogShowing(DialogType type) const;
+
+    void OnOneDialogOpened(Dialog& dialog);
+    void OnOneDialogClosed(Dialog& dialog);
+    // The back key while a dialog is open: the dialog on top answers it.
+    void OnBackKey();
+
+    // The dialog on screen, when there is one and it has not been destroyed.
+    Dialog* Current() const;
+
+private:
+    static bool Gone(const engine::Ref<Dialog>& entry);
+    void DropGoneEntries();
+    void ShowPreviousOrFinish();
+    void TellOpened();
+    void TellClosed();
+    bool open_ = false;  // onDialogsOpened was raised and onDialogsClosed not yet
+};

@@ -1,0 +1,70 @@
+#include "shell/pause_dialog.h"
+
+#include "chain/game_state.h"
+#include "engine/engine.h"
+#include "engine/settings_store.h"
+#include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
+#include "shell/music.h"
+#include "shell/sound.h"
+#include "shell/timer.h"
+#include "shell/toggle_buttons.h"
+
+void PauseDialog::Start() {
+    YesNoDialog::Start();
+    onYesClick = [this] { MenuClick(); };
+    onNoClick = [this] { ContinueClick(); };
+    if (music) music->SetOn(Music::IsEnabled());
+    if (sound) sound->SetOn(Sound::IsEnabled());
+    CountInterstitial();
+    // A dialog already closing when the wait ends must not freeze the level it no longer covers.
+    Timer::Schedule(*this, PAUSE_DELAY, [this] {
+        if (!IsClosing()) GameState::pauseGame = true;
+    });
+}
+
+void PauseDialog::CountInterstitial() {
+    ++adscount;
+    const engine::SettingsStore* store = CPlayerPrefs::Store();
+    const int noAds = store ? store->GetInt(StoredKeys::NOADS_ACTIVE, 0) : 0;
+    if (adscount < 2 || noAds == StoredKeys::NOADS_ON) return;
+    if (showInterstitial) showInterstitial();
+    adscount = 0;
+}
+
+void PauseDialog::Close() {
+    if (IsShowing()) GameState::pauseGame = false;
+    YesNoDialog::Close();
+}
+
+void PauseDialog::MenuClick() { GotoMenu(); }
+
+void PauseDialog::GotoMenu() {
+    GameState::pauseGame = false;
+    SaveSetting();
+    // The level map is scene 1; until it exists the home screen stands in for it.
+    engine().LoadScene(engine().HasScene(MAP_SCENE) ? MAP_SCENE : HOME_SCENE);
+}
+
+void PauseDialog::ContinueClick() {
+    GameState::pauseGame = false;
+    SaveSetting();
+}
+
+void PauseDialog::ReplayClick() {
+    if (!IsShowing()) return;
+    GameState::pauseGame = false;
+    // The load happens at the end of the step, after the close; outside a step it would take this dialog
+    // at once, so it is asked for last.
+    engine::Engine& running = engine();
+    if (Sound::instance) Sound::instance->PlayButton();
+    Close();
+    running.LoadScene(running.ActiveSceneIndex());
+}
+
+void PauseDialog::CloseDialog() { GameState::pauseGame = false; }
+
+void PauseDialog::SaveSetting() {
+    if (music && Music::instance) Music::instance->SetEnabled(music->isOn, true);
+    if (sound && Sound::instance) Sound::instance->SetEnabled(sound->isOn);
+}

@@ -1,0 +1,38 @@
+// The pause dialog over a running level: resume, replay, back to the map, and the music and sound switches.
+// Half a second after it opens the chains freeze (GameState::pauseGame) until it goes again.
+#pragma once
+
+#include <functional>
+
+#include "progress/run_state.h"
+#include "shell/yes_no_dialog.h"
+
+class ButtonMusicToggle;
+class ButtonSoundToggle;
+
+class PauseDialog : public YesNoDialog {
+public:
+    engine::Ref<ButtonMusicToggle> music;
+    engine::Ref<ButtonSoundToggle> sound;
+    static inline engine::RunLocal<int>& adscount = RunState::adscount;
+    // The interstitial advertisement of every second pause; nothing answers it until ads exist.
+    std::function<void()> showInterstitial;
+
+    static constexpr float PAUSE_DELAY = 0.5f;
+    static constexpr int MAP_SCENE = 1;
+    static constexpr int HOME_SCENE = 0;
+
+    void Start() override;
+    // However it closes (a button, the back key, a dialog replacing it) the chains roll again.
+    void Close() override;
+
+    void MenuClick();
+    void GotoMenu();
+    void ContinueClick();
+    void ReplayClick();
+    void CloseDialog();
+    void SaveSetting();
+
+private:
+    void CountInterstitial();
+};
