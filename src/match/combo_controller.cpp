@@ -98,7 +98,9 @@ void ComboController::GiveCompliment(const glm::vec3& position, int bonusScore) 
                             target - glm::vec3{kTargetShiftX, 0.0f, 0.0f}};
         trail->Run();
     }
-    Timer::Schedule(*this, glm::distance(position, target) / SPARK_SPEED, [bonusScore] {
+    ++pendingBonuses_;
+    Timer::Schedule(*this, glm::distance(position, target) / SPARK_SPEED, [this, bonusScore] {
+        --pendingBonuses_;
         if (ScoreNumber::instance) ScoreNumber::instance->AddScore(bonusScore);
     });
     engine::GameObject* made = bonusText ? MonoUtils::Make(bonusText, engine()) : nullptr;

@@ -58,11 +58,14 @@ public:
     void GiveCompliment(const glm::vec3& position, int bonusScore);
     // The combo step of one exploded run whose middle ball is at `middle` (none: no bonus flight).
     void GiveComboCompliment(std::optional<glm::vec3> middle);
+    // Bonuses on their way to the score, not yet added.
+    int PendingBonuses() const { return pendingBonuses_; }
 
     // The bend of a spark flight from `from` to `to`: their midpoint moved `delta` sideways in the screen plane.
     static glm::vec3 GetMiddlePoint(const glm::vec3& from, const glm::vec3& to, float delta);
 
 private:
+    int pendingBonuses_ = 0;
     void ShowBannerAdBriefly();
     void Play(int sound) const;
     float Now() const;

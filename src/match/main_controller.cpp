@@ -201,7 +201,7 @@ void MainController::ShowGuides() {
 
 void MainController::OnCompletePath(int /*pathIndex*/) {
     ++numCompletePaths;
-    if (numCompletePaths != numPaths) return;
+    if (numCompletePaths != numPaths || status == Status::Completed) return;  // an ended level stays as it ended
     isWin = true;
     ScheduleWin();
 }
@@ -209,16 +209,27 @@ void MainController::OnCompletePath(int /*pathIndex*/) {
 void MainController::ScheduleWin() {
     const float wait = completeTime - Now();
     if (wait <= 0.0f) {
-        OnComplete();
+        CompleteWhenPaid();
         return;
     }
-    Invoke("OnComplete", wait, [this] { OnComplete(); });
+    Invoke("OnComplete", wait, [this] { CompleteWhenPaid(); });
+}
+
+// The level ends once every bonus still flying has reached the score, so the stars and the score shown
+// at the end are the final ones.
+void MainController::CompleteWhenPaid() {
+    if (combo && combo->PendingBonuses() > 0) {
+        Invoke("OnComplete", BONUS_POLL, [this] { CompleteWhenPaid(); });
+        return;
+    }
+    OnComplete();
 }
 
 void MainController::SetCompleteTime(float time) { completeTime = std::max(completeTime, time); }
 
 void MainController::IncreaseFallingHole() {
     ++numBallFallHoles;
+    if (status == Status::Completed) return;  // balls still rolling into the hole change nothing any more
     if (numBallFallHoles == CONTINUE_OFFER_BALLS && !isWin) {
         OnPreComplete();
         Timer::Schedule(*this, OFFER_MARK_DELAY, [] { overnomore = 1; });

@@ -88,6 +88,7 @@ public:
     static constexpr float OFFER_MARK_DELAY = 2.0f;
     static constexpr float MUSIC_DELAY = 1.0f;
     static constexpr float SOUND_VOLUME = 0.5f;
+    static constexpr float BONUS_POLL = 0.1f;  // how often an ending level looks whether every bonus has landed
 
     // --- Engine hooks
     void Awake() override;
@@ -121,6 +122,7 @@ private:
     void StartRandomMusic();
     void ShowGuides();
     void ScheduleWin();
+    void CompleteWhenPaid();
     void Play(int sound) const;
     float Now() const;
 };

@@ -295,3 +295,34 @@ TEST_F(MatchScene, ARecordReadFromTextIsPlayedAndPlacesItsObjectsAtStartUp) {
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->Position(), glm::vec3(1.0f, 2.0f, 50.0f));
 }
+
+// The level ends once every bonus still flying has reached the score, so the end shows the final score and
+// stars; once it has ended, nothing that still happens on the board changes how it ended.
+TEST_F(MatchScene, TheEndWaitsForTheLastBonusAndThenStaysAsItEnded) {
+    Build(3);
+    controller->GiveCompliment(glm::vec3{0.0f, -6.0f, 0.0f}, 1000);  // about 1.7 s of flight to the score
+    controller->OnCompletePath(0);
+    Run(1.0);
+    EXPECT_EQ(controller->status, MainController::Status::Playing) << "a bonus is still on its way";
+    Run(1.2);
+    ASSERT_EQ(controller->status, MainController::Status::Completed);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isWin);
+    EXPECT_EQ(shown[0].score, 1000);
+    EXPECT_EQ(shown[0].score, score->Number());
+
+    for (int i = 0; i < 8; ++i) controller->IncreaseFallingHole();
+    EXPECT_TRUE(controller->isWin);
+    EXPECT_TRUE(shown[0].isWin);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(MatchScene, APathClearedAfterTheLevelWasLostLeavesItLost) {
+    Build(3);
+    controller->OnComplete();  // lost
+    controller->OnCompletePath(0);
+    Run(3.0);
+    EXPECT_FALSE(controller->isWin);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].isWin);
+}
