@@ -1,7 +1,9 @@
 // The only class-wide values of the game that outlive a scene change, each with its reason. They belong to
 // one engine (two engines in one process share none of them); every other class-wide counter, flag and list
-// of the game is a engine::SceneLocal and starts from its initial value in each new scene. `instance`
-// pointers are per engine too and clear themselves when their object goes.
+// of the game is an engine::SceneLocal and starts from its initial value in each new scene. `instance`
+// pointers are per engine too and clear themselves when their object goes. One more run-wide value is private
+// to its facade: CPlayerPrefs's store, salt and derived cipher keys (player_prefs.cpp), the progress store
+// itself, which every scene reads.
 #pragma once
 
 #include <functional>
