@@ -142,6 +142,11 @@ void MainController::OnBackKey() {
     if (hooks.ShowPause) hooks.ShowPause();
 }
 
+void MainController::OnApplicationPause(bool paused) {
+    if (!paused || status != Status::Playing || !loadError.empty()) return;
+    if (hooks.ShowPause) hooks.ShowPause();
+}
+
 // ---------------------------------------------------------------- start-up
 
 LevelLoad MainController::ReadRecord() const {

@@ -102,6 +102,9 @@ public:
     void IncreaseFallingHole();
     // The back key while the level runs: the pause dialog.
     void OnBackKey();
+    // The window lost the focus: a running level opens the pause dialog, so a player who switched away
+    // finds the game paused instead of balls lost to the hole.
+    void OnApplicationPause(bool paused) override;
 
     // --- Combos, bonuses and drops (ComboController, ItemDrops)
     void OnCannonShoot();

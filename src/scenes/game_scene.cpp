@@ -281,8 +281,10 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.levelsFolder = contentDir / "levels";
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeShooter(e, attacks); };
         m.hooks.ShowPause = [] {
-            if (DialogController::instance)
-                DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+            // Only over an empty screen: the back key reaches here with no dialog open, and a lost focus
+            // while a dialog is up finds the game halted already.
+            DialogController* dialogs = DialogController::instance;
+            if (dialogs && !dialogs->IsDialogShowing()) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         };
         m.hooks.ShowComplete = [banner](const MainController::Outcome& outcome) {
             if (banner) banner->Show(outcome);

@@ -166,3 +166,24 @@ TEST_F(GameScene, ThePauseButtonOpensThePauseDialogWhichFreezesTheBoardAndTakesE
     PressBack();  // with no dialog open the match controller's pause answers
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
 }
+
+// Switching away from the window during play opens the pause dialog; coming back leaves it open.
+TEST_F(GameScene, LosingTheFocusDuringPlayOpensThePauseDialogOnce) {
+    Open(1);
+    Run(6);
+    e.NotifyApplicationPause(true);
+    e.Step();
+    ASSERT_NE(DialogController::instance, nullptr);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+    Run(0.6);
+    EXPECT_TRUE(GameState::pauseGame);
+    const std::vector<glm::vec3> before = BallPlaces();
+    e.NotifyApplicationPause(false);
+    e.NotifyApplicationPause(true);  // away again with the dialog up: nothing new opens
+    Run(1);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+    EXPECT_EQ(BallPlaces(), before);
+    PressBack();
+    Run(0.5);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+}
