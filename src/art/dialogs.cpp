@@ -15,38 +15,6 @@ constexpr Color kOffTop = Hex(0xC9C4D6);
 constexpr Color kOffBottom = Hex(0x8E88A0);
 constexpr Color kStrike = Hex(0xFF4A5A);
 
-// The panel of ui.cpp (shadow, gold rim, violet frame, dark lip, light dotted face) at any size in pixels.
-engine::Picture FramedPanel(int width, int height) {
-    Canvas c(width, height);
-    c.SetView(vec2(width * 0.5f, height * 0.5f), 100.0f);
-    const vec2 half(width * 0.005f - 0.12f, height * 0.005f - 0.14f);
-    const vec2 inner = half - vec2(0.3f);
-    const float pix = c.PixelSize();
-    auto cover = [pix](float d) { return Clamp01(0.5f - d / pix); };
-    auto faceAt = [&](vec2 p, float d) {
-        Color face = Mix(Hex(0xFDFBFF), Hex(0xE2D9FA), Clamp01((p.y + inner.y) / (2 * inner.y)));
-        const vec2 cell = p * 6.0f;
-        const vec2 f = cell - vec2(static_cast<float>(FloorInt(cell.x)), static_cast<float>(FloorInt(cell.y))) - vec2(0.5f);
-        face = Darken(face, 0.035f * Smooth(0.16f, 0.1f, glm::length(f)));
-        return Darken(face, 0.2f * Smooth(-0.15f, 0.0f, d) * Clamp01(-p.y / inner.y + 0.4f));
-    };
-    c.Fill([](vec2) { return -1.0f; }, [&](vec2 p, float) {
-        const float d = sdf::Box(p, vec2(0), inner, 0.26f);
-        if (d < -pix) return faceAt(p, d);
-        Color col = Alpha(Hex(0x000000), 0.45f * Smooth(0.1f, 0.0f, sdf::Box(p, vec2(0, 0.08f), half, 0.46f)));
-        const float outer = sdf::Box(p, vec2(0), half, 0.46f);
-        if (outer > pix) return col;
-        const float t = Clamp01((p.y + half.y) / (2 * half.y));
-        col = Over(col, Mix(Hex(0xFFE38A), Hex(0xC27A10), t), cover(outer));
-        col = Over(col, Mix(Hex(0x8B78F0), Hex(0x3C2C9C), t), cover(sdf::Box(p, vec2(0), half - vec2(0.06f), 0.4f)));
-        if (p.y < -0.5f)
-            col = Over(col, Color{1, 1, 1, 0.35f}, cover(std::abs(sdf::Box(p, vec2(0), half - vec2(0.1f), 0.36f)) - 0.012f));
-        col = Over(col, Hex(0x251A6A), cover(sdf::Box(p, vec2(0), inner + vec2(0.04f), 0.3f)));
-        return d > pix ? col : Over(col, faceAt(p, d), cover(d));
-    });
-    return c.ToPicture();
-}
-
 // The ribbon bends down toward its ends; shapes are drawn flat and moved along the bend.
 vec2 Unbend(vec2 p) {
     const float u = p.x / 2.5f;
@@ -193,8 +161,8 @@ engine::Picture Icon(std::string_view name) {
 std::string DialogIconName(std::string_view icon) { return "dialog/icon/" + std::string(icon); }
 
 void ForEachDialogPictureMaker(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add) {
-    add(std::string(pic::kDialogPanelTall), [] { return FramedPanel(size::kDialogPanelW, size::kDialogPanelTallH); });
-    add(std::string(pic::kDialogPanelWide), [] { return FramedPanel(size::kDialogPanelW, size::kDialogPanelWideH); });
+    add(std::string(pic::kDialogPanelTall), [] { return make::FramedPanel(size::kDialogPanelW, size::kDialogPanelTallH); });
+    add(std::string(pic::kDialogPanelWide), [] { return make::FramedPanel(size::kDialogPanelW, size::kDialogPanelWideH); });
     add(std::string(pic::kDialogRibbon), Ribbon);
     add(std::string(pic::kDialogOverlay), Overlay);
     for (std::string_view icon : kDialogIconNames) add(DialogIconName(icon), [icon] { return Icon(icon); });

@@ -95,6 +95,9 @@ engine::Picture StarBarFill();
 engine::Picture Button(std::string_view color, bool pressed);
 engine::Picture RoundButton(std::string_view color, bool pressed);
 engine::Picture Panel();
+// The house panel (shadow, gold rim, violet frame, dark lip, light dotted face) at any size in pixels, so a
+// frame is never stretched.
+engine::Picture FramedPanel(int width, int height);
 engine::Picture Toast();
 engine::Picture SmallIcon(std::string_view name);  // ruby, hearts, coin, lock
 

@@ -129,10 +129,10 @@ engine::Picture RoundButton(std::string_view color, bool pressed) {
     return c.ToPicture();
 }
 
-engine::Picture Panel() {
-    Canvas c(size::kPanelW, size::kPanelH);
-    c.SetView(vec2(size::kPanelW * 0.5f, size::kPanelH * 0.5f), 100.0f);
-    const vec2 half(size::kPanelW * 0.005f - 0.12f, size::kPanelH * 0.005f - 0.14f);
+engine::Picture FramedPanel(int width, int height) {
+    Canvas c(width, height);
+    c.SetView(vec2(width * 0.5f, height * 0.5f), 100.0f);
+    const vec2 half(width * 0.005f - 0.12f, height * 0.005f - 0.14f);
     const vec2 inner = half - vec2(0.3f);
     const float pix = c.PixelSize();
     auto cover = [pix](float d) { return Clamp01(0.5f - d / pix); };
@@ -161,6 +161,8 @@ engine::Picture Panel() {
     });
     return c.ToPicture();
 }
+
+engine::Picture Panel() { return FramedPanel(size::kPanelW, size::kPanelH); }
 
 engine::Picture Toast() {
     Canvas c(size::kToastW, size::kToastH);
