@@ -117,15 +117,18 @@ void Game::Start() {
 }
 
 // As the map's level button does it: the chosen level becomes the current level, then the game scene
-// loads. The record is read once here first, so a broken one stops the run instead of showing an empty board.
+// loads. The record is read here, so a broken one stops the run instead of showing an empty board, and handed
+// to the match controller.
 void Game::StartLevel() {
     const int level = level_.value_or(1);
     const std::filesystem::path file =
         levelFile_.empty() ? LevelFile::PathFor(contentDir_ / "levels", level) : levelFile_;
-    if (LevelLoad load = LevelFile::Load(file); !load) throw StartError("level " + std::to_string(level) + ": " + load.error);
+    LevelLoad load = LevelFile::Load(file);
+    if (!load) throw StartError("level " + std::to_string(level) + ": " + load.error);
     LevelController::SetCurrentLevel(level);
     engine_->LoadScene(scenes::kGame);
-    if (!levelFile_.empty() && MainController::instance) MainController::instance->levelFile = levelFile_;
+    // The match controller plays the record just read: the file is read once.
+    if (MainController::instance) MainController::instance->record = std::move(load.attacks);
 }
 
 }  // namespace app
