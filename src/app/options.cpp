@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
-#include <type_traits>
 
 #include "app/number_list.h"
 
@@ -61,13 +60,12 @@ public:
 
     template <class T>
     T Whole(T least, T most) const {
-        const bool negative = std::is_signed_v<T> && text_.size() > 1 && text_[0] == '-';
-        const std::string_view digits = std::string_view(text_).substr(negative ? 1 : 0);
-        const bool decimal = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+        // from_chars reads base 10 only, takes no '+', no spaces and no '-' for an unsigned type, and reports
+        // overflow instead of wrapping: the whole rule, once the text is used up to its end.
         T value{};
         const char* end = text_.data() + text_.size();
         const auto [stop, fault] = std::from_chars(text_.data(), end, value);
-        if (!decimal || fault != std::errc() || stop != end || value < least || value > most)
+        if (text_.empty() || fault != std::errc() || stop != end || value < least || value > most)
             Refuse("a whole number from " + std::to_string(least) + " to " + std::to_string(most));
         return value;
     }
