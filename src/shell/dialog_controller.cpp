@@ -45,6 +45,14 @@ Dialog* DialogController::GetDialog(DialogType type) {
     return dialog;
 }
 
+Dialog* DialogController::GetDialogWithText(DialogType type, const std::string& title, const std::string& content) {
+    Dialog* dialog = GetDialog(type);
+    if (!dialog) return nullptr;
+    if (dialog->title) dialog->title->text = title;
+    if (dialog->message) dialog->message->text = content;
+    return dialog;
+}
+
 void DialogController::ShowDialog(DialogType type) { ShowDialog(GetDialog(type), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING); }
 
 void DialogController::ShowDialog(DialogType type, DialogShow option) { ShowDialog(GetDialog(type), option); }
@@ -94,10 +102,8 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
 void DialogController::ShowYesNoDialog(const std::string& title, const std::string& content,
                                        std::function<void()> onYesListener, std::function<void()> onNoListenter,
                                        DialogShow option) {
-    Dialog* dialog = GetDialog(DialogType::YesNo);
+    Dialog* dialog = GetDialogWithText(DialogType::YesNo, title, content);
     if (!dialog) return;
-    if (dialog->title) dialog->title->text = title;
-    if (dialog->message) dialog->message->text = content;
     if (auto* yesNo = dynamic_cast<YesNoDialog*>(dialog)) {
         yesNo->onYesClick = std::move(onYesListener);
         yesNo->onNoClick = std::move(onNoListenter);
@@ -107,10 +113,8 @@ void DialogController::ShowYesNoDialog(const std::string& title, const std::stri
 
 void DialogController::ShowOkDialog(const std::string& title, const std::string& content,
                                     std::function<void()> onOkListener, DialogShow option) {
-    Dialog* dialog = GetDialog(DialogType::Ok);
+    Dialog* dialog = GetDialogWithText(DialogType::Ok, title, content);
     if (!dialog) return;
-    if (dialog->title) dialog->title->text = title;
-    if (dialog->message) dialog->message->text = content;
     if (auto* ok = dynamic_cast<OkDialog*>(dialog)) ok->onOkClick = std::move(onOkListener);
     ShowDialog(dialog, option);
 }

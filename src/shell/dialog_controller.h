@@ -58,6 +58,8 @@ public:
     Dialog* Current() const;
 
 private:
+    // A new copy of `type` with its title and message filled in, or null.
+    Dialog* GetDialogWithText(DialogType type, const std::string& title, const std::string& content);
     static bool Gone(const engine::Ref<Dialog>& entry);
     void DropGoneEntries();
     void ShowPreviousOrFinish();
