@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/object.h"
@@ -35,6 +36,8 @@ class Button : public UiElement {
 public:
     std::vector<std::function<void()>> onClick;
     float pressedScale = 0.92f;
+    // The name scripted input taps it by ("play", "level-3", "yes"); empty for a button no script names.
+    std::string tapName;
 
     void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
     bool IsHeld() const { return held_; }

@@ -1,0 +1,13 @@
+// Scene changes by build index, behind the screen fader when asked (it darkens the screen, the scene loads
+// while nothing shows, and the new scene fades in).
+#pragma once
+
+class SceneLoading {
+public:
+    // With the fader: the fader's GotoScene; without (or with no fader in this run): DoLoadScene at once.
+    static void LoadScene(int sceneIndex, bool useScreenFader);
+    // Replaces the running scene with the one at `sceneIndex` (at the end of the current step).
+    static void DoLoadScene(int sceneIndex);
+    // LoadScene of the running scene's index.
+    static void ReloadScene(bool useScreenFader);
+};
