@@ -147,6 +147,19 @@ engine::Picture Icon(std::string_view name) {
             return std::min(sdf::Capsule(p, vec2(0.3f, -0.24f), vec2(0.78f, 0.24f), 0.09f),
                             sdf::Capsule(p, vec2(0.78f, -0.24f), vec2(0.3f, 0.24f), 0.09f));
         }, Solid(kStrike));
+    } else if (name == "Next") {
+        // Two arrow heads pointing onward.
+        static const std::array<vec2, 3> a = {vec2(-0.7f, -0.56f), vec2(0.02f, 0.0f), vec2(-0.7f, 0.56f)};
+        static const std::array<vec2, 3> b = {vec2(-0.06f, -0.56f), vec2(0.66f, 0.0f), vec2(-0.06f, 0.56f)};
+        Glyph(c, [](vec2 p) { return std::min(sdf::Polygon(p, a.data(), 3), sdf::Polygon(p, b.data(), 3)) - 0.07f; });
+    } else if (name == "MoreGames") {
+        // Four tiles, one of them a ball.
+        Glyph(c, [](vec2 p) {
+            float d = sdf::Box(p, vec2(-0.34f, 0.34f), vec2(0.26f, 0.26f), 0.08f);
+            d = std::min(d, sdf::Box(p, vec2(0.34f, -0.34f), vec2(0.26f, 0.26f), 0.08f));
+            d = std::min(d, sdf::Box(p, vec2(-0.34f, -0.34f), vec2(0.26f, 0.26f), 0.08f));
+            return std::min(d, sdf::Circle(p, vec2(0.34f, 0.34f), 0.28f));
+        });
     } else if (name == "MusicOn") {
         Glyph(c, Notes);
     } else if (name == "MusicOff") {

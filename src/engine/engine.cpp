@@ -160,7 +160,12 @@ void Engine::DoLoadScene(int index) {
     locals_.ResetScene();
     RestartSceneClock();
     sceneIndex_ = index;
+    std::vector<Ref<Component>> kept;
+    for (Component* c : components_)
+        if (c && !c->destroying_) kept.emplace_back(c);
     scenes_.at(index).build(*this);
+    for (const Ref<Component>& c : kept)
+        if (c && c->IsActiveAndEnabled()) c->OnSceneLoaded();
 }
 
 void Engine::RestartSceneClock() {

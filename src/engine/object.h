@@ -70,7 +70,7 @@ private:
 // Behaviour attached to a scene object. Hooks, in the order the engine calls them: Awake when added (or when
 // the object first becomes active), OnEnable/OnDisable on activation changes, Start before the first
 // Update, Update and LateUpdate every step, trigger contact begin/end, OnPointerDown when the finger goes down
-// on the object's collider, OnApplicationPause, OnDestroy before the object goes away.
+// on the object's collider, OnApplicationPause, OnSceneLoaded (kept objects), OnDestroy before the object goes away.
 class Component : public Lifetime {
 public:
     virtual ~Component();
@@ -93,6 +93,8 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnPointerDown() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // A new scene has just been built; only objects kept across scenes are there to hear it.
+    virtual void OnSceneLoaded() {}
     virtual void OnDestroy() {}
 
     // Timed sequences hosted on this component; destroyed unresumed when it goes away.

@@ -68,6 +68,7 @@ constexpr auto kGuides = std::to_array<GuideEntry>({
 // ---------------------------------------------------------------- engine hooks
 
 void MainController::Awake() {
+    BaseController::Awake();
     ClaimInstance(this);
     // The combo counter and the drops live beside the controller; a scene that did not add them gets plain ones.
     combo = GetComponent<ComboController>();
@@ -127,6 +128,7 @@ void MainController::SubscribeLevelContext() {
 }
 
 void MainController::Start() {
+    BaseController::Start();
     level = LevelController::GetCurrentLevel();
     if (combo) combo->level = level;
     LoadLevel();
@@ -143,6 +145,7 @@ void MainController::OnBackKey() {
 }
 
 void MainController::OnApplicationPause(bool paused) {
+    BaseController::OnApplicationPause(paused);
     if (!paused || status != Status::Playing || !loadError.empty()) return;
     if (hooks.ShowPause) hooks.ShowPause();
 }

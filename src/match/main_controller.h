@@ -16,6 +16,7 @@
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
+#include "shell/base_controller.h"
 
 class CProgress;
 class ComboController;
@@ -23,11 +24,11 @@ class ItemDrops;
 class Sphere;
 class SphereController;
 
-class MainController : public engine::Component, public engine::HasInstance<MainController> {
+class MainController : public BaseController, public engine::HasInstance<MainController> {
 public:
     enum class Status : int32_t { Playing = 0, Completed = 1 };
 
-    // How a level ended, for whatever shows it (the level-complete dialog once it exists).
+    // How a level ended, for the level-complete dialog.
     struct Outcome {
         bool isWin = false;
         int numStars = 0;

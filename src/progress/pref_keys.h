@@ -21,6 +21,10 @@ struct StoredKeys {
     static constexpr std::string_view BUY_ITEM = "buy_item";              // bool, default false
     static constexpr std::string_view REMOVE_ADS = "remove_ads";          // bool, default false
     static constexpr std::string_view LEVEL_CANON = "levelCanon";         // int, set before any read
+    // The build's version strings, one per store platform (string, written by the home screen).
+    static constexpr std::string_view ANDROID_VERSION = "android_version";
+    static constexpr std::string_view IOS_VERSION = "ios_version";
+    static constexpr std::string_view WP_VERSION = "wp_version";
     // Plain ints written straight into the settings store.
     static constexpr std::string_view NOADS_ACTIVE = "Noads_active";  // default 0; NOADS_ON switches interstitials off
     static constexpr std::string_view VIDEOCLICK = "videoclick";      // default 0; VIDEOCLICK_CONTINUE: see below

@@ -2,6 +2,8 @@
 // of data/settings.json, so a member added to the file is read here and a misspelt one is refused.
 #include "progress/prefs_salt.h"
 
+#include <string>
+
 #include "engine/json_read.h"
 
 int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
@@ -9,6 +11,11 @@ int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
     engine::JsonReader reader(settingsJson.string(), doc);
     int salt = 0;
     reader.Require("prefsSalt", salt);
+    // The store page addresses are read where they are used (StorePage::ReadAddress); here only their kind.
+    for (const char* member : {"storeAddress", "moreGamesAddress1", "moreGamesAddress2"}) {
+        std::string address;
+        reader.Read(member, address);
+    }
     reader.RejectUnknownMembers();
     return salt;
 }

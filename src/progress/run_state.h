@@ -30,6 +30,10 @@ struct RunState {
     // were opened in.
     static inline engine::RunLocal<int> adscount{0};
 
+    // CompleteDialog.adscount: every second level end of the run shows an interstitial, counted from the start
+    // of the application.
+    static inline engine::RunLocal<int> completeAdscount{0};
+
     // StorePage.opener: how this platform opens a web address (a store page), installed once by the program;
     // empty in tests and headless runs, where an address is only logged.
     static inline engine::RunLocal<std::function<void(const std::string&)>> openAddress;

@@ -1,16 +1,24 @@
 #include "scenes/dialog_templates.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "art/dialog_pictures.h"
 #include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "engine/animation.h"
+#include "engine/tween.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
+#include "scenes/scenes.h"
 #include "scenes/widgets.h"
+#include "shell/complete_dialog.h"
 #include "shell/dialog_look.h"
+#include "shell/generic_buttons.h"
 #include "shell/dialog_overlay.h"
 #include "shell/ok_dialog.h"
 #include "shell/pause_dialog.h"
@@ -123,15 +131,7 @@ D& AddDialog(engine::GameObject& root, engine::TextRenderer* title, engine::Text
 template <class Toggle>
 Toggle& MakeToggle(engine::Engine& e, std::string name, std::string_view onIcon, std::string_view offIcon,
                    glm::vec3 pos, float diameter, std::string_view color, engine::GameObject& parent) {
-    engine::GameObject& o = e.CreateObject(std::move(name), &parent);
-    o.localPosition = pos;
-    const glm::vec2 world{diameter / kUi, diameter / kUi};
-    engine::GameObject& face = Sprite(e, "Face", art::RoundButtonPictureName(color, false), world, {0, 0, 0.005f}, o);
-    face.GetComponent<engine::SpriteRenderer>()->order = 0;
-    o.AddComponent<engine::SpriteRenderer>(Pic(e, onIcon), world * 0.6f).order = 1;
-    o.AddComponent<engine::Button>().size = world;
-    // The icon sits on the face, which is drawn above the picture's centre.
-    face.localPosition.y = -world.y * 0.05f;
+    engine::GameObject& o = MakeToggleButton(e, std::move(name), onIcon, pos, diameter, color, &parent);
     return o.AddComponentWith<Toggle>([&](Toggle& t) {
         t.on = Pic(e, onIcon);
         t.off = Pic(e, offIcon);
@@ -264,6 +264,139 @@ engine::GameObject& MakeOkDialog(engine::Engine& e) {
     Answers answers = MakeAnswers(e, frame.root, -1.05f, "OK", "");
     OkDialog& dialog = AddDialog<OkDialog>(frame.root, &frame.title, &text, [](OkDialog&) {});
     answers.yes->AddListener([&dialog] { dialog.OnOkClick(); });
+    return frame.root;
+}
+
+namespace {
+
+// The star row of the level-complete dialog: empty slots, and the earned stars popping in one after the other
+// once the row's animation has been told how many ("one", "two", "three").
+class StarRowLook : public engine::Component {
+public:
+    static constexpr float POP_GAP = 0.28f;
+    static constexpr float POP_TIME = 0.35f;
+    engine::Ref<engine::Animator> anim;
+    std::array<engine::Ref<engine::GameObject>, 3> stars;
+    std::array<float, 3> sizes{};
+
+    void LateUpdate() override {
+        if (!anim) return;
+        int earned = 0;
+        if (anim->IsInState("One")) earned = 1;
+        if (anim->IsInState("Two")) earned = 2;
+        if (anim->IsInState("Three")) earned = 3;
+        for (int i = 0; i < 3; ++i) {
+            if (!stars[i]) continue;
+            const float t = (anim->StateTime() - POP_GAP * static_cast<float>(i)) / POP_TIME;
+            const bool shown = i < earned && t > 0;
+            stars[i]->SetActive(shown);
+            if (!shown) continue;
+            const float k = t >= 1 ? 1.0f : engine::ApplyEase(engine::Ease::OutBack, t);
+            stars[i]->localScale = {k, k, 1};
+        }
+    }
+};
+
+// The score label's "animate": a short swell once the count has reached the score.
+class ScorePulse : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+    void LateUpdate() override {
+        if (!anim) return;
+        const float k = anim->IsInState("Animate") ? 1.0f + 0.25f * std::sin(anim->NormalizedTime() * 3.14159f) : 1.0f;
+        gameObject().localScale = {k, k, 1};
+    }
+};
+
+struct CaptionedButton {
+    const char* tap;
+    std::string_view icon;
+    float x, diameter;
+    const char* color;
+    const char* caption;
+};
+
+// A row of round buttons with their captions on `panel`; returns the buttons in the row's order.
+std::vector<engine::Button*> MakeButtonRow(engine::Engine& e, engine::GameObject& panel, float y,
+                                           std::initializer_list<CaptionedButton> row) {
+    std::vector<engine::Button*> out;
+    for (const CaptionedButton& b : row) {
+        engine::Button& button = MakeRoundButton(e, b.tap, art::DialogIconName(b.icon), {b.x, y, -0.02f}, b.diameter,
+                                                 b.color, [] {}, &panel);
+        button.tapName = b.tap;
+        InkLabel(e, std::string(b.tap) + "Caption", b.caption, {b.x, y - b.diameter / kUi / 2 - 0.28f, -0.02f}, 30,
+                 panel);
+        out.push_back(&button);
+    }
+    return out;
+}
+
+}  // namespace
+
+engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int)> hasLevel) {
+    const glm::vec2 panel = PictureSize(art::size::kDialogPanelW, art::size::kDialogPanelTallH);
+    Frame frame = MakeFrame(e, "CompleteDialog", art::pic::kDialogPanelTall, panel, 0.3f, "");
+
+    // The won panel (its star row, then its buttons further down) and the lost panel.
+    engine::GameObject& won = e.CreateObject("Complete", &frame.root);
+    engine::GameObject& lost = e.CreateObject("Fail", &frame.root);
+
+    // The star row, the middle star raised and larger.
+    engine::GameObject& row = e.CreateObject("Stars", &won);
+    row.localPosition = {0, 1.6f, -0.02f};
+    auto& starsAnim = row.AddComponent<engine::Animator>();
+    for (const char* state : {"One", "Two", "Three"}) starsAnim.AddState({state, 0.0f, ""});
+    starsAnim.AddTransition({"Idle", "One", CompleteDialog::ONE_TRIGGER, "", true});
+    starsAnim.AddTransition({"Idle", "Two", CompleteDialog::TWO_TRIGGER, "", true});
+    starsAnim.AddTransition({"Idle", "Three", CompleteDialog::THREE_TRIGGER, "", true});
+    std::array<engine::Ref<engine::GameObject>, 3> stars;
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 1.45f : 1.15f;
+        const glm::vec3 at{(static_cast<float>(i) - 1) * 1.45f, i == 1 ? 0.22f : 0.0f, 0};
+        Sprite(e, "Slot" + std::to_string(i), art::pic::kStarEmpty, {size, size}, at, row, 1);
+        stars[i] = &Sprite(e, "Star" + std::to_string(i), art::pic::kStarFull, {size, size},
+                           at + glm::vec3{0, 0, -0.005f}, row, 2);
+        stars[i]->SetActive(false);
+    }
+    row.AddComponentWith<StarRowLook>([&](StarRowLook& l) {
+        l.anim = &starsAnim;
+        l.stars = stars;
+    });
+
+    InkLabel(e, "ScoreCaption", "Score", {0, 0.55f, -0.02f}, 32, frame.root);
+    engine::TextRenderer& scoreText = InkLabel(e, "Score", "0", {0, -0.1f, -0.02f}, 76, frame.root);
+    scoreText.bold = true;
+    auto& scoreAnim = scoreText.gameObject().AddComponent<engine::Animator>();
+    scoreAnim.AddState({"Animate", 0.4f, "Idle"});
+    scoreAnim.AddTransition({"Idle", "Animate", CompleteDialog::ANIMATE_TRIGGER, "", true});
+    scoreText.gameObject().AddComponentWith<ScorePulse>([&](ScorePulse& p) { p.anim = &scoreAnim; });
+
+    // The won panel: play the next level, this one again, or go to the map.
+    const std::vector<engine::Button*> wonButtons =
+        MakeButtonRow(e, won, -1.75f,
+                      {{"replay", "Replay", -1.75f, 116, "orange", "Replay"},
+                       {"map", "Map", 0.0f, 116, "blue", "Map"},
+                       {"next", "Next", 1.75f, 150, "green", "Next"}});
+    // The lost panel: an empty heart where the stars would be, then try again or go to the map.
+    Sprite(e, "BrokenHeart", art::pic::kHeartEmpty, {1.3f, 1.3f}, {0, 1.65f, -0.03f}, lost, 3);
+    const std::vector<engine::Button*> lostButtons =
+        MakeButtonRow(e, lost, -1.75f,
+                      {{"replay", "Replay", -1.0f, 150, "green", "Try again"}, {"map", "Map", 1.0f, 116, "blue", "Map"}});
+    for (engine::Button* b : {wonButtons[0], lostButtons[0]})
+        b->gameObject().AddComponentWith<ButtonReplay>([](ButtonReplay& r) { r.useScreenFader = true; });
+    for (engine::Button* b : {wonButtons[1], lostButtons[1]})
+        b->gameObject().AddComponentWith<ButtonGotoScene>([](ButtonGotoScene& g) { g.sceneIndex = kMap; });
+    wonButtons[2]->gameObject().AddComponentWith<ButtonNextLevel>(
+        [&](ButtonNextLevel& n) { n.hasLevel = std::move(hasLevel); });
+
+    AddDialog<CompleteDialog>(frame.root, &frame.title, nullptr, [&](CompleteDialog& d) {
+        d.dialogType = DialogType::Complete;
+        d.starsAnim = &starsAnim;
+        d.scoreAnim = &scoreAnim;
+        d.scoreText = &scoreText;
+        d.complete = &won;
+        d.fail = &lost;
+    });
     return frame.root;
 }
 

@@ -2,6 +2,7 @@
 // table holds (pause, quit, rate, and the plain ok and yes/no dialogs).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/dialog_controller.h"
@@ -23,5 +24,7 @@ engine::GameObject& MakeQuitGameDialog(engine::Engine& engine);
 engine::GameObject& MakeRateDialog(engine::Engine& engine, const std::string& storeAddress);
 engine::GameObject& MakeYesNoDialog(engine::Engine& engine);
 engine::GameObject& MakeOkDialog(engine::Engine& engine);
+// The level-complete dialog; its "next" button is hidden when `hasLevel` says the next level does not exist.
+engine::GameObject& MakeCompleteDialog(engine::Engine& engine, std::function<bool(int)> hasLevel);
 
 }  // namespace scenes

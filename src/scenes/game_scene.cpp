@@ -1,6 +1,6 @@
 // Scene 2, the game: the match controller with its chains, the cannon, the score label, star bar and pause
-// button at the top, the compliment banner, the tutorial panels, the banner that says how the level ended,
-// and the dialogs (pause, ok, yes/no).
+// button at the top, the compliment banner, the tutorial panels, the banner for a level that cannot be played,
+// and the dialogs (pause, ok, yes/no, level complete).
 #include "scenes/game_scene.h"
 
 #include <array>
@@ -31,7 +31,9 @@
 #include "scenes/shooter_templates.h"
 #include "scenes/widgets.h"
 #include "shell/button_pause.h"
+#include "shell/complete_dialog.h"
 #include "shell/dialog_controller.h"
+#include "chain/level_file.h"
 
 namespace scenes {
 namespace {
@@ -205,19 +207,12 @@ void MakeGuides(engine::Engine& e) {
     MakeGuide(e, Guide::Type::TipSwitchBalls, "Tip: tap the cannon to swap the two balls", 5.0f);
 }
 
-// How the level ended, until the level-complete dialog takes this over: a plain banner, no buttons.
+// What stands in for the level when its file cannot be played: a plain banner with the reason.
 class LevelEndBanner : public engine::Component {
 public:
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::TextRenderer> title;
     engine::Ref<engine::TextRenderer> detail;
-    void Show(const MainController::Outcome& outcome) {
-        if (title) title->text = outcome.isWin ? "Level complete" : "Level failed";
-        if (detail)
-            detail->text = "Score " + std::to_string(outcome.score) + "   Stars " + std::to_string(outcome.numStars) +
-                           "/" + std::to_string(kStarTargets.size());
-        if (content) content->SetActive(true);
-    }
     void ShowError(int level, const std::string& why) {
         if (title) title->text = "Level " + std::to_string(level) + " cannot be played";
         if (detail) detail->text = why;
@@ -258,6 +253,13 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     dialogs[static_cast<size_t>(DialogType::Pause)] = MakePauseDialog;
     dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
     dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
+    dialogs[static_cast<size_t>(DialogType::Complete)] = [levels = contentDir / "levels"](engine::Engine& en)
+        -> engine::GameObject& {
+        return MakeCompleteDialog(en, [levels](int level) {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(LevelFile::PathFor(levels, level), ec);
+        });
+    };
     MakeDialogController(e, std::move(dialogs));
     engine::GameObject& chains = e.CreateObject("SphereControllers");
 
@@ -286,8 +288,17 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
             DialogController* dialogs = DialogController::instance;
             if (dialogs && !dialogs->IsDialogShowing()) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         };
-        m.hooks.ShowComplete = [banner](const MainController::Outcome& outcome) {
-            if (banner) banner->Show(outcome);
+        m.hooks.ShowComplete = [](const MainController::Outcome& outcome) {
+            DialogController* dialogs = DialogController::instance;
+            if (!dialogs) return;
+            auto* dialog = dynamic_cast<CompleteDialog*>(dialogs->GetDialog(DialogType::Complete));
+            if (!dialog) return;
+            dialog->numStars = outcome.numStars;
+            dialog->score = outcome.score;
+            dialog->isWin = outcome.isWin;
+            if (dialog->title && MainController::instance)
+                dialog->title->text = "Level " + std::to_string(MainController::instance->level);
+            dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
         };
         m.hooks.ShowLoadError = [banner](int level, const std::string& why) {
             if (banner) banner->ShowError(level, why);

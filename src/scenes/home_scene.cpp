@@ -1,74 +1,147 @@
-// Scene 0, the home screen: the title and the Play button; the back key asks whether to quit.
+// Scene 0, the home screen: the title over a little parade of balls, the Play button, the music and sound
+// switches and the buttons to our other games; the back key asks whether to quit.
+#include <array>
+#include <cmath>
+
+#include "art/dialog_pictures.h"
+#include "art/pictures.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
+#include "engine/ui.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
 #include "shell/back_key.h"
+#include "shell/base_controller.h"
 #include "shell/dialog_controller.h"
+#include "shell/first_scene_controller.h"
+#include "shell/generic_buttons.h"
+#include "shell/job_worker.h"
 #include "shell/music.h"
+#include "shell/screen_fader.h"
 #include "shell/sound.h"
 #include "shell/store_page.h"
 #include "shell/toast.h"
+#include "shell/toggle_buttons.h"
 
 namespace scenes {
 namespace {
 
-// Starts the scene's music once before the first frame, as every scene controller does.
-class SceneMusic : public engine::Component {
+constexpr int kParadeBalls = 11;
+constexpr float kParadeSpeed = 0.55f;  // world units per second along the arc
+constexpr float kParadeSpacing = 0.74f;
+constexpr float kParadeBallSize = 0.7f;
+
+// Balls rolling along a gentle wave under the title, leaving at the right and coming back at the left.
+class BallParade : public engine::Component {
 public:
-    Music::Type type = Music::Type::None;
-    void Start() override {
-        if (Music::instance) Music::instance->Play(type);
+    std::vector<engine::Ref<engine::GameObject>> balls;
+    float span = kParadeBalls * kParadeSpacing;
+    float travelled = 0;
+
+    void Update() override {
+        travelled += kParadeSpeed * Time().deltaTime;
+        for (size_t i = 0; i < balls.size(); ++i) {
+            if (!balls[i]) continue;
+            float x = std::fmod(travelled + static_cast<float>(i) * kParadeSpacing, span) - span / 2;
+            balls[i]->localPosition.x = x;
+            balls[i]->localPosition.y = 0.28f * std::sin(x * 0.9f);
+            balls[i]->localRotation.z = -x / (kParadeBallSize / 2) * 57.2958f;
+            // Fading in and out at the ends of the row.
+            const float edge = std::min(1.0f, (span / 2 - std::abs(x)) / 0.8f);
+            if (auto* sprite = balls[i]->GetComponent<engine::SpriteRenderer>()) sprite->color.a = edge;
+        }
     }
 };
 
-// The home screen's own answer to the back key, when no dialog has it: the quit dialog. (A promotion quit
-// dialog would take its place when another game is to be promoted; nothing offers one yet.)
-class HomeBackKey : public engine::Component {
-public:
-    void Awake() override { BackKey::Listen(*this, [] { OnBackKey(); }); }
-    static void OnBackKey() {
-        DialogController* dialogs = DialogController::instance;
-        if (!dialogs || dialogs->IsDialogShowing()) return;
-        dialogs->ShowDialog(DialogType::QuitGame, DialogShow::REPLACE_CURRENT);
+void MakeParade(engine::Engine& e, glm::vec3 pos) {
+    engine::GameObject& row = e.CreateObject("BallParade");
+    row.localPosition = pos;
+    std::vector<engine::Ref<engine::GameObject>> balls;
+    for (int i = 0; i < kParadeBalls; ++i) {
+        engine::GameObject& ball = e.CreateObject("Ball" + std::to_string(i), &row);
+        ball.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::ColorBallPictureName(i % art::kNormalColors)),
+                                                  glm::vec2{kParadeBallSize, kParadeBallSize});
+        balls.emplace_back(ball);
     }
-};
+    row.AddComponentWith<BallParade>([&](BallParade& p) { p.balls = std::move(balls); });
+}
+
+template <class Toggle>
+void MakeHomeToggle(engine::Engine& e, std::string name, std::string_view on, std::string_view off, glm::vec3 pos,
+                    engine::GameObject& parent) {
+    engine::GameObject& o = MakeToggleButton(e, name, art::DialogIconName(on), pos, 112, "purple", &parent);
+    o.GetComponent<engine::Button>()->tapName = name;
+    o.AddComponentWith<Toggle>([&](Toggle& t) {
+        t.on = e.Pictures().Find(art::DialogIconName(on));
+        t.off = e.Pictures().Find(art::DialogIconName(off));
+    });
+}
 
 void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) {
-    EnsurePersistentGroup(engine);
     engine.clearColor = engine::Color::Rgb(0x140f24);
+    const std::filesystem::path settings = contentDir / "settings.json";
+
+    engine::GameObject& controller = engine.CreateObject("HomeController");
+    controller.AddComponentWith<BaseController>([](BaseController& c) {
+        c.donotDestroyOnLoad = EnsurePersistentGroup;
+        c.sceneName = "HomeScene";
+        c.music = Music::Type::Home;
+    });
+    controller.AddComponent<FirstSceneController>();
+
     MakeBackdrop(engine, "dusk");
     std::array<DialogController::Template, kDialogTypeCount> dialogs;
     dialogs[static_cast<size_t>(DialogType::QuitGame)] = MakeQuitGameDialog;
     dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
     dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
-    dialogs[static_cast<size_t>(DialogType::Rate)] =
-        [address = StorePage::ReadAddress(contentDir / "settings.json")](engine::Engine& e) -> engine::GameObject& {
+    dialogs[static_cast<size_t>(DialogType::Rate)] = [address = StorePage::ReadAddress(settings)](
+                                                         engine::Engine& e) -> engine::GameObject& {
         return MakeRateDialog(e, address);
     };
     MakeDialogController(engine, std::move(dialogs));
-    engine::GameObject& controller = engine.CreateObject("HomeController");
-    controller.AddComponentWith<SceneMusic>([](SceneMusic& m) { m.type = Music::Type::Home; });
-    controller.AddComponent<HomeBackKey>();
-    MakeLabel(engine, "Title", "Chainpop", {0, 3.2f, 0}, 128, engine::Color::Rgb(0xffd45a));
-    MakeLabel(engine, "Subtitle", "pop the chain before it reaches the hole", {0, 2.3f, 0}, 34,
-              engine::Color::Rgb(0xf3eaff));
-    MakeButton(engine, "PlayButton", "Play", {0, -1.2f, 0}, {360, 140}, "green", [] {
-        if (Toast::instance) Toast::instance->ShowMessage("Coming soon", 2);
-    });
+
+    engine::GameObject& logo = engine.CreateObject("Logo");
+    logo.localPosition = {0, 3.3f, 0};
+    MakeLabel(engine, "Title", "Chainpop", {0, 0, 0}, 140, engine::Color::Rgb(0xffd45a), &logo);
+    MakeLabel(engine, "Subtitle", "pop the chain before it reaches the hole", {0, -0.95f, 0}, 34,
+              engine::Color::Rgb(0xf3eaff), &logo);
+    MakeParade(engine, {0, 1.25f, 0});
+
+    engine::Button& play = MakeButton(engine, "PlayButton", "Play", {0, -1.2f, 0}, {380, 150}, "green", [] {});
+    play.tapName = "play";
+    play.gameObject().AddComponent<ButtonPlay>();
+
+    engine::GameObject& footer = engine.CreateObject("Footer");
+    footer.localPosition = {0, -4.7f, 0};
+    MakeHomeToggle<ButtonMusicToggle>(engine, "music", "MusicOn", "MusicOff", {-2.4f, 0, 0}, footer);
+    MakeHomeToggle<ButtonSoundToggle>(engine, "sound", "SoundOn", "SoundOff", {-1.1f, 0, 0}, footer);
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "more-games-" + std::to_string(i + 1);
+        engine::Button& more = MakeRoundButton(engine, name, art::DialogIconName("MoreGames"),
+                                               {1.1f + 1.3f * static_cast<float>(i), 0, 0}, 112,
+                                               i == 0 ? "orange" : "blue", [] {}, &footer);
+        more.tapName = name;
+        more.gameObject().AddComponentWith<ButtonMoreGames>([&](ButtonMoreGames& b) {
+            b.address = StorePage::ReadAddress(settings, StorePage::MORE_GAMES_MEMBERS[i]);
+        });
+    }
+    MakeLabel(engine, "MoreGamesCaption", "More games", {1.75f, -0.9f, 0}, 28, engine::Color::Rgb(0xf3eaff), &footer);
 }
 
 }  // namespace
 
 void EnsurePersistentGroup(engine::Engine& engine) {
-    if (Toast::instance) return;
+    if (DonotDestroyOnLoad::instance) return;
+    engine.CreateObject("DonotDestroyOnLoad").AddComponent<DonotDestroyOnLoad>();
+    engine.DontDestroyOnLoad(engine.CreateObject("JobWorker").AddComponent<JobWorker>().gameObject());
     engine.DontDestroyOnLoad(Toast::Create(engine).gameObject());
     engine.DontDestroyOnLoad(Music::Create(engine).gameObject());
     engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
     engine.DontDestroyOnLoad(BackKey::Create(engine).gameObject());
+    engine.DontDestroyOnLoad(ScreenFader::Create(engine).gameObject());
     // Once per run: the player should know before playing that a read-only data folder keeps no progress.
     if (const engine::SettingsStore* store = engine.Settings(); store && store->ReadOnly())
         Toast::instance->ShowMessage("Read-only data folder: progress is not saved", 5);

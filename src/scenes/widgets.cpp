@@ -83,4 +83,19 @@ engine::Button& MakeRoundButton(engine::Engine& engine, std::string name, std::s
     return button;
 }
 
+engine::GameObject& MakeToggleButton(engine::Engine& engine, std::string name, std::string_view icon, glm::vec3 pos,
+                                     float diameter, std::string_view color, engine::GameObject* parent) {
+    engine::GameObject& o = engine.CreateObject(std::move(name), parent);
+    o.localPosition = pos;
+    const glm::vec2 world{diameter / kUi, diameter / kUi};
+    engine::GameObject& face = engine.CreateObject("Face", &o);
+    // The icon sits on the face, which is drawn above the picture's centre.
+    face.localPosition = {0, -world.y * 0.05f, 0.005f};
+    face.AddComponent<engine::SpriteRenderer>(engine.Pictures().Find(art::RoundButtonPictureName(color, false)), world)
+        .order = 0;
+    o.AddComponent<engine::SpriteRenderer>(engine.Pictures().Find(icon), world * 0.6f).order = 1;
+    o.AddComponent<engine::Button>().size = world;
+    return o;
+}
+
 }  // namespace scenes

@@ -33,4 +33,9 @@ engine::Button& MakeRoundButton(engine::Engine& engine, std::string name, std::s
                                 float diameter, std::string_view color, std::function<void()> onClick,
                                 engine::GameObject* parent = nullptr, float iconShare = 0.62f);
 
+// The face of a two-state button: a round button picture behind an icon sprite of its own (the sprite on the
+// returned object, which the toggle component switches between its on and off pictures) and the press area.
+engine::GameObject& MakeToggleButton(engine::Engine& engine, std::string name, std::string_view icon, glm::vec3 pos,
+                                     float diameter, std::string_view color, engine::GameObject* parent = nullptr);
+
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "engine/ui.h"
 #include "progress/cutils.h"
+#include "progress/level_controller.h"
 #include "shell/back_key.h"
 #include "shell/dialog_controller.h"
 #include "shell/job_worker.h"
@@ -10,6 +11,7 @@
 #include "shell/store_page.h"
 
 namespace {
+constexpr int kGameScene = 2;
 bool DialogShowing() { return DialogController::instance && DialogController::instance->IsDialogShowing(); }
 }  // namespace
 
@@ -76,6 +78,16 @@ void ButtonReplay::OnClick() {
 }
 
 void ButtonReplay::Replay() { SceneLoading::ReloadScene(useScreenFader); }
+
+void ButtonNextLevel::Start() {
+    if (hasLevel && !hasLevel(LevelController::GetCurrentLevel() + 1)) gameObject().SetActive(false);
+}
+
+void ButtonNextLevel::OnClick() {
+    MyButton::OnClick();
+    LevelController::SetCurrentLevel(LevelController::GetCurrentLevel() + 1);
+    SceneLoading::LoadScene(kGameScene, useScreenFader);
+}
 
 void ButtonMoreGames::OnClick() {
     MyButton::OnClick();

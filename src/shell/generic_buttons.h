@@ -2,6 +2,7 @@
 // every click first plays the button sound.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/object.h"
@@ -64,6 +65,16 @@ public:
     void OnClick() override;
     void Replay();
     static constexpr const char* CONFIRM_TEXT = "Do you want to replay the game ?";
+};
+
+// After a won level: the next level becomes the current one and the game scene loads again. Hidden when
+// `hasLevel` says there is no next level.
+class ButtonNextLevel : public MyButton {
+public:
+    std::function<bool(int)> hasLevel;
+    bool useScreenFader = true;
+    void Start() override;
+    void OnClick() override;
 };
 
 // Opens the store page of another game of ours (an address of the build settings).

@@ -6,6 +6,7 @@
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
 #include "shell/music.h"
+#include "shell/scene_loading.h"
 #include "shell/sound.h"
 #include "shell/timer.h"
 #include "shell/toggle_buttons.h"
@@ -42,8 +43,7 @@ void PauseDialog::MenuClick() { GotoMenu(); }
 void PauseDialog::GotoMenu() {
     GameState::pauseGame = false;
     SaveSetting();
-    // The level map is scene 1; until it exists the home screen stands in for it.
-    engine().LoadScene(engine().HasScene(MAP_SCENE) ? MAP_SCENE : HOME_SCENE);
+    SceneLoading::LoadScene(MAP_SCENE, true);
 }
 
 void PauseDialog::ContinueClick() {
@@ -54,12 +54,11 @@ void PauseDialog::ContinueClick() {
 void PauseDialog::ReplayClick() {
     if (!IsShowing()) return;
     GameState::pauseGame = false;
-    // The load happens at the end of the step, after the close; outside a step it would take this dialog
-    // at once, so it is asked for last.
-    engine::Engine& running = engine();
+    // Without the fader the load happens at the end of the step, after the close; outside a step it would
+    // take this dialog at once, so it is asked for last.
     if (Sound::instance) Sound::instance->PlayButton();
     Close();
-    running.LoadScene(running.ActiveSceneIndex());
+    SceneLoading::ReloadScene(true);
 }
 
 void PauseDialog::CloseDialog() { GameState::pauseGame = false; }

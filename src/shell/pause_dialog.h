@@ -20,7 +20,6 @@ public:
 
     static constexpr float PAUSE_DELAY = 0.5f;
     static constexpr int MAP_SCENE = 1;
-    static constexpr int HOME_SCENE = 0;
 
     void Start() override;
     // However it closes (a button, the back key, a dialog replacing it) the chains roll again.

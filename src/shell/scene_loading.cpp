@@ -1,11 +1,27 @@
 #include "shell/scene_loading.h"
 
-#include "engine/engine.h"
+#include <string>
 
-void SceneLoading::LoadScene(int sceneIndex, bool /*useScreenFader*/) { DoLoadScene(sceneIndex); }
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "shell/screen_fader.h"
+
+void SceneLoading::LoadScene(int sceneIndex, bool useScreenFader) {
+    if (useScreenFader && ScreenFader::instance) {
+        ScreenFader::instance->GotoScene(sceneIndex);
+        return;
+    }
+    DoLoadScene(sceneIndex);
+}
 
 void SceneLoading::DoLoadScene(int sceneIndex) {
-    if (engine::Engine* e = engine::Engine::Current()) e->LoadScene(sceneIndex);
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    if (!e->HasScene(sceneIndex)) {
+        engine::Log("No scene has the index " + std::to_string(sceneIndex));
+        return;
+    }
+    e->LoadScene(sceneIndex);
 }
 
 void SceneLoading::ReloadScene(bool useScreenFader) {

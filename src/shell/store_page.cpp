@@ -1,11 +1,18 @@
 #include "shell/store_page.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/json_read.h"
 #include "engine/log.h"
 
 void StorePage::Open(const std::string& address) {
     if (address.empty()) {
         engine::Log("No store address is set");
+        return;
+    }
+    if (!IsWebAddress(address)) {
+        engine::Log("Refused to open a store address that is not a web page: " + engine::JsonExcerpt(address));
         return;
     }
     if (!opener.get()) {
@@ -15,12 +22,18 @@ void StorePage::Open(const std::string& address) {
     opener.get()(address);
 }
 
-std::string StorePage::ReadAddress(const std::filesystem::path& settingsJson) {
+bool StorePage::IsWebAddress(const std::string& address) {
+    constexpr std::string_view kScheme = "https://";
+    if (address.size() <= kScheme.size() || address.compare(0, kScheme.size(), kScheme) != 0) return false;
+    return std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+std::string StorePage::ReadAddress(const std::filesystem::path& settingsJson, const char* member) {
     std::string address;
     try {
         const nlohmann::json doc = engine::ReadJsonFile(settingsJson);
         engine::JsonReader reader(settingsJson.string(), doc);
-        reader.Read(ADDRESS_MEMBER, address);
+        reader.Read(member, address);
     } catch (const engine::ContentError& e) {
         engine::Log(e.what());
         return {};

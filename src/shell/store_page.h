@@ -15,8 +15,11 @@ public:
 
     static void Open(const std::string& address);
 
-    // The member "storeAddress" of the build settings (data/settings.json); empty when the file has none or
-    // cannot be read, which is logged.
-    static std::string ReadAddress(const std::filesystem::path& settingsJson);
+    // A member of the build settings (data/settings.json), by default this game's "storeAddress"; empty when
+    // the file has none or cannot be read, which is logged.
+    static std::string ReadAddress(const std::filesystem::path& settingsJson, const char* member = ADDRESS_MEMBER);
     static constexpr const char* ADDRESS_MEMBER = "storeAddress";
+    static constexpr const char* MORE_GAMES_MEMBERS[2] = {"moreGamesAddress1", "moreGamesAddress2"};
+    // Only web pages are opened: "https://" followed by printable characters, no spaces.
+    static bool IsWebAddress(const std::string& address);
 };

@@ -263,7 +263,7 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
         {R"({"prefsSalt": "12"})", "\"12\""},
         {R"({"prefsSalt": 4294967296})", "4294967296"},
         {R"({"prefsSalt": 1.5})", "1.5"},
-        {R"({"prefsSalt": 1, "prefSalt": 2})", "member 'prefSalt' is not known (known members: 'prefsSalt')"},
+        {R"({"prefsSalt": 1, "prefSalt": 2})", "member 'prefSalt' is not known (known members: 'prefsSalt', 'storeAddress'"},
     };
     for (auto [text, detail] : cases) {
         fs::path file = Write(text);
@@ -276,6 +276,12 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
             EXPECT_NE(message.find("prefsSalt"), std::string::npos) << message;
             EXPECT_NE(message.find(detail), std::string::npos) << message;
         }
+    }
+    try {
+        LoadPrefsSalt(Write(R"({"prefsSalt": 1, "storeAddress": 7})"));
+        ADD_FAILURE() << "a store address that is a number was accepted";
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("storeAddress"), std::string::npos) << error.what();
     }
     EXPECT_THROW(LoadPrefsSalt(dir / "absent.json"), engine::ContentError);
     EXPECT_THROW(LoadPrefsSalt(Write("{ \"prefsSalt\": ")), engine::ContentError);

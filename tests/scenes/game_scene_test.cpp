@@ -18,6 +18,7 @@
 #include "progress/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
+#include "shell/complete_dialog.h"
 #include "shell/dialog_controller.h"
 #include "shooter/ball_shooter.h"
 
@@ -119,13 +120,30 @@ TEST_F(GameScene, TheComplimentBannerShowsItsWordForAWhile) {
     EXPECT_FALSE(banner->sRenderer->enabled());
 }
 
-TEST_F(GameScene, ALostLevelIsAnnouncedWithItsScoreAndStars) {
-    Open(1);
-    ScoreNumber::instance->AddScore(10000);  // one star of 32000
-    for (int i = 0; i < 8; ++i) MainController::instance->IncreaseFallingHole();
-    e.Step();
-    EXPECT_EQ(Text("Title"), "Level failed");
-    EXPECT_EQ(Text("Detail"), "Score 10000   Stars 1/3");
+TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCountedUp) {
+    for (bool win : {false, true}) {
+        SCOPED_TRACE(win);
+        Open(1);
+        ScoreNumber::instance->AddScore(10000);  // one star of 32000
+        if (win) {
+            MainController::instance->isWin = true;
+            MainController::instance->OnComplete();
+        } else {
+            for (int i = 0; i < 8; ++i) MainController::instance->IncreaseFallingHole();
+        }
+        e.Step();
+        ASSERT_NE(DialogController::instance, nullptr);
+        auto* dialog = dynamic_cast<CompleteDialog*>(DialogController::instance->Current());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->isWin, win);
+        EXPECT_EQ(dialog->numStars, 1);
+        EXPECT_EQ(Text("Title"), "Level 1");
+        Run(2.5);
+        EXPECT_EQ(dialog->complete->activeSelf(), win);
+        EXPECT_EQ(dialog->fail->activeSelf(), !win);
+        EXPECT_EQ(dialog->scoreText->text, "10000");
+        EXPECT_EQ(e.Find("next") != nullptr, win) << "next level only after a win";
+    }
 }
 
 TEST_F(GameScene, AMissingLevelRecordIsShownInsteadOfABoard) {

@@ -1,4 +1,4 @@
-// The home screen as a player meets it: the title is there, and a tap on Play shows "Coming soon".
+// The home screen as a player meets it: the title is there, and a tap on Play goes to the map behind the fader.
 #include <gtest/gtest.h>
 
 #include "art/pictures.h"
@@ -6,6 +6,7 @@
 #include "engine/renderers.h"
 #include "scenes/scenes.h"
 #include "shell/dialog_controller.h"
+#include "shell/screen_fader.h"
 #include "shell/toast.h"
 
 namespace {
@@ -23,23 +24,29 @@ void Tap(engine::Engine& e, glm::vec2 world) {
 
 }  // namespace
 
-TEST(HomeScene, PlayButtonShowsComingSoon) {
+TEST(HomeScene, PlayFadesOutAndOpensTheMapBehindTheFader) {
     engine::Engine e;
     art::RegisterPictures(e.Pictures());
     scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
+    if (!e.HasScene(scenes::kMap)) e.RegisterScene(scenes::kMap, "MapScene", [](engine::Engine&) {});
     e.LoadScene(scenes::kHome);
     e.Step();
     ASSERT_NE(e.Find("Title"), nullptr);
     engine::GameObject* play = e.Find("PlayButton");
     ASSERT_NE(play, nullptr);
-    ASSERT_NE(Toast::instance, nullptr);
-    EXPECT_FALSE(Toast::instance->isShowing);
+    ASSERT_NE(ScreenFader::instance, nullptr);
+    EXPECT_FALSE(ScreenFader::instance->IsShowing());
 
     Tap(e, {3.0f, 5.0f});  // beside the button: nothing
-    EXPECT_FALSE(Toast::instance->isShowing);
+    EXPECT_FALSE(ScreenFader::instance->IsShowing());
     Tap(e, {play->Position().x, play->Position().y});
-    EXPECT_TRUE(Toast::instance->isShowing);
-    EXPECT_EQ(Toast::instance->messageTransform->GetComponent<engine::TextRenderer>()->text, "Coming soon");
+    EXPECT_TRUE(ScreenFader::instance->IsShowing());
+    EXPECT_EQ(e.ActiveSceneIndex(), scenes::kHome) << "the scene changes once the screen is dark";
+    for (int i = 0; i < 25; ++i) e.Step();
+    EXPECT_EQ(e.ActiveSceneIndex(), scenes::kMap);
+    EXPECT_TRUE(ScreenFader::instance->IsShowing()) << "and the map fades in";
+    for (int i = 0; i < 25; ++i) e.Step();
+    EXPECT_FALSE(ScreenFader::instance->IsShowing());
 }
 
 TEST(HomeScene, ThePersistentGroupIsMadeOncePerRun) {

@@ -16,6 +16,7 @@
 #include "engine/ui.h"
 #include "progress/player_prefs.h"
 #include "shell/back_key.h"
+#include "shell/complete_dialog.h"
 #include "shell/dialog_controller.h"
 #include "shell/dialog_look.h"
 #include "shell/dialog_overlay.h"
@@ -78,6 +79,27 @@ engine::GameObject& MakeDialog(engine::Engine& e) {
     return root;
 }
 
+// The level-complete dialog: a bare dialog with the star row's and the score's animators, the score label and
+// the two panels.
+inline engine::GameObject& MakeCompleteDialog(engine::Engine& e) {
+    engine::GameObject& root = MakeDialog<CompleteDialog>(e);
+    auto& dialog = *root.GetComponent<CompleteDialog>();
+    engine::GameObject& stars = e.CreateObject("Stars", &root);
+    dialog.starsAnim = &stars.AddComponent<engine::Animator>();
+    for (const char* state : {"One", "Two", "Three"}) dialog.starsAnim->AddState({state, 0, ""});
+    dialog.starsAnim->AddTransition({"Idle", "One", CompleteDialog::ONE_TRIGGER, "", true});
+    dialog.starsAnim->AddTransition({"Idle", "Two", CompleteDialog::TWO_TRIGGER, "", true});
+    dialog.starsAnim->AddTransition({"Idle", "Three", CompleteDialog::THREE_TRIGGER, "", true});
+    engine::GameObject& score = e.CreateObject("Score", &root);
+    dialog.scoreText = &score.AddComponent<engine::TextRenderer>("0", 0.5f);
+    dialog.scoreAnim = &score.AddComponent<engine::Animator>();
+    dialog.scoreAnim->AddState({"Animate", 0, ""});
+    dialog.scoreAnim->AddTransition({"Idle", "Animate", CompleteDialog::ANIMATE_TRIGGER, "", true});
+    dialog.complete = &e.CreateObject("Complete", &root);
+    dialog.fail = &e.CreateObject("Fail", &root);
+    return root;
+}
+
 // The manager with every template the tests use, and the overlay.
 inline DialogController& MakeManager(engine::Engine& e) {
     engine::GameObject& overlay = e.CreateObject("DialogOverlay");
@@ -93,7 +115,7 @@ inline DialogController& MakeManager(engine::Engine& e) {
         at(DialogType::Pause) = MakeDialog<PauseDialog>;
         at(DialogType::QuitGame) = MakeDialog<QuitGameDialog>;
         at(DialogType::Rate) = MakeDialog<RateDialog>;
-        at(DialogType::Complete) = MakeDialog<Dialog>;
+        at(DialogType::Complete) = MakeCompleteDialog;
         at(DialogType::Settings) = MakeDialog<Dialog>;
     });
 }

@@ -49,7 +49,7 @@ TEST_F(DialogScene, APauseDialogClosedBeforeItsPauseNeverFreezesTheLevel) {
     EXPECT_FALSE(GameState::pauseGame);
 }
 
-TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMapOrHomeUntilItExists) {
+TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMap) {
     Show<PauseDialog>(DialogType::Pause).ReplayClick();
     e.Step();
     EXPECT_EQ(e.ActiveSceneIndex(), 2);
@@ -63,18 +63,6 @@ TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMapOrHomeU
     e.Step();
     EXPECT_EQ(e.ActiveSceneIndex(), PauseDialog::MAP_SCENE);
 
-    engine::Engine other;  // no map scene registered
-    other.RegisterScene(0, "Home", [](engine::Engine&) {});
-    other.RegisterScene(2, "Game", [](engine::Engine& en) { dialogtest::MakeManager(en); });
-    other.LoadScene(2);
-    other.Step();
-    Dialog* dialog = DialogController::instance->GetDialog(DialogType::Pause);
-    DialogController::instance->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
-    for (int i = 0; i < 30; ++i) other.Step();
-    dynamic_cast<PauseDialog*>(dialog)->GotoMenu();
-    other.Step();
-    EXPECT_EQ(other.ActiveSceneIndex(), PauseDialog::HOME_SCENE);
-    e.MakeCurrent();
 }
 
 TEST_F(DialogScene, EverySecondPauseShowsAnInterstitialUnlessAdsWereRemoved) {
