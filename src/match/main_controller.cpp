@@ -264,6 +264,7 @@ void MainController::OnPreComplete() {
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
     status = Status::Completed;
+    if (ScoreNumber::instance) ScoreNumber::instance->Freeze();
     outcome.isWin = isWin;
     outcome.numStars = progress ? progress->GetReachedTarget() : 0;
     outcome.score = progress ? static_cast<int>(progress->current) : 0;

@@ -8,6 +8,7 @@
 void ScoreNumber::Start() { SetNumber(0); }
 
 void ScoreNumber::AddScore(int value) {
+    if (frozen_) return;
     _number += value;
     RefreshLabel();
     if (progress) progress->SetCurrent(progress->Current() + static_cast<float>(value));

@@ -23,7 +23,11 @@ public:
     void AddRunScore(int balls) { AddScore(RunScore(balls)); }
     int Number() const { return _number; }
     void SetNumber(int value);
+    // The level has ended: its score is final, and points still on their way (bonus sparks landing, balls
+    // bursting as they roll into the hole) count no more.
+    void Freeze() { frozen_ = true; }
 
 private:
     void RefreshLabel();
+    bool frozen_ = false;
 };

@@ -316,7 +316,8 @@ struct CaptionedButton {
     const char* caption;
 };
 
-// A row of round buttons with their captions on `panel`; returns the buttons in the row's order.
+// A row of round buttons (at most 150 UI units across) with their captions on one line below them, on `panel`;
+// returns the buttons in the row's order.
 std::vector<engine::Button*> MakeButtonRow(engine::Engine& e, engine::GameObject& panel, float y,
                                            std::initializer_list<CaptionedButton> row) {
     std::vector<engine::Button*> out;
@@ -324,8 +325,7 @@ std::vector<engine::Button*> MakeButtonRow(engine::Engine& e, engine::GameObject
         engine::Button& button = MakeRoundButton(e, b.tap, art::DialogIconName(b.icon), {b.x, y, -0.02f}, b.diameter,
                                                  b.color, [] {}, &panel);
         button.tapName = b.tap;
-        InkLabel(e, std::string(b.tap) + "Caption", b.caption, {b.x, y - b.diameter / kUi / 2 - 0.28f, -0.02f}, 30,
-                 panel);
+        InkLabel(e, std::string(b.tap) + "Caption", b.caption, {b.x, y - 1.0f, -0.02f}, 30, panel);
         out.push_back(&button);
     }
     return out;

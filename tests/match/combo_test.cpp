@@ -84,6 +84,9 @@ TEST_F(Combo, EachShotStartsANewCount) {
 // Explosions 1.5 s apart, so the banner is free each time.
 TEST_F(Combo, TheFourthLoadsAFireBallBeforeGreatAndTheFifthDropsAnItem) {
     Build(1);
+    // The made-up runs below take the chain's place; the level must not end meanwhile, since an ended level's
+    // score is final.
+    controller->numPaths = 2;
     std::vector<std::string> calls;
     combo->hooks.CreateFire = [&] {
         calls.push_back(Shown() == Picture(Compliment::Type::Great) ? "fire after Great" : "fire");

@@ -138,6 +138,8 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
         EXPECT_EQ(dialog->isWin, win);
         EXPECT_EQ(dialog->numStars, 1);
         EXPECT_EQ(Text("Title"), "Level 1");
+        ScoreNumber::instance->AddScore(500);  // a spark landing after the end
+        EXPECT_EQ(ScoreNumber::instance->Number(), 10000) << "an ended level's score is final";
         Run(2.5);
         EXPECT_EQ(dialog->complete->activeSelf(), win);
         EXPECT_EQ(dialog->fail->activeSelf(), !win);
