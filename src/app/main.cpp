@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/bot_driver.h"
 #include "app/game.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_window.h"
+#include "progress/run_state.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ int RunWindow(const app::Options& options) {
     game.Engine().SetAudioDevice(&audio);
     game.Engine().SetTextMeasurer(&window.Measurer());
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
+    // Store pages open in the desktop's browser (only web addresses get this far).
+    RunState::openAddress = [](const std::string& address) { SDL_OpenURL(address.c_str()); };
     game.Start();
 
     const std::optional<int64_t> limit = app::StepLimit(options);
@@ -78,6 +82,8 @@ int RunWindow(const app::Options& options) {
         if (limit && game.Engine().Clock().frameCount >= *limit) break;
     }
     if (!options.screenshot.empty()) app::WriteScreenshot(game.Engine(), options.screenshot);
+    // Closing the window is the last pause of the application: the scene saves what it saves on a pause.
+    game.Engine().NotifyApplicationPause(true);
     game.Engine().SetAudioDevice(nullptr);
     game.Engine().SetTextMeasurer(nullptr);
     return 0;

@@ -14,14 +14,15 @@ void SceneLoading::LoadScene(int sceneIndex, bool useScreenFader) {
     DoLoadScene(sceneIndex);
 }
 
-void SceneLoading::DoLoadScene(int sceneIndex) {
+bool SceneLoading::DoLoadScene(int sceneIndex) {
     engine::Engine* e = engine::Engine::Current();
-    if (!e) return;
+    if (!e) return false;
     if (!e->HasScene(sceneIndex)) {
         engine::Log("No scene has the index " + std::to_string(sceneIndex));
-        return;
+        return false;
     }
     e->LoadScene(sceneIndex);
+    return true;
 }
 
 void SceneLoading::ReloadScene(bool useScreenFader) {

@@ -6,8 +6,9 @@ class SceneLoading {
 public:
     // With the fader: the fader's GotoScene; without (or with no fader in this run): DoLoadScene at once.
     static void LoadScene(int sceneIndex, bool useScreenFader);
-    // Replaces the running scene with the one at `sceneIndex` (at the end of the current step).
-    static void DoLoadScene(int sceneIndex);
+    // Replaces the running scene with the one at `sceneIndex` (at the end of the current step). False, with a
+    // log line, when the game has no such scene.
+    static bool DoLoadScene(int sceneIndex);
     // LoadScene of the running scene's index.
     static void ReloadScene(bool useScreenFader);
 };

@@ -59,7 +59,10 @@ void ScreenFader::FadeIn(std::function<void()> onComplete) {
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {
-    FadeOut([sceneIndex] { SceneLoading::DoLoadScene(sceneIndex); });
+    // A scene the game does not have leaves the running one: the screen clears again.
+    FadeOut([this, sceneIndex] {
+        if (!SceneLoading::DoLoadScene(sceneIndex)) FadeIn();
+    });
 }
 
 void ScreenFader::OnSceneLoaded() {

@@ -155,6 +155,10 @@ TEST_F(FadedScenes, ASceneChangeDarkensLoadsBehindTheDarkAndClearsInTheNewScene)
     e.Step();
     EXPECT_EQ(e.ActiveSceneIndex(), 0);
     EXPECT_EQ(logged.back(), "No scene has the index 9");
+    SceneLoading::LoadScene(9, true);
+    Run(1);
+    EXPECT_EQ(e.ActiveSceneIndex(), 0);
+    EXPECT_FALSE(ScreenFader::instance->IsShowing()) << "the screen clears over the scene it could not leave";
 }
 
 TEST_F(FadedScenes, WhileTheScreenIsDarkNoPressGetsThroughAndASecondRequestLoadsAgain) {
