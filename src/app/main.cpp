@@ -1,12 +1,14 @@
 // chainpop: picks the backend (window or headless) and runs the game loop.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/bot_driver.h"
 #include "app/game.h"
@@ -34,6 +36,9 @@ int RunWindow(const app::Options& options) {
     }
     platform::SdlWindow& window = *opened;
     app::Game game(options);
+    // Every picture is made ahead on spare cores, so no frame of a later scene waits for its backdrop.
+    const unsigned cores = std::thread::hardware_concurrency();
+    game.Engine().Pictures().WarmUp(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
     platform::SdlAudioDevice audio;
     game.Engine().SetAudioDevice(&audio);
     game.Engine().SetTextMeasurer(&window.Measurer());

@@ -2,10 +2,13 @@
 // Renderers refer to them by PictureId and cache their own texture per id.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -31,25 +34,46 @@ inline constexpr PictureId kNoPicture = 0;
 class PictureLibrary {
 public:
     using Maker = std::function<Picture()>;
+    PictureLibrary();
+    ~PictureLibrary();
+    PictureLibrary(const PictureLibrary&) = delete;
+    PictureLibrary& operator=(const PictureLibrary&) = delete;
 
-    // Registers (or replaces) a maker; returns the id the name will keep for the library's lifetime.
+    // Registers (or replaces) a maker; returns the id the name will keep for the library's lifetime. Stops a
+    // warm-up first.
     PictureId Register(std::string name, Maker make);
     // The id of a registered name, or kNoPicture.
     PictureId Find(std::string_view name) const;
-    // The picture, made on first request. Null for kNoPicture or an unknown id.
+    // The picture, made on first request (or waited for, when a warm-up thread is making it). Null for
+    // kNoPicture or an unknown id.
     const Picture* Get(PictureId id);
     const std::string& Name(PictureId id) const;
     size_t Count() const { return entries_.size() - 1; }
 
+    // Makes every picture not made yet on `threads` background threads, so that no frame waits for one
+    // later (a new scene's backdrop takes tens of milliseconds). Makers must then be safe to run at the same
+    // time as each other, which picture makers are: they only read their arguments.
+    void WarmUp(unsigned threads);
+    // Waits for the warm-up to finish (tests, benchmarks).
+    void FinishWarmUp();
+    size_t MadeCount() const;
+
 private:
+    enum State : int { kNotMade = 0, kMaking = 1, kMade = 2 };
     struct Entry {
         std::string name;
         Maker make;
         Picture picture;
-        bool made = false;
+        std::atomic<int> state{kNotMade};
     };
-    std::vector<Entry> entries_{Entry{}};  // index 0 is kNoPicture
+    Entry& Make(Entry& entry);
+    void StopWarmUp();
+
+    std::vector<std::unique_ptr<Entry>> entries_;  // index 0 is kNoPicture
     std::unordered_map<std::string, PictureId> byName_;
+    std::vector<std::thread> warmers_;
+    std::atomic<bool> stopWarming_{false};
+    std::atomic<size_t> nextToWarm_{0};
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+// The picture registry: a picture is made once, whether a frame asks first or a warm-up thread gets to it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "engine/picture.h"
+
+namespace {
+
+TEST(PictureLibrary, EveryPictureIsMadeOnceWhoeverAsksFirst) {
+    engine::PictureLibrary library;
+    std::atomic<int> makes{0};
+    constexpr int kPictures = 200;
+    for (int i = 0; i < kPictures; ++i)
+        library.Register("p" + std::to_string(i), [&makes, i] {
+            ++makes;
+            engine::Picture p(8 + i % 5, 4);
+            p.At(0, 0)[0] = static_cast<uint8_t>(i);
+            return p;
+        });
+    library.WarmUp(4);
+    // The main thread asks for pictures while the warm-up runs, from the far end first.
+    for (int i = kPictures - 1; i >= 0; --i) {
+        const engine::Picture* p = library.Get(library.Find("p" + std::to_string(i)));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->width, 8 + i % 5);
+        EXPECT_EQ(p->At(0, 0)[0], static_cast<uint8_t>(i));
+    }
+    library.FinishWarmUp();
+    EXPECT_EQ(makes.load(), kPictures);
+    EXPECT_EQ(library.MadeCount(), static_cast<size_t>(kPictures));
+    EXPECT_EQ(library.Get(engine::kNoPicture), nullptr);
+    EXPECT_EQ(library.Get(kPictures + 5), nullptr);
+}
+
+TEST(PictureLibrary, ARegistrationDuringAWarmUpStopsItAndReplacesThePicture) {
+    engine::PictureLibrary library;
+    for (int i = 0; i < 100; ++i) library.Register("p" + std::to_string(i), [] { return engine::Picture(64, 64); });
+    library.WarmUp(3);
+    const engine::PictureId id = library.Register("p7", [] { return engine::Picture(2, 3); });
+    EXPECT_EQ(library.Get(id)->width, 2) << "the new maker's picture";
+    library.WarmUp(2);
+    library.FinishWarmUp();
+    EXPECT_EQ(library.MadeCount(), 100u);
+}
+
+}  // namespace
