@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/shared_content.h"
@@ -94,12 +95,29 @@ Game::~Game() {
     store_->Save();
 }
 
-std::string Game::Summary() const {
+std::string Game::Summary(int64_t steps) const {
     nlohmann::json j;
     j["scene"] = engine_->ActiveSceneName();
-    j["frames"] = engine_->Clock().frameCount;
+    j["frames"] = steps;
     j["balance"] = CurrencyController::GetBalance();
+    j["unlocked"] = LevelController::GetUnlockLevel();
+    j["stars"] = StoredStars();
     return j.dump();
+}
+
+int Game::StoredStars() const {
+    const std::filesystem::path levels = contentDir_ / "levels";
+    int stars = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(levels, ec)) {
+        // Level_N.json, N a level number as the map counts them.
+        const std::string name = entry.path().filename().string();
+        int level = 0;
+        if (std::sscanf(name.c_str(), "Level_%d.json", &level) != 1 || level < 1) continue;
+        if (entry.path() != LevelFile::PathFor(levels, level)) continue;  // "Level_01.json", "Level_2.json.bak"
+        stars += LevelController::GetNumStar(level, 0);
+    }
+    return stars;
 }
 
 void Game::Start() {

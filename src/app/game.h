@@ -35,8 +35,11 @@ public:
     // Opens the first scene: the home screen, the chain demo, or the game scene at the level the options
     // name (StartError when that level is refused).
     void Start();
-    // One JSON line summing up a headless run.
-    std::string Summary() const;
+    // One JSON line summing up a headless run without a level that took `steps` steps: the scene it ended
+    // in, the balance, the unlocked level and the stars stored over the content's levels.
+    std::string Summary(int64_t steps) const;
+    // The sum of the best stars stored for the content's levels (one per Level_N.json).
+    int StoredStars() const;
 
 private:
     std::unique_ptr<engine::SettingsStore> store_;

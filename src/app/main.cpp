@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/bot_driver.h"
+#include "app/frame_stats.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "app/runner.h"
@@ -53,39 +54,52 @@ int RunWindow(const app::Options& options) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     std::unique_ptr<app::BotDriver> bot;
-    if (options.autoplay) bot = std::make_unique<app::BotDriver>(game.Engine());
+    if (options.autoplay)
+        bot = std::make_unique<app::BotDriver>(
+            game.Engine(), options.PlaysLevel() ? app::BotDriver::Mode::Level : app::BotDriver::Mode::Campaign);
+    engine::RawInput botInput;  // the bot's finger, kept from step to step as the driver expects
+    int64_t botSteps = 0;
     double behind = 0;  // real time not yet simulated, for the bot's own stepping
+    int64_t runSteps = 0;
+    app::FrameStats stats;
+    stats.Start();
     while (window.PollEvents(raw) && !game.Engine().QuitRequested()) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / freq;
         last = now;
+        int steps = 0;
         if (bot) {
             // The bot sets the finger before every step, so the steps are run one by one here.
             behind = std::min(behind + real, engine::kFixedStep * engine::Engine::kMaxStepsPerCall);
             for (; behind >= engine::kFixedStep; behind -= engine::kFixedStep) {
-                engine::RawInput botInput;
-                bot->Prepare(game.Engine().Clock().frameCount + 1, botInput);
+                botInput.backPresses = 0;
+                botInput.pointerPresses = 0;
+                bot->Prepare(++botSteps, botInput);
                 botInput.pointerCanvas = game.Engine().WorldToCanvas(botInput.pointerWorld);
-                botInput.backPresses = raw.backPresses;
+                botInput.backPresses += raw.backPresses;
                 raw.backPresses = 0;
                 game.Engine().SetRawInput(botInput);
                 game.Engine().Step();
+                ++steps;
             }
         } else {
             game.Engine().SetRawInput(raw);
             raw.backPresses = 0;
             raw.pointerPresses = 0;
-            game.Engine().Advance(real);
+            steps = game.Engine().Advance(real);
         }
         game.Engine().BuildDrawList(list);
         window.Present(list, game.Engine().Pictures());
+        stats.Frame(steps);
         if (game.Engine().Clock().frameCount <= 1 && std::getenv("CHAINPOP_STARTUP_TIME")) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart);
             std::fprintf(stderr, "first frame drawn %.1f ms after start\n", ms.count());
             unsetenv("CHAINPOP_STARTUP_TIME");
         }
-        if (limit && game.Engine().Clock().frameCount >= *limit) break;
+        runSteps += steps;
+        if (limit && runSteps >= *limit) break;  // the run's steps: every scene load restarts the scene's clock
     }
+    if (options.frameStats) std::printf("%s\n", stats.Line().c_str());
     if (!options.screenshot.empty()) app::WriteScreenshot(game.Engine(), options.screenshot);
     // Closing the window is the last pause of the application: the scene saves what it saves on a pause.
     game.Engine().NotifyApplicationPause(true);

@@ -12,16 +12,18 @@
 namespace app {
 namespace {
 
-// Combinations CLI11 cannot state by itself: the runner's options only make sense on a headless level run.
-void CheckLevelRunOptions(const Options& o) {
-    const auto need = [&o](bool given, const char* name) {
+// Combinations CLI11 cannot state by itself: the runner's options need a headless run, and the level's end
+// needs a level.
+void CheckRunnerOptions(const Options& o) {
+    const auto need = [&o](bool given, const char* name, bool level) {
         if (!given) return;
         if (!o.headless) throw CLI::ValidationError(name, "needs --headless");
-        if (!o.PlaysLevel() && !o.Sweeps()) throw CLI::ValidationError(name, "needs --level N or --level-file FILE");
+        if (level && !o.PlaysLevel() && !o.Sweeps())
+            throw CLI::ValidationError(name, "needs --level N or --level-file FILE");
     };
-    need(o.untilEnd, "--until");
-    need(!o.replay.empty(), "--replay");
-    need(!o.dumpState.empty(), "--dump-state");
+    need(o.untilEnd, "--until", true);
+    need(!o.replay.empty(), "--replay", false);
+    need(!o.dumpState.empty(), "--dump-state", false);
 }
 
 // A sweep's list as given, or `otherwise` when the option is absent; the message names the option and its value.
@@ -125,12 +127,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* levelFileOpt = cli.add_option("--level-file", out.levelFile, "Open the game scene with this level file "
                                                                        "(played as --level N, default 1)")
                              ->excludes(chainDemoOpt);
-    auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "A bot plays the level (level 1 unless --level is given)");
-    auto* replayOpt =
-        cli.add_option("--replay", out.replay, "Headless level run: scripted input and dump times (JSON file)")
-            ->excludes(autoplayOpt);
-    auto* dumpOpt =
-        cli.add_option("--dump-state", out.dumpState, "Headless level run: write the match dumps to this JSON file");
+    auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "A bot plays the --level given, or without one the "
+                                                                 "campaign from the home screen");
+    auto* replayOpt = cli.add_option("--replay", out.replay, "Headless: scripted input and dump times (JSON file)")
+                          ->excludes(autoplayOpt);
+    auto* dumpOpt = cli.add_option("--dump-state", out.dumpState, "Headless: write the state dumps to this JSON file");
+    auto* frameStatsOpt = cli.add_flag("--frame-stats", out.frameStats, "At exit, print the frame times and the CPU "
+                                                                        "use as one JSON line");
     std::string levelsText, seedsText;
     auto* levelsOpt = cli.add_option("--levels", levelsText, "Sweep: the bot plays each of these levels (1-15, "
                                                              "1,3,5-7 ...) with each --seeds seed, to its end");
@@ -140,7 +143,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     // What a sweep decides itself: the level and seed of each run, its end, and a store of its own per run.
     for (CLI::Option* sweep : {levelsOpt, seedsOpt})
         for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, screenshotOpt, framesOpt,
-                                   secondsOpt, chainDemoOpt, dataDirOpt})
+                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt})
             sweep->excludes(other);
     try {
         cli.parse(argc, argv);
@@ -158,9 +161,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (dataDirOpt->count() > 0 && out.dataDir.empty())
             throw CLI::ValidationError("--data-dir", "expected a folder, got an empty name");
         ReadSweep(*levelsOpt, levelsText, *seedsOpt, seedsText, *jobsOpt, out);
-        if (out.autoplay && !out.PlaysLevel() && !out.Sweeps()) out.level = 1;  // the bot needs a level to play
         out.untilEnd = untilOpt->count() > 0;
-        CheckLevelRunOptions(out);
+        CheckRunnerOptions(out);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }

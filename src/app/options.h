@@ -32,9 +32,12 @@ struct Options {
     std::string levelFile;
     // Headless level runs: stop once the level has ended (at most kUntilEndCapSeconds of game time).
     bool untilEnd = false;
+    // The bot plays: the level given, or without one the campaign from the home screen.
     bool autoplay = false;
     std::string replay;     // scripted input and dump times (JSON)
-    std::string dumpState;  // where the match dumps go (JSON list)
+    std::string dumpState;  // where the state dumps go (JSON list)
+    // At exit, one JSON line of the frame times and the CPU use of the loop.
+    bool frameStats = false;
 
     // A sweep (--levels, --seeds): the bot plays every (level, seed) pair to its end, each in an engine of its
     // own with a store in memory, `jobs` at a time (0: one per core).

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/screen.h"
 #include "engine/clock.h"
 #include "engine/draw_list.h"
 #include "engine/json_read.h"
@@ -97,8 +98,8 @@ private:
                 if (value != json(true)) Fail(where, "'release' must be true, got " + Shown(value));
                 input.kind = ReplayInput::Kind::Release;
             } else if (member == "tap") {
-                if (value != json(std::string(ReplayInput::TAP_CANNON)))
-                    Fail(where, "'tap' names an object: \"cannon\", got " + Shown(value));
+                if (!value.is_string() || value.get_ref<const std::string&>().empty())
+                    Fail(where, "'tap' names what is tapped: \"cannon\" or a button's tap name, got " + Shown(value));
                 input.kind = ReplayInput::Kind::Tap;
                 input.name = value.get<std::string>();
             } else if (member == "key") {
@@ -202,7 +203,8 @@ Replay Replay::Load(const std::filesystem::path& file) {
     return Parse(engine::ReadJsonText<ReplayError>(file), file.string());
 }
 
-ReplayPlayer::ReplayPlayer(const Replay& replay, PointFinder cannon) : replay_(replay), cannon_(std::move(cannon)) {}
+ReplayPlayer::ReplayPlayer(const Replay& replay, TapFinder find, TapLister list)
+    : replay_(replay), find_(std::move(find)), list_(std::move(list)) {}
 
 void ReplayPlayer::Prepare(int64_t step, engine::RawInput& raw) {
     if (releaseTap_) {
@@ -224,11 +226,8 @@ void ReplayPlayer::Apply(const ReplayInput& input, engine::RawInput& raw) {
             raw.pointerDown = false;
             return;
         case ReplayInput::Kind::Tap: {
-            const std::optional<glm::vec2> at = cannon_ ? cannon_() : std::nullopt;
-            if (!at)
-                throw ReplayError(replay_.source + ": input[" + std::to_string(input.entry) + "]: tap \"" + input.name +
-                                  "\" at " + Seconds(input.at) + ", but the scene has no " + input.name +
-                                  " at that time");
+            const std::optional<glm::vec2> at = find_ ? find_(input.name) : std::nullopt;
+            if (!at) RefuseTap(input);
             raw.pointerDown = true;
             raw.pointerWorld = *at;
             ++raw.pointerPresses;
@@ -239,6 +238,20 @@ void ReplayPlayer::Apply(const ReplayInput& input, engine::RawInput& raw) {
             ++raw.backPresses;
             return;
     }
+}
+
+void ReplayPlayer::RefuseTap(const ReplayInput& input) const {
+    std::string why = "tap \"" + input.name + "\" at " + Seconds(input.at) + ", but ";
+    if (input.name == kCannonTap) {
+        why += "the scene has no cannon at that time";
+    } else {
+        why += "no button \"" + input.name + "\" can be tapped at that time (";
+        const std::vector<std::string> names = list_ ? list_() : std::vector<std::string>{};
+        if (names.empty()) why += "none can";
+        for (size_t i = 0; i < names.size(); ++i) why += (i ? ", \"" : "buttons that can: \"") + names[i] + "\"";
+        why += ")";
+    }
+    throw ReplayError(replay_.source + ": input[" + std::to_string(input.entry) + "]: " + why);
 }
 
 }  // namespace app

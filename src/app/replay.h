@@ -1,5 +1,5 @@
-// Replay files: scripted input for a headless level run (presses, releases, taps on named objects, keys) at
-// times of the game clock, and the times at which the match is dumped. The format is in docs/runner.md.
+// Replay files: scripted input for a headless run (presses, releases, taps on the cannon or on named buttons,
+// keys) at times of the run, and the times at which the state is dumped. The format is in docs/runner.md.
 #pragma once
 
 #include <cstdint>
@@ -21,21 +21,21 @@ struct ReplayError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Steps are 1/60 s of game time; step k (from 1) runs at time k/60 s since the game scene opened.
+// Steps are 1/60 s; step k (from 1, the run's first step) runs at time k/60 s of the run. In a run that stays
+// in the scene it opened (a level run) that is the game clock.
 double StepTime(int64_t step);
 // The first step whose time is at or after `seconds` (never before step 1).
 int64_t StepAt(double seconds);
 
 struct ReplayInput {
     enum class Kind { Press, Release, Tap, Key };
-    static constexpr std::string_view TAP_CANNON = "cannon";
     static constexpr std::string_view KEY_BACK = "back";
 
     size_t entry = 0;  // position in "input", for messages
     double at = 0.0;
     Kind kind = Kind::Press;
     glm::vec2 point{0.0f, 0.0f};  // Press: world units
-    std::string name;             // Tap: the object; Key: the key
+    std::string name;             // Tap: "cannon" or a button's tap name; Key: the key
 };
 
 struct Replay {
@@ -50,21 +50,26 @@ struct Replay {
 };
 
 // Plays a replay's input: the finger stays where the last press put it until a release, a tap holds the
-// named object for one step and lets go in the next, a key is pressed for one step.
+// cannon or the named button for one step and lets go in the next, a key is pressed for one step.
 class ReplayPlayer : public InputDriver {
 public:
-    // Where the cannon's press area is now, in world units; none while the scene has no cannon.
-    using PointFinder = std::function<std::optional<glm::vec2>()>;
+    // Where a tap on `name` ("cannon" or a tap name) lands now, in world units; none when nothing of that name
+    // can be tapped now.
+    using TapFinder = std::function<std::optional<glm::vec2>(std::string_view name)>;
+    // The tap names of the buttons that can be tapped now, for the message of a tap that cannot.
+    using TapLister = std::function<std::vector<std::string>()>;
 
-    ReplayPlayer(const Replay& replay, PointFinder cannon);
-    // Throws ReplayError when a tap names an object the scene does not have at that time.
+    ReplayPlayer(const Replay& replay, TapFinder find, TapLister list);
+    // Throws ReplayError when a tap names something that cannot be tapped at that time.
     void Prepare(int64_t step, engine::RawInput& raw) override;
 
 private:
     void Apply(const ReplayInput& input, engine::RawInput& raw);
+    [[noreturn]] void RefuseTap(const ReplayInput& input) const;
 
     const Replay& replay_;
-    PointFinder cannon_;
+    TapFinder find_;
+    TapLister list_;
     size_t next_ = 0;
     bool releaseTap_ = false;
 };

@@ -1,4 +1,4 @@
-// The headless loop. A level run goes through the real game scene and nothing else: the replay only sets the
+// The headless loop. A run goes through the real scenes and nothing else: the replay or the bot only sets the
 // finger and the keys before each step, and every reading is taken after the step from what the scene holds.
 #include "app/runner.h"
 
@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "app/bot_driver.h"
+#include "app/frame_stats.h"
 #include "app/game.h"
 #include "app/replay.h"
+#include "app/screen.h"
 #include "app/state_dump.h"
 #include "app/sweep.h"
 #include "engine/engine.h"
@@ -20,8 +22,6 @@
 #include "platform/sdl/sdl_text.h"
 #include "progress/currency_controller.h"
 #include "progress/cutils.h"
-#include "shooter/ball_shooter.h"
-#include "shooter/ui_event.h"
 
 namespace app {
 namespace {
@@ -43,34 +43,29 @@ private:
 };
 
 // The match controller stamps every shot with its game time; a new stamp after a step is a new shot (one
-// step fires at most one ball).
+// step fires at most one ball). A new controller (the scene loaded again) starts stamps of its own: the
+// first look at it takes its starting stamp and counts nothing.
 class ShotCounter {
 public:
-    // Before the first step: the stamp the controller starts with.
-    void Start() {
-        if (MainController::instance) last_ = MainController::instance->LastShootTime();
-    }
     void Observe() {
-        const MainController* match = MainController::instance;
-        if (!match || match->LastShootTime() == last_) return;
+        MainController* match = MainController::instance;
+        if (!match) return;
+        if (seen_.get() != match) {
+            seen_ = match;
+            last_ = match->LastShootTime();
+            return;
+        }
+        if (match->LastShootTime() == last_) return;
         last_ = match->LastShootTime();
         ++shots_;
     }
     int Shots() const { return shots_; }
 
 private:
+    engine::Ref<MainController> seen_;
     float last_ = 0.0f;
     int shots_ = 0;
 };
-
-// The cannon's press area as the shooter built it (its pivot when it has none), in world units.
-std::optional<glm::vec2> CannonPressPoint() {
-    const BallShooter* shooter = BallShooter::instance;
-    if (!shooter) return std::nullopt;
-    const engine::GameObject& area = shooter->uiEvent ? shooter->uiEvent->gameObject() : shooter->CannonBase();
-    const glm::vec3 p = area.Position();
-    return glm::vec2(p.x, p.y);
-}
 
 const char* Outcome(const MainController* match) {
     if (!match || match->status != MainController::Status::Completed) return "running";
@@ -81,22 +76,33 @@ bool LevelEnded() {
     return MainController::instance && MainController::instance->status == MainController::Status::Completed;
 }
 
-class LevelRun {
+// One headless run from the scene the game opened: at a level, or at the home screen (or the chain demo).
+// Time is the run's: step k of the run is at k/60 s, whatever scenes it went through.
+class HeadlessRun {
 public:
-    LevelRun(Game& game, const Options& options, const std::optional<Replay>& replay)
+    HeadlessRun(Game& game, const Options& options, const std::optional<Replay>& replay)
         : game_(game), options_(options), replay_(replay) {
-        if (replay_) driver_ = std::make_unique<ReplayPlayer>(*replay_, CannonPressPoint);
-        if (options_.autoplay) driver_ = std::make_unique<BotDriver>(game_.Engine());
+        engine::Engine& engine = game_.Engine();
+        if (replay_)
+            driver_ = std::make_unique<ReplayPlayer>(
+                *replay_, [&engine](std::string_view name) { return TapPointOf(engine, name); },
+                [&engine] { return TappableNames(engine); });
+        if (options_.autoplay)
+            driver_ = std::make_unique<BotDriver>(
+                engine, options_.PlaysLevel() ? BotDriver::Mode::Level : BotDriver::Mode::Campaign);
     }
 
     // The exit code; the summary line is printed to `summary` (unless the level did not start).
     int Run(std::string& summary) {
         const int64_t limit = StepLimit(options_).value_or(kDefaultHeadlessSteps);
+        const bool level = options_.PlaysLevel();
         int64_t step = 0;
-        shots_.Start();
+        shots_.Observe();  // the stamp the controller starts with
+        stats_.Start();
         while (step < limit && !game_.Engine().QuitRequested()) {
             RunStep(++step);
-            if (step == 1 && !CheckLevelLoaded()) return 1;
+            stats_.Frame(1);
+            if (step == 1 && level && !CheckLevelLoaded()) return 1;
             TakeDueDumps(step);
             if (options_.untilEnd && LevelEnded()) break;
         }
@@ -104,9 +110,11 @@ public:
         ReportMissedDumps(step);
         bool ok = WriteDumps();
         if (!options_.screenshot.empty()) ok = WriteScreenshot(game_.Engine(), options_.screenshot) && ok;
-        summary = Summary();
+        summary = level ? LevelSummary(step) : game_.Summary(step);
         return ok ? 0 : 1;
     }
+
+    const FrameStats& Stats() const { return stats_; }
 
 private:
     void RunStep(int64_t step) {
@@ -135,12 +143,12 @@ private:
         if (!Dumping() || !replay_) return;
         const std::vector<double>& times = replay_->dumpTimes;
         for (; nextDump_ < times.size() && StepAt(times[nextDump_]) <= step; ++nextDump_)
-            dumps_.push_back(MatchDump(step));
+            dumps_.push_back(StateDump(game_.Engine(), step));
     }
 
     void TakeEndDump(int64_t lastStep) {
         if (!Dumping()) return;
-        if (!replay_ || replay_->dumpAtEnd) dumps_.push_back(MatchDump(lastStep));
+        if (!replay_ || replay_->dumpAtEnd) dumps_.push_back(StateDump(game_.Engine(), lastStep));
     }
 
     void ReportMissedDumps(int64_t lastStep) const {
@@ -160,7 +168,7 @@ private:
         return false;
     }
 
-    std::string Summary() const {
+    std::string LevelSummary(int64_t steps) const {
         const MainController* match = MainController::instance;
         nlohmann::ordered_json j;
         j["level"] = match ? match->level : options_.level.value_or(1);
@@ -168,7 +176,7 @@ private:
         j["outcome"] = Outcome(match);
         j["score"] = ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
         j["stars"] = match ? match->numStars : 0;
-        j["frames"] = game_.Engine().Clock().frameCount;
+        j["frames"] = steps;
         j["shots"] = shots_.Shots();
         j["fallen"] = match ? match->numBallFallHoles : 0;
         j["balance"] = CurrencyController::GetBalance();
@@ -181,35 +189,26 @@ private:
     std::unique_ptr<InputDriver> driver_;
     engine::RawInput raw_;
     ShotCounter shots_;
+    FrameStats stats_;
     nlohmann::ordered_json dumps_ = nlohmann::ordered_json::array();
     size_t nextDump_ = 0;
 };
 
-int RunLevel(const Options& options) {
+// A run of this process (not of a sweep): the replay read before the slow start-up, then the game from its
+// first scene, the summary line and, when asked, the frame statistics.
+int RunGame(const Options& options) {
     std::optional<Replay> replay;
-    if (!options.replay.empty()) replay = Replay::Load(options.replay);  // before the slow start-up
+    if (!options.replay.empty()) replay = Replay::Load(options.replay);
     Game game(options);
     HeadlessCalendar calendar(game.Engine());
     HeadlessFonts fonts(game.Engine());
     game.Start();
     std::string summary;
-    const int code = PlayLevel(game, options, replay, summary);
+    HeadlessRun run(game, options, replay);
+    const int code = run.Run(summary);
     if (!summary.empty()) std::printf("%s\n", summary.c_str());
+    if (options.frameStats) std::printf("%s\n", run.Stats().Line().c_str());
     return code;
-}
-
-// Any other headless run (the home screen, the chain demo): steps, an optional screenshot, the scene summary.
-int RunScenes(const Options& options) {
-    Game game(options);
-    HeadlessCalendar calendar(game.Engine());
-    HeadlessFonts fonts(game.Engine());
-    game.Start();
-    const int64_t limit = StepLimit(options).value_or(kDefaultHeadlessSteps);
-    for (int64_t i = 0; i < limit && !game.Engine().QuitRequested(); ++i) game.Engine().Step();
-    bool ok = true;
-    if (!options.screenshot.empty()) ok = WriteScreenshot(game.Engine(), options.screenshot);
-    std::printf("%s\n", game.Summary().c_str());
-    return ok ? 0 : 1;
 }
 
 }  // namespace
@@ -222,7 +221,7 @@ HeadlessCalendar::HeadlessCalendar(engine::Engine& engine) : engine_(engine) {
 HeadlessCalendar::~HeadlessCalendar() { CUtils::currentTimeSource.In(engine_.Locals()) = nullptr; }
 
 int PlayLevel(Game& game, const Options& options, const std::optional<Replay>& replay, std::string& summary) {
-    return LevelRun(game, options, replay).Run(summary);
+    return HeadlessRun(game, options, replay).Run(summary);
 }
 
 std::optional<int64_t> StepLimit(const Options& o) {
@@ -247,7 +246,7 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
 int RunHeadless(const Options& options) {
     try {
         if (options.Sweeps()) return RunSweep(options);
-        return options.PlaysLevel() ? RunLevel(options) : RunScenes(options);
+        return RunGame(options);
     } catch (const ReplayError& e) {
         std::fprintf(stderr, "chainpop: %s\n", e.what());
         return 1;

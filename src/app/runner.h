@@ -1,6 +1,6 @@
-// The headless runner: the game run in fixed 1/60 s steps without a window. A level run opens the game scene
-// at a level, feeds it a replay's input (or none), writes match dumps, and ends with one JSON summary line.
-// The contract is described in docs/runner.md.
+// The headless runner: the game run in fixed 1/60 s steps without a window. A run opens the game scene at a
+// level or the home screen, feeds it a replay's input, the bot's or none, writes state dumps, and ends with
+// one JSON summary line. The contract is described in docs/runner.md.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +34,8 @@ private:
     engine::Engine& engine_;
 };
 
-// Plays a started level run to the end the options set (dumps and screenshot included) and returns the exit
-// code; `summary` gets the closing summary line, or stays empty when the level did not start.
+// Plays a started run to the end the options set (dumps and screenshot included) and returns the exit code;
+// `summary` gets the closing summary line, or stays empty when the level did not start.
 int PlayLevel(Game& game, const Options& options, const std::optional<Replay>& replay, std::string& summary);
 
 // The steps the options allow at most (--frames, --seconds, the --until end cap); none when they set no

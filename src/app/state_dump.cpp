@@ -6,13 +6,16 @@
 #include <cmath>
 
 #include "app/replay.h"
+#include "app/screen.h"
 #include "chain/game_state.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "engine/engine.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "progress/currency_controller.h"
 #include "progress/utils.h"
+#include "scenes/scenes.h"
 #include "shooter/ball_shooter.h"
 
 namespace app {
@@ -83,23 +86,13 @@ json BoostersDump() {
     return counts;
 }
 
-}  // namespace
-
-double Rounded(double value) {
-    static const double scale = std::pow(10.0, kDumpDecimals);
-    const double r = std::round(value * scale) / scale;
-    return r == 0.0 ? 0.0 : r;
-}
-
-json MatchDump(int64_t frame) {
+// The match's members, in the game scene only.
+void MatchFields(json& dump) {
     const MainController* match = MainController::instance;
     json chains = json::array();
     if (match)
         for (const auto& chain : match->sphereControllers)
             if (chain) chains.push_back(ChainDump(*chain));
-    json dump;
-    dump["time"] = Rounded(StepTime(frame));
-    dump["frame"] = frame;
     dump["level"] = match ? match->level : 0;
     dump["status"] = StatusText(match ? match->status : MainController::Status::Playing);
     dump["isWin"] = match && match->isWin;
@@ -111,6 +104,27 @@ json MatchDump(int64_t frame) {
     dump["pauseGame"] = GameState::pauseGame.get();
     dump["shooter"] = ShooterDump();
     dump["chains"] = std::move(chains);
+}
+
+}  // namespace
+
+double Rounded(double value) {
+    static const double scale = std::pow(10.0, kDumpDecimals);
+    const double r = std::round(value * scale) / scale;
+    return r == 0.0 ? 0.0 : r;
+}
+
+json StateDump(const engine::Engine& engine, int64_t frame) {
+    const int scene = engine.ActiveSceneIndex();
+    json dump;
+    dump["time"] = Rounded(StepTime(frame));
+    dump["frame"] = frame;
+    dump["scene"] = scene;
+    json dialogs = json::array();
+    for (DialogType type : OpenDialogTypes()) dialogs.push_back(std::string(DialogTypeName(type, scene)));
+    dump["dialogs"] = std::move(dialogs);
+    dump["buttons"] = TappableNames(engine);
+    if (scene == scenes::kGame) MatchFields(dump);
     dump["balance"] = CurrencyController::GetBalance();
     dump["boosters"] = BoostersDump();
     return dump;

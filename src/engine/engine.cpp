@@ -252,18 +252,23 @@ int Engine::Advance(double realSeconds) {
     return steps;
 }
 
-void Engine::PointerPass() {
+UiElement* Engine::UiElementAt(glm::vec2 world) const {
     UiElement* top = nullptr;
     float topZ = 0;
     for (UiElement* e : ui_) {
         if (!e->IsActiveAndEnabled() || e->gameObject().IsDestroying() || !e->blocksPointer) continue;
-        if (!e->Contains(input_.world)) continue;
+        if (!e->Contains(world)) continue;
         const float z = e->gameObject().Position().z;
         if (!top || z <= topZ) {
             top = e;
             topZ = z;
         }
     }
+    return top;
+}
+
+void Engine::PointerPass() {
+    UiElement* top = UiElementAt(input_.world);
     input_.overUi = top != nullptr;
 
     UiElement* pressed = pressedUiLife_.expired() ? nullptr : pressedUi_;

@@ -137,6 +137,10 @@ public:
     glm::vec2 CanvasToWorld(glm::vec2 canvas) const;
     glm::vec2 WorldToCanvas(glm::vec2 world) const;
 
+    // The interface element a press at `world` would land on now, as the pointer pass picks it (the active
+    // element that blocks the pointer there nearest the viewer); null when the press would reach the field.
+    UiElement* UiElementAt(glm::vec2 world) const;
+
     // --- Registration by components (not for game code)
     void RegisterRenderer(Renderer& r);
     void UnregisterRenderer(Renderer& r);

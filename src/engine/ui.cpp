@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/draw_list.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -53,6 +54,34 @@ void Button::OnRelease(glm::vec2, bool inside) {
 }
 
 void Button::OnDisable() { SetHeldLook(false); }
+
+glm::vec2 TapPoint(const Button& button) {
+    const glm::vec3 p = button.gameObject().Position();
+    return {p.x, p.y};
+}
+
+bool CanBeTapped(const Button& button) {
+    if (button.tapName.empty() || !button.interactable || !button.IsActiveAndEnabled() ||
+        button.gameObject().IsDestroying())
+        return false;
+    const glm::vec2 at = TapPoint(button);
+    if (!(std::fabs(at.x) <= kWorldHalfWidth && std::fabs(at.y) <= kWorldHalfHeight)) return false;  // off the screen
+    return button.engine().UiElementAt(at) == &button;
+}
+
+std::vector<Button*> TappableButtons(const Engine& engine) {
+    std::vector<Button*> out;
+    for (Button* b : engine.FindObjectsOfType<Button>())
+        if (CanBeTapped(*b)) out.push_back(b);
+    return out;
+}
+
+Button* TappableButton(const Engine& engine, std::string_view tapName) {
+    Button* best = nullptr;
+    for (Button* b : TappableButtons(engine))
+        if (b->tapName == tapName && (!best || b->gameObject().Position().z < best->gameObject().Position().z)) best = b;
+    return best;
+}
 
 float ScrollArea::Offset() const { return content ? content->localPosition.y : 0; }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object.h"
@@ -52,6 +53,18 @@ private:
     bool held_ = false;
     glm::vec3 restScale_{1, 1, 1};
 };
+
+// Buttons by their tapName, for scripted input. A button can be tapped now when it has a tapName, is active
+// and interactable, its centre is on the screen and a press at its centre lands on it (Engine::UiElementAt):
+// a button behind a dialog's overlay or under another element cannot.
+bool CanBeTapped(const Button& button);
+// Every button that can be tapped now, in creation order.
+std::vector<Button*> TappableButtons(const Engine& engine);
+// The button named `tapName` that can be tapped now (the one nearest the viewer when several can); null
+// when none can.
+Button* TappableButton(const Engine& engine, std::string_view tapName);
+// Where a tap on the button lands: its centre, in world units.
+glm::vec2 TapPoint(const Button& button);
 
 // A vertical scroll area: dragging moves `content` (a child object) up and down within
 // [minOffset, maxOffset]; letting go keeps the motion with inertia, slowing down by `deceleration` per second.

@@ -129,9 +129,11 @@ D& AddDialog(engine::GameObject& root, engine::TextRenderer* title, engine::Text
 
 // A round toggle: the on/off icon on its own sprite (which the toggle switches), the button face behind it.
 template <class Toggle>
-Toggle& MakeToggle(engine::Engine& e, std::string name, std::string_view onIcon, std::string_view offIcon,
-                   glm::vec3 pos, float diameter, std::string_view color, engine::GameObject& parent) {
+Toggle& MakeToggle(engine::Engine& e, std::string name, std::string tapName, std::string_view onIcon,
+                   std::string_view offIcon, glm::vec3 pos, float diameter, std::string_view color,
+                   engine::GameObject& parent) {
     engine::GameObject& o = MakeToggleButton(e, std::move(name), onIcon, pos, diameter, color, &parent);
+    o.GetComponent<engine::Button>()->tapName = std::move(tapName);
     return o.AddComponentWith<Toggle>([&](Toggle& t) {
         t.on = Pic(e, onIcon);
         t.off = Pic(e, offIcon);
@@ -149,10 +151,13 @@ Answers MakeAnswers(engine::Engine& e, engine::GameObject& root, float y, std::s
     const glm::vec2 size{230, 92};
     if (no.empty()) {
         a.yes = &MakeButton(e, "Ok", std::move(yes), {0, y, -0.02f}, size, "green", [] {}, &root);
+        a.yes->tapName = "ok";
         return a;
     }
     a.yes = &MakeButton(e, "Yes", std::move(yes), {-1.3f, y, -0.02f}, size, "green", [] {}, &root);
     a.no = &MakeButton(e, "No", std::move(no), {1.3f, y, -0.02f}, size, "red", [] {}, &root);
+    a.yes->tapName = "yes";
+    a.no->tapName = "no";
     return a;
 }
 
@@ -198,33 +203,36 @@ engine::GameObject& MakePauseDialog(engine::Engine& e) {
         float x, y, diameter;
         const char* color;
         const char* caption;
+        const char* tapName;
     };
     const Row rows[] = {
-        {"Replay", "Replay", -1.8f, 0.95f, 132, "orange", "Replay"},
-        {"Resume", "Resume", 0.0f, 1.05f, 172, "green", "Resume"},
-        {"Map", "Map", 1.8f, 0.95f, 132, "blue", "Map"},
+        {"Replay", "Replay", -1.8f, 0.95f, 132, "orange", "Replay", "replay"},
+        {"Resume", "Resume", 0.0f, 1.05f, 172, "green", "Resume", "resume"},
+        {"Map", "Map", 1.8f, 0.95f, 132, "blue", "Map", "map"},
     };
     engine::Button* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
         const Row& r = rows[i];
         buttons[i] = &MakeRoundButton(e, r.name, art::DialogIconName(r.icon), {r.x, r.y, -0.02f}, r.diameter, r.color,
                                       [] {}, &root);
+        buttons[i]->tapName = r.tapName;
         InkLabel(e, std::string(r.name) + "Caption", r.caption, {r.x, -0.12f, -0.02f}, 32, root);
     }
     engine::GameObject& rule = e.CreateObject("Rule", &root);
     rule.localPosition = {0, -0.72f, -0.01f};
     rule.AddComponent<engine::PanelRenderer>(glm::vec2{4.4f, 0.05f}, engine::Color::Rgb(0xB9AEE6), 0.025f).order = 1;
 
-    auto& music = MakeToggle<ButtonMusicToggle>(e, "Music", art::DialogIconName("MusicOn"),
+    auto& music = MakeToggle<ButtonMusicToggle>(e, "Music", "music", art::DialogIconName("MusicOn"),
                                                 art::DialogIconName("MusicOff"), {-1.0f, -1.65f, -0.02f}, 116,
                                                 "purple", root);
-    auto& sound = MakeToggle<ButtonSoundToggle>(e, "Sound", art::DialogIconName("SoundOn"),
+    auto& sound = MakeToggle<ButtonSoundToggle>(e, "Sound", "sound", art::DialogIconName("SoundOn"),
                                                 art::DialogIconName("SoundOff"), {1.0f, -1.65f, -0.02f}, 116,
                                                 "purple", root);
     InkLabel(e, "MusicCaption", "Music", {-1.0f, -2.5f, -0.02f}, 30, root);
     InkLabel(e, "SoundCaption", "Sound", {1.0f, -2.5f, -0.02f}, 30, root);
     engine::Button& close = MakeRoundButton(e, "Close", art::DialogIconName("Close"),
                                             {panel.x / 2 - 0.2f, panel.y / 2 - 0.25f, -0.03f}, 92, "red", [] {}, &root);
+    close.tapName = "close";
 
     PauseDialog& dialog = AddDialog<PauseDialog>(root, &frame.title, nullptr, [&](PauseDialog& d) {
         d.music = &music;

@@ -162,6 +162,7 @@ TopBar MakeTopBar(engine::Engine& e) {
 
     engine::Button& pause = MakeRoundButton(e, "pause", art::DialogIconName("Pause"), kPausePos, kPauseDiameter,
                                             "purple", [] {});
+    pause.tapName = "pause";
     pause.gameObject().AddComponent<ButtonPause>();
     return {score, progress};
 }

@@ -25,6 +25,13 @@ bool DialogController::Gone(const engine::Ref<Dialog>& entry) {
     return !entry || entry->gameObject().IsDestroying() || entry->IsClosing();
 }
 
+std::vector<const Dialog*> DialogController::OpenDialogs() const {
+    std::vector<const Dialog*> open;
+    for (const engine::Ref<Dialog>& entry : dialogs)
+        if (!Gone(entry)) open.push_back(entry.get());
+    return open;
+}
+
 void DialogController::DropGoneEntries() { std::erase_if(dialogs, Gone); }
 
 Dialog* DialogController::GetDialog(DialogType type) {

@@ -56,6 +56,8 @@ public:
 
     // The dialog on screen, when there is one and it has not been destroyed.
     Dialog* Current() const;
+    // The stack as it stands for the player, bottom first: without the entries that have gone or are closing.
+    std::vector<const Dialog*> OpenDialogs() const;
 
 private:
     // A new copy of `type` with its title and message filled in, or null.

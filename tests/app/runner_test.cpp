@@ -131,9 +131,12 @@ TEST(Runner, RefusesWhatItCannotRun) {
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
     EXPECT_NE(missing.output.find("Level_999.json"), std::string::npos) << missing.output;
 
-    const auto noLevel = RunChainpop("--headless --replay " + kReplay + data);
+    const auto noLevel = RunChainpop("--headless --until end" + data);
     EXPECT_NE(noLevel.exitCode, 0) << noLevel.output;
-    EXPECT_NE(noLevel.output.find("--level"), std::string::npos) << noLevel.output;
+    EXPECT_NE(noLevel.output.find("--until: needs --level N"), std::string::npos) << noLevel.output;
+    const auto window = RunChainpop("--replay " + kReplay + data);
+    EXPECT_NE(window.exitCode, 0) << window.output;
+    EXPECT_NE(window.output.find("--replay: needs --headless"), std::string::npos) << window.output;
 }
 
 struct BadReplay {
@@ -177,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"PressJustOffTheTop", R"({"input": [{"at": 1, "press": [0, 6.5]}]})", "input[0]: 'press' [0,6.5] is off the screen"},
         BadReplay{"AtBeyondDoubles", R"({"input": [{"at": 1e400, "release": true}]})", "not valid JSON"},
         BadReplay{"ReleaseFalse", R"({"input": [{"at": 1, "release": false}]})", "input[0]: 'release' must be true"},
-        BadReplay{"TapUnknownObject", R"({"input": [{"at": 1, "tap": "button"}]})",
-                  "input[0]: 'tap' names an object: \"cannon\", got \"button\""},
+        BadReplay{"TapNotAName", R"({"input": [{"at": 1, "tap": 5}]})",
+                  "input[0]: 'tap' names what is tapped: \"cannon\" or a button's tap name, got 5"},
+        BadReplay{"TapEmptyName", R"({"input": [{"at": 1, "tap": ""}]})", "input[0]: 'tap' names what is tapped"},
         BadReplay{"UnknownKey", R"({"input": [{"at": 1, "key": "escape"}]})", "input[0]: 'key' names a key"},
         BadReplay{"UnknownEntryMember", R"({"input": [{"at": 1, "hold": true}]})", "input[0]: unknown member 'hold'"},
         BadReplay{"OutOfOrder", R"({"input": [{"at": 2, "release": true}, {"at": 1, "release": true}]})",
@@ -196,7 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"DumpOutOfOrder", R"({"dump": [4, 2]})", "dump[1]: 2 is before"},
         // Well formed, but the cannon is built only when the level starts, in the first step.
         BadReplay{"TapBeforeTheCannonExists", R"({"input": [{"at": 0, "tap": "cannon"}]})",
-                  "input[0]: tap \"cannon\" at 0.0000 s, but the scene has no cannon"}),
+                  "input[0]: tap \"cannon\" at 0.0000 s, but the scene has no cannon"},
+        // Buttons are found when the tap takes effect: only one a finger could press there and then.
+        BadReplay{"TapAButtonNotOnScreen", R"({"input": [{"at": 0.5, "tap": "shop"}]})",
+                  "input[0]: tap \"shop\" at 0.5000 s, but no button \"shop\" can be tapped at that time "
+                  "(buttons that can: \"pause\")"},
+        BadReplay{"TapAButtonBehindADialogsOverlay",
+                  R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "tap": "pause"}]})",
+                  "input[1]: tap \"pause\" at 0.9000 s, but no button \"pause\" can be tapped at that time "
+                  "(buttons that can: \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"}),
     [](const testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 
 TEST(Runner, UnreadableReplayFileIsNamed) {
@@ -228,11 +240,18 @@ TEST(Runner, ReplaysThatAreNoPlainFileOrTooDeepAreRefused) {
 
 TEST(Runner, TheBotWinsLevelOneToTheEnd) {
     TempDir dir;
-    const auto run = RunChainpop("--headless --level 1 --seed 1 --autoplay --until end --data-dir " +
-                                 (dir / "data").string());
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const auto run = RunChainpop("--headless --level 1 --seed 1 --autoplay --until end" + data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto summary = nlohmann::json::parse(run.output.substr(run.output.rfind('{')));
     EXPECT_EQ(summary["outcome"], "win") << run.output;
     EXPECT_GT(summary["shots"].get<int>(), 5);
     EXPECT_GT(summary["stars"].get<int>(), 0);
+
+    // A run without a level sums up the stored progress: the next level unlocked, the stars kept.
+    const auto home = RunChainpop("--headless --frames 1" + data);
+    ASSERT_EQ(home.exitCode, 0) << home.output;
+    const auto progress = nlohmann::json::parse(home.output.substr(home.output.rfind('{')));
+    EXPECT_EQ(progress["unlocked"], 2) << home.output;
+    EXPECT_EQ(progress["stars"], summary["stars"]) << home.output;
 }

@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSweep{"WithADump", "--autoplay --levels 1 --dump-state d.json", "--dump-state excludes --levels"},
         RefusedSweep{"WithAScreenshot", "--autoplay --levels 1 --screenshot s.png", "--screenshot excludes --levels"},
         RefusedSweep{"WithADataFolder", "--autoplay --levels 1 --data-dir d", "--data-dir excludes --levels"},
+        RefusedSweep{"WithFrameStats", "--autoplay --levels 1 --frame-stats", "--frame-stats excludes --levels"},
         RefusedSweep{"WithAStepLimit", "--autoplay --levels 1 --frames 10", "--frames excludes --levels"},
         RefusedSweep{"WithAReplay", "--levels 1 --replay r.json", "--replay excludes --levels"},
         RefusedSweep{"JobsAlone", "--autoplay --level 1 --jobs 2", "--jobs: needs a sweep (--levels or --seeds)"},

@@ -114,7 +114,10 @@ TEST_F(DialogScene, AnEntryWhoseDialogHasGoneIsNeverShownAgain) {
     Run(0.5);
     EXPECT_FALSE(a);
     ASSERT_EQ(manager->dialogs.size(), 3u);
+    // What the player has open is the stack without the gone entry; a closing dialog is no longer open.
+    EXPECT_EQ(manager->OpenDialogs(), (std::vector<const Dialog*>{z.get(), b.get()}));
     b->Close();
+    EXPECT_EQ(manager->OpenDialogs(), (std::vector<const Dialog*>{z.get()}));
     Run(0.5);
     EXPECT_EQ(manager->Current(), z.get()) << "the one below the gone entry";
     EXPECT_TRUE(z->IsShowing());

@@ -1,0 +1,108 @@
+// The screens around the game are played through their buttons' tap names, like a replay's taps: a press
+// on the centre of a button a finger could reach there, and a release in the next step.
+#include "app/bot_driver.h"
+
+#include <algorithm>
+
+#include "app/screen.h"
+#include "engine/engine.h"
+#include "match/main_controller.h"
+#include "progress/level_controller.h"
+#include "scenes/scenes.h"
+
+namespace app {
+namespace {
+
+bool LevelWon() {
+    const MainController* match = MainController::instance;
+    return match && match->status == MainController::Status::Completed && match->outcome.isWin;
+}
+
+}  // namespace
+
+BotDriver::BotDriver(engine::Engine& engine, Mode mode) : engine_(engine), mode_(mode) {}
+
+void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
+    // The bot counts in the steps of the scene it plays, and every scene load restarts them: each match
+    // (a new match controller) gets a fresh bot.
+    MainController* match = MainController::instance;
+    if (!bot_ || playing_.get() != match) {
+        bot_ = std::make_unique<bot::Autoplay>();
+        playing_ = match;
+    }
+    if (releaseNext_) {  // the second step of a tap
+        releaseNext_ = false;
+        raw.pointerDown = false;
+        return;
+    }
+    std::vector<std::string> wanted = Wanted();
+    if (wanted.empty()) {
+        wanted_.clear();
+        if (engine_.ActiveSceneIndex() == scenes::kGame) {
+            raw = bot_->NextInput(engine_);
+        } else {
+            raw.pointerDown = false;
+        }
+        return;
+    }
+    if (wanted != wanted_) {
+        wanted_ = std::move(wanted);
+        waited_ = 0;
+    }
+    raw.pointerDown = false;  // the finger stays up through the pause, so the tap is a fresh press
+    if (++waited_ <= kTapPauseSteps) return;
+    for (const std::string& name : wanted_) {
+        if (name == kBackKey) {
+            ++raw.backPresses;
+            waited_ = 0;
+            return;
+        }
+        if (const std::optional<glm::vec2> at = TapPointOf(engine_, name)) {
+            raw.pointerDown = true;
+            raw.pointerWorld = *at;
+            ++raw.pointerPresses;
+            releaseNext_ = true;
+            waited_ = 0;  // the same aim again only after another pause: the tap may take a while to show
+            return;
+        }
+    }
+    // Nothing of it can be tapped yet (a dialog still coming in, a fade): look again next step.
+}
+
+std::vector<std::string> BotDriver::Wanted() const {
+    const int scene = engine_.ActiveSceneIndex();
+    const std::vector<DialogType> dialogs = OpenDialogTypes();
+    if (!dialogs.empty()) return WantedOnDialog(dialogs.back(), scene);
+    if (mode_ == Mode::Level) return {};
+    if (scene == scenes::kHome) return {"play"};
+    if (scene == scenes::kMap) {
+        int level = LevelController::GetUnlockLevel();
+        if (const int last = LastLevelButton(engine_); last > 0) level = std::min(level, last);
+        return {"level-" + std::to_string(level)};
+    }
+    return {};
+}
+
+std::vector<std::string> BotDriver::WantedOnDialog(DialogType top, int scene) const {
+    // The continue offer: giving up ends the level as lost, so a level run always comes to its end.
+    if (top == DialogType::PromoteQuit && scene == scenes::kGame) return {"no"};
+    if (mode_ == Mode::Level) return {};
+    switch (top) {
+        case DialogType::Complete:
+            // After the last level there may be no "next": the map then offers the last level again.
+            if (LevelWon()) return {"next", "map"};
+            return {"replay"};
+        case DialogType::Pause: return {"resume"};
+        case DialogType::Ok: return {"ok"};
+        case DialogType::QuitGame:  // stay in the game
+        case DialogType::YesNo:
+        case DialogType::Rate:  // later
+        case DialogType::PromoteQuit: return {"no"};
+        case DialogType::Shop: return {"close"};
+        case DialogType::Settings:
+        case DialogType::InviteFriends: break;
+    }
+    return {kBackKey};
+}
+
+}  // namespace app

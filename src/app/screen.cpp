@@ -1,0 +1,74 @@
+#include "app/screen.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "scenes/scenes.h"
+#include "shell/dialog_controller.h"
+#include "shooter/ball_shooter.h"
+#include "shooter/ui_event.h"
+
+namespace app {
+
+std::optional<glm::vec2> CannonPressPoint() {
+    const BallShooter* shooter = BallShooter::instance;
+    if (!shooter) return std::nullopt;
+    const engine::GameObject& area = shooter->uiEvent ? shooter->uiEvent->gameObject() : shooter->CannonBase();
+    const glm::vec3 p = area.Position();
+    return glm::vec2(p.x, p.y);
+}
+
+std::optional<glm::vec2> TapPointOf(const engine::Engine& engine, std::string_view name) {
+    if (name == kCannonTap) return CannonPressPoint();
+    if (const engine::Button* button = engine::TappableButton(engine, name)) return engine::TapPoint(*button);
+    return std::nullopt;
+}
+
+std::vector<std::string> TappableNames(const engine::Engine& engine) {
+    std::vector<std::string> names;
+    for (const engine::Button* button : engine::TappableButtons(engine)) names.push_back(button->tapName);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::vector<DialogType> OpenDialogTypes() {
+    std::vector<DialogType> types;
+    if (const DialogController* dialogs = DialogController::instance)
+        for (const Dialog* dialog : dialogs->OpenDialogs()) types.push_back(dialog->dialogType);
+    return types;
+}
+
+std::string_view DialogTypeName(DialogType type, int scene) {
+    switch (type) {
+        case DialogType::QuitGame: return "QuitGame";
+        case DialogType::Pause: return "Pause";
+        case DialogType::Settings: return "Settings";
+        case DialogType::YesNo: return "YesNo";
+        case DialogType::Ok: return "Ok";
+        case DialogType::Shop: return "Shop";
+        case DialogType::InviteFriends: return "InviteFriends";
+        case DialogType::PromoteQuit: return scene == scenes::kGame ? "VideoBack" : "PromoteQuit";
+        case DialogType::Complete: return "Complete";
+        case DialogType::Rate: return "Rate";
+    }
+    return "?";
+}
+
+int LastLevelButton(const engine::Engine& engine) {
+    constexpr std::string_view kPrefix = "level-";
+    int last = 0;
+    for (const engine::Button* button : engine.FindObjectsOfType<engine::Button>()) {
+        const std::string_view name = button->tapName;
+        if (!name.starts_with(kPrefix)) continue;
+        int level = 0;
+        const char* end = name.data() + name.size();
+        const auto [stop, fault] = std::from_chars(name.data() + kPrefix.size(), end, level);
+        if (fault == std::errc() && stop == end) last = std::max(last, level);
+    }
+    return last;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// What the runner reads off the screen between two steps, the way a player sees it: the scene, the dialogs
+// open on it, the buttons a tap can reach, and where the cannon takes a press. The replay's taps, the dumps
+// and the autoplay's screens all read it here.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/dialog_type.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The replay's name for a tap on the cannon's press area (a collider, not a button).
+inline constexpr std::string_view kCannonTap = "cannon";
+
+// The cannon's press area as the shooter built it (its pivot when it has none), in world units; none while
+// the scene has no cannon.
+std::optional<glm::vec2> CannonPressPoint();
+
+// Where a tap on `name` lands now: the cannon's press area for "cannon", else the centre of the button of
+// that tap name that a press would reach (engine::TappableButton); none when nothing of that name can be
+// tapped now.
+std::optional<glm::vec2> TapPointOf(const engine::Engine& engine, std::string_view name);
+
+// The tap names of the buttons a press would reach now, sorted, each once.
+std::vector<std::string> TappableNames(const engine::Engine& engine);
+
+// The open dialogs of the running scene, bottom first (none without a dialog manager).
+std::vector<DialogType> OpenDialogTypes();
+
+// A dialog type's name in scene `scene`: the table's index 7 is the continue dialog ("VideoBack") in the
+// game scene and the promotion quit dialog ("PromoteQuit") elsewhere.
+std::string_view DialogTypeName(DialogType type, int scene);
+
+// The highest N of the "level-N" buttons in the scene (active ones, reachable or not), 0 when there is none.
+int LastLevelButton(const engine::Engine& engine);
+
+}  // namespace app
