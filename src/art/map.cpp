@@ -75,19 +75,18 @@ engine::Picture Ground() {
 
 // ---- the road ----
 
-// Across the road (|y| from the middle, 1 = the picture's edge): shade on the grass, a dark kerb, the sand.
+// Across the road (|y| from the middle, 1 = the picture's edge): a dark kerb, then the sand. Sections of it
+// overlap where the road bends, so nothing in it is see-through but its outermost pixels.
 engine::Picture Road() {
     Canvas c(size::kMapRoadW, size::kMapRoadH);
     c.SetView(vec2(size::kMapRoadW * 0.5f, size::kMapRoadH * 0.5f), size::kMapRoadH * 0.5f);
-    c.Fill([](vec2 p) { return std::abs(p.y) - 1.0f; }, [](vec2 p, float) {
+    c.Fill([](vec2 p) { return std::abs(p.y) - 0.9f; }, [](vec2 p, float) {
         const float a = std::abs(p.y);
-        const Color shade = Hex(0x1E3A12, 0.32f * Smooth(1.0f, 0.84f, a));
-        const Color kerb = Mix(Hex(0x9A6B3A), Hex(0x6E4722), Smooth(0.7f, 0.84f, a));
-        Color sand = Mix(Hex(0xF4DEA8), Hex(0xDDB877), Smooth(0.15f, 0.7f, a));
+        const Color kerb = Mix(Hex(0xA8773F), Hex(0x6A4420), Smooth(0.72f, 0.9f, a));
+        Color sand = Mix(Hex(0xF4DEA8), Hex(0xDDB877), Smooth(0.15f, 0.72f, a));
         // Two faint ruts worn by travellers.
         sand = Darken(sand, 0.06f * Smooth(0.1f, 0.0f, std::abs(a - 0.38f)));
-        Color col = Over(shade, kerb, Smooth(0.87f, 0.83f, a));
-        return Over(col, sand, Smooth(0.72f, 0.68f, a));
+        return Mix(kerb, sand, Smooth(0.76f, 0.72f, a));
     });
     return c.ToPicture();
 }

@@ -51,7 +51,7 @@ constexpr float kFirstLevelY = 330;  // clears the bottom bar and the stars unde
 constexpr float kLevelSpacing = 200;
 constexpr float kAboveLastLevel = 560;  // the road on to the flag, and room for the top bar over it
 constexpr float kFlagAboveLastLevel = 300;
-constexpr float kRoadWidth = 100;       // the road picture across, shade included
+constexpr float kRoadWidth = 104;       // the road picture across (the road itself is 0.9 of it)
 constexpr float kRoadStep = 14;         // length of one road section
 constexpr float kDashEvery = 46;
 constexpr float kButtonSize = 165;  // the plaque picture; the plaque itself is 0.8 of it
@@ -127,7 +127,7 @@ public:
         const float t = static_cast<float>(Time().time);
         const float breathe = 0.5f + 0.5f * std::sin(t * 2 * 3.14159265f / kBreathe);
         if (glow) {
-            glow->color.a = 0.55f + 0.4f * breathe;
+            glow->color.a = 0.6f + 0.4f * breathe;
             glow->gameObject().localScale = glm::vec3(0.92f + 0.12f * breathe, 0.92f + 0.12f * breathe, 1);
         }
         if (pulse) {
@@ -154,7 +154,7 @@ engine::GameObject& MakeLevelHighlight(engine::Engine& e) {
     engine::GameObject& root = e.CreateObject("StarEffect");
     LevelHighlight& look = root.AddComponent<LevelHighlight>();
     // The glow goes behind the button it marks (the effect itself sits one unit in front of it).
-    look.glow = &Sprite(e, "Glow", art::pic::kMapGlow, {280, 280}, {0, 0, 1.5f}, &root);
+    look.glow = &Sprite(e, "Glow", art::pic::kMapGlow, {300, 300}, {0, 0, 1.5f}, &root);
     look.pulse = &Sprite(e, "Pulse", art::pic::kMapPulse, {165, 165}, {0, 0, 0}, &root);
     for (int i = 0; i < 3; ++i)
         look.sparkles.emplace_back(&Sprite(e, "Sparkle" + std::to_string(i), art::pic::kMapSparkle, {40, 40}, {0, 0, -0.02f}, &root, 2));
