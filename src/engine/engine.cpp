@@ -203,8 +203,10 @@ void Engine::Step() {
     input_.world = raw_.pointerWorld;
     input_.canvas = raw_.pointerCanvas;
     input_.backPressed = raw_.backPresses > 0;
+    input_.wheel = raw_.wheelNotches;
     raw_.backPresses = 0;
     raw_.pointerPresses = 0;
+    raw_.wheelNotches = 0;
     lastHeld_ = down;
     PointerPass();
     if (web_) web_->Poll();
@@ -229,6 +231,7 @@ void Engine::Step() {
 void Engine::SetRawInput(const RawInput& raw) {
     const int back = raw_.backPresses + raw.backPresses;
     const int presses = raw_.pointerPresses + raw.pointerPresses;
+    const float wheel = raw_.wheelNotches + (IsFinite(raw.wheelNotches) ? raw.wheelNotches : 0.0f);
     const glm::vec2 lastWorld = raw_.pointerWorld, lastCanvas = raw_.pointerCanvas;
     raw_ = raw;
     // A pointer somewhere no screen reaches keeps its last real place.
@@ -238,6 +241,7 @@ void Engine::SetRawInput(const RawInput& raw) {
     }
     raw_.backPresses = back;
     raw_.pointerPresses = presses;
+    raw_.wheelNotches = wheel;
 }
 
 int Engine::Advance(double realSeconds) {
@@ -270,6 +274,15 @@ UiElement* Engine::UiElementAt(glm::vec2 world) const {
 void Engine::PointerPass() {
     UiElement* top = UiElementAt(input_.world);
     input_.overUi = top != nullptr;
+
+    // The wheel scrolls the scroll area under the pointer: the element on top, or the area that holds it. An
+    // element over the area that is not inside it (a bar, a dialog's dimming) keeps the wheel from it.
+    if (input_.wheel != 0 && top)
+        for (GameObject* o = &top->gameObject(); o; o = o->parent())
+            if (auto* s = o->GetComponent<ScrollArea>(); s && s->IsActiveAndEnabled()) {
+                s->OnWheel(input_.wheel);
+                break;
+            }
 
     UiElement* pressed = pressedUiLife_.expired() ? nullptr : pressedUi_;
     ScrollArea* scroll = pressedScrollLife_.expired() ? nullptr : pressedScroll_;

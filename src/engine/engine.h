@@ -98,8 +98,8 @@ public:
     bool HasScene(int index) const { return scenes_.count(index) != 0; }
 
     // --- The loop
-    // Hands over the backend's input. Press counts add up until a step uses them, so a tap or a back press
-    // between two steps is never lost; the rest is the latest state.
+    // Hands over the backend's input. Press counts and wheel notches add up until a step uses them, so a tap,
+    // a back press or a turn of the wheel between two steps is never lost; the rest is the latest state.
     void SetRawInput(const RawInput& raw);
     void Step();
     // Runs as many fixed steps as `realSeconds` (plus what was left over) covers, at most kMaxStepsPerCall,

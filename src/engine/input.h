@@ -13,6 +13,7 @@ struct RawInput {
     glm::vec2 pointerCanvas{0, 0};
     int backPresses = 0;     // back key presses since the last hand-over (Escape)
     int pointerPresses = 0;  // pointer presses since the last hand-over; a tap may be over before a step runs
+    float wheelNotches = 0;  // mouse wheel notches since the last hand-over; positive turned away from the user
 };
 
 // The snapshot of one step.
@@ -24,6 +25,7 @@ struct InputState {
     glm::vec2 canvas{0, 0};
     bool backPressed = false;
     bool overUi = false;  // the pointer is over an interface element (a button, a panel that blocks)
+    float wheel = 0;      // wheel notches in this step, positive turned away from the user (scroll up)
 };
 
 }  // namespace engine

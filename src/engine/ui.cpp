@@ -115,6 +115,12 @@ void ScrollArea::OnRelease(glm::vec2, bool) {
     dragging_ = false;
 }
 
+void ScrollArea::OnWheel(float notches) {
+    // The wheel takes over from a fling; it moves the content at once, within the limits.
+    velocity_ = 0;
+    SetOffset(Offset() - notches * wheelStep);
+}
+
 void ScrollArea::Update() {
     if (pressed_ || velocity_ == 0) return;
     const float dt = Time().deltaTime;

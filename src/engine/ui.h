@@ -68,6 +68,8 @@ glm::vec2 TapPoint(const Button& button);
 
 // A vertical scroll area: dragging moves `content` (a child object) up and down within
 // [minOffset, maxOffset]; letting go keeps the motion with inertia, slowing down by `deceleration` per second.
+// The mouse wheel over it moves the content too, `wheelStep` per notch (turned away from the user, the view
+// goes up: the content moves down).
 class ScrollArea : public UiElement {
 public:
     GameObject* content = nullptr;
@@ -76,6 +78,7 @@ public:
     float deceleration = 0.135f;  // the share of velocity kept after one second
     // Drags shorter than this (world units) still count as taps on the content's buttons.
     float dragThreshold = 0.15f;
+    float wheelStep = 1.2f;  // world units per wheel notch
 
     float Offset() const;
     void SetOffset(float offset);
@@ -85,6 +88,8 @@ public:
     void OnPress(glm::vec2 world) override;
     void OnDrag(glm::vec2 world) override;
     void OnRelease(glm::vec2 world, bool inside) override;
+    // Called by the engine's pointer pass when the wheel turned while the pointer is over the area.
+    void OnWheel(float notches);
     void Update() override;
 
 private:

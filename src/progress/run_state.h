@@ -34,6 +34,10 @@ struct RunState {
     // of the application.
     static inline engine::RunLocal<int> completeAdscount{0};
 
+    // RubyIncrease.flag: the level being started is the newest unlocked one. The map's level button sets it
+    // as the game scene loads, and the game scene's ruby pickup reads it after the map has gone.
+    static inline engine::RunLocal<bool> rubyIncreaseFlag{false};
+
     // StorePage.opener: how this platform opens a web address (a store page), installed once by the program;
     // empty in tests and headless runs, where an address is only logged.
     static inline engine::RunLocal<std::function<void(const std::string&)>> openAddress;

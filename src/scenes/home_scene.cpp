@@ -149,6 +149,7 @@ void EnsurePersistentGroup(engine::Engine& engine) {
 
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {
     engine.RegisterScene(kHome, "HomeScene", [contentDir](engine::Engine& e) { BuildHome(e, contentDir); });
+    engine.RegisterScene(kMap, "MapScene", [contentDir](engine::Engine& e) { BuildMapScene(e, contentDir); });
     engine.RegisterScene(kGame, "GameScene", [contentDir](engine::Engine& e) { BuildGameScene(e, contentDir); });
 }
 

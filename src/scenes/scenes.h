@@ -16,6 +16,10 @@ inline constexpr int kGame = 2;
 // Registers every scene's builder with the engine; levels are read from `contentDir`/levels.
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir);
 
+// Scene 1, the level map: one button per level file in `contentDir`/levels (Level_1.json, Level_2.json ...
+// up to the first number with no file), on a road that scrolls up the screen.
+void BuildMapScene(engine::Engine& engine, const std::filesystem::path& contentDir);
+
 // Makes, once per run, the objects that survive scene changes (the toast strip, and later the music and
 // sound players, the ads controller and the screen fader).
 void EnsurePersistentGroup(engine::Engine& engine);

@@ -85,8 +85,11 @@ void ButtonNextLevel::Start() {
 
 void ButtonNextLevel::OnClick() {
     MyButton::OnClick();
-    LevelController::SetCurrentLevel(LevelController::GetCurrentLevel() + 1);
+    const int next = LevelController::GetCurrentLevel() + 1;
+    LevelController::SetCurrentLevel(next);
     SceneLoading::LoadScene(kGameScene, useScreenFader);
+    // As a level button of the map does: the newest unlocked level is being started.
+    RunState::rubyIncreaseFlag = next >= LevelController::GetUnlockLevel();
 }
 
 void ButtonMoreGames::OnClick() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "art/dialog_pictures.h"
+#include "art/map_pictures.h"
 #include "art/pictures.h"
 #include "art/makers.h"
 
@@ -85,6 +86,19 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kDialogRibbon), sz::kDialogRibbonW, sz::kDialogRibbonH},
         {std::string(art::pic::kDialogOverlay), sz::kDialogOverlayW, sz::kDialogOverlayH},
         {"dialog/icon/", sz::kDialogIcon, sz::kDialogIcon},
+        {std::string(art::pic::kMapGround), sz::kMapGroundW, sz::kMapGroundH},
+        {std::string(art::pic::kMapRoadDash), sz::kMapRoadDashW, sz::kMapRoadDashH},
+        {std::string(art::pic::kMapRoad), sz::kMapRoadW, sz::kMapRoadH},
+        {"map/Node/", sz::kMapNode, sz::kMapNode},
+        {std::string(art::pic::kMapGlow), sz::kMapGlow, sz::kMapGlow},
+        {std::string(art::pic::kMapPulse), sz::kMapPulse, sz::kMapPulse},
+        {std::string(art::pic::kMapSparkle), sz::kMapSparkle, sz::kMapSparkle},
+        {std::string(art::pic::kMapPointer), sz::kMapPointerW, sz::kMapPointerH},
+        {std::string(art::pic::kMapFlag), sz::kMapFlagW, sz::kMapFlagH},
+        {std::string(art::pic::kMapHeader), sz::kMapBarW, sz::kMapHeaderH},
+        {std::string(art::pic::kMapFooter), sz::kMapBarW, sz::kMapFooterH},
+        {"map/deco/", sz::kMapDecoW, sz::kMapDecoH},
+        {"map/icon/", sz::kMapIcon, sz::kMapIcon},
     };
     // Every named picture the game asks for by its helpers is among the registered ones.
     std::vector<std::string> wanted;
@@ -99,6 +113,8 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
     for (std::string_view c : art::kComplimentNames) wanted.push_back(art::ComplimentPictureName(c));
     for (int layers = 1; layers <= 4; ++layers) wanted.push_back(art::IcePictureName(layers));
     for (std::string_view icon : art::kDialogIconNames) wanted.push_back(art::DialogIconName(icon));
+    for (std::string_view deco : art::kMapDecorations) wanted.push_back(art::MapDecorationName(deco));
+    for (std::string_view icon : art::kMapIconNames) wanted.push_back(art::MapIconName(icon));
     for (const std::string& name : wanted) EXPECT_NE(library_.Find(name), engine::kNoPicture) << name;
 
     ASSERT_GT(library_.Count(), 90u);
@@ -114,10 +130,29 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         // Soft effects and the shadow never reach full alpha, but each has a solid part.
         EXPECT_GT(CountAlphaAtLeast(*p, 100), 20);
     }
+    const Picture* ground = Make(std::string(art::pic::kMapGround));
+    EXPECT_EQ(CountAlphaAtLeast(*ground, 255), ground->width * ground->height) << "the map's meadow must be fully opaque";
     for (std::string_view style : art::kBackdropStyles) {
         const Picture* p = Make(art::BackdropPictureName(style));
         EXPECT_EQ(CountAlphaAtLeast(*p, 255), p->width * p->height) << style << " must be fully opaque";
     }
+}
+
+// The map stacks copies of its meadow: the last row must run on into the first as any two neighbouring rows do.
+TEST_F(PicturesTest, TheMapMeadowTilesTopToBottomWithoutASeam) {
+    const Picture* p = Make(std::string(art::pic::kMapGround));
+    ASSERT_NE(p, nullptr);
+    auto rowDiff = [p](int a, int b) {
+        double sum = 0;
+        for (int x = 0; x < p->width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                sum += std::abs(p->rgba[(static_cast<size_t>(a) * p->width + x) * 4 + ch] -
+                                p->rgba[(static_cast<size_t>(b) * p->width + x) * 4 + ch]);
+        return sum / (p->width * 3);
+    };
+    double neighbours = 0;
+    for (int y = 0; y + 1 < p->height; y += 97) neighbours = std::max(neighbours, rowDiff(y, y + 1));
+    EXPECT_LE(rowDiff(p->height - 1, 0), neighbours * 1.5 + 1.0);
 }
 
 // CIE L*a*b* of an sRGB colour, and the same colour as seen with protanopia and deuteranopia (Machado,

@@ -2,6 +2,7 @@
 // scene loading with the persistent group.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -190,4 +191,19 @@ TEST_F(LifecycleTest, ATapBetweenTwoStepsIsStillPressedAndReleased) {
     e.Step();
     EXPECT_TRUE(e.Input().released);
     EXPECT_FALSE(e.Input().held);
+}
+
+TEST_F(LifecycleTest, WheelNotchesHandedOverBetweenStepsAddUpForTheNextStepOnly) {
+    Engine e;
+    RawInput turn;
+    turn.wheelNotches = 2;
+    e.SetRawInput(turn);
+    turn.wheelNotches = -0.5f;
+    e.SetRawInput(turn);
+    turn.wheelNotches = std::numeric_limits<float>::infinity();  // a broken device report counts for nothing
+    e.SetRawInput(turn);
+    e.Step();
+    EXPECT_FLOAT_EQ(e.Input().wheel, 1.5f);
+    e.Step();
+    EXPECT_FLOAT_EQ(e.Input().wheel, 0);
 }

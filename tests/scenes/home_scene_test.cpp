@@ -28,7 +28,6 @@ TEST(HomeScene, PlayFadesOutAndOpensTheMapBehindTheFader) {
     engine::Engine e;
     art::RegisterPictures(e.Pictures());
     scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
-    if (!e.HasScene(scenes::kMap)) e.RegisterScene(scenes::kMap, "MapScene", [](engine::Engine&) {});
     e.LoadScene(scenes::kHome);
     e.Step();
     ASSERT_NE(e.Find("Title"), nullptr);

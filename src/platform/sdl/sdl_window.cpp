@@ -42,6 +42,7 @@ bool SdlWindow::PollEvents(engine::RawInput& io) {
     if (releasePending_) pointerDown_ = false;
     releasePending_ = false;
     pressedThisPoll_ = false;
+    io.wheelNotches = 0;  // the wheel of this poll only: the caller hands the input over once per poll
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e, io);
     FillPointer(io);
@@ -81,6 +82,10 @@ void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             PointerAtWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             SetPointerDown(e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            io.wheelNotches += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:

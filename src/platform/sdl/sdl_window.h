@@ -36,8 +36,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Drains pending events into `io`: sets the pointer, adds back-key presses (the caller clears them once
-    // consumed). False once the window was asked to close.
+    // Drains pending events into `io`: sets the pointer and the wheel notches of this poll, adds back-key
+    // presses (the caller clears them once consumed). False once the window was asked to close.
     bool PollEvents(engine::RawInput& io);
     // Draws the frame and shows it. Its camera is also the one later pointer positions are mapped with.
     void Present(const engine::DrawList& list, engine::PictureLibrary& pictures);

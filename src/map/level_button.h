@@ -1,0 +1,33 @@
+// One level on the map: its number, and by the stored progress whether it can be played (levels up to the
+// highest unlocked one), the best stars of a passed level, and the highlight of the newest unlocked level.
+// A tap starts the level.
+#pragma once
+
+#include <functional>
+
+#include "engine/instance.h"
+#include "engine/object.h"
+
+namespace engine {
+class Engine;
+class TextRenderer;
+}  // namespace engine
+
+class LevelButton : public engine::Component, public engine::HasInstance<LevelButton> {
+public:
+    using Template = std::function<engine::GameObject&(engine::Engine&)>;
+
+    // The build index of the game scene (scenes::kGame; the map module sits below the scenes).
+    static constexpr int GAME_SCENE = 2;
+
+    engine::Ref<engine::GameObject> stars;  // the star group, hidden until the level is passed
+    engine::Ref<engine::GameObject> star1, star2, star3;
+    Template starEffect;  // the highlight of the newest unlocked level
+    int level = 0;        // set before the first frame: its place among its siblings + 1
+    engine::Ref<engine::TextRenderer> levelText;
+
+    void Awake() override { ClaimInstance(this); }
+    void Start() override;
+    // Stores the level as the one to play and goes to the game behind the fader.
+    void OnClick();
+};
