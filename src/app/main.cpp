@@ -36,6 +36,15 @@ int RunWindow(const app::Options& options) {
     game.Engine().SetAudioDevice(&audio);
     game.Engine().SetTextMeasurer(&window.Measurer());
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
+    game.Engine().SetSleepTimeoutHandler([](engine::Engine::SleepTimeout timeout) {
+        platform::SdlWindow::KeepScreenOn(timeout == engine::Engine::SleepTimeout::NeverSleep);
+    });
+    const auto reportScreenSize = [&window, &game] {
+        int w = 0, h = 0;
+        window.OutputSize(w, h);
+        game.Engine().SetScreenSize(w, h);
+    };
+    reportScreenSize();
     game.Start();
 
     const std::optional<int64_t> limit = app::StepLimit(options);
@@ -50,6 +59,7 @@ int RunWindow(const app::Options& options) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / freq;
         last = now;
+        reportScreenSize();
         if (bot) {
             // The bot sets the finger before every step, so the steps are run one by one here.
             behind = std::min(behind + real, engine::kFixedStep * engine::Engine::kMaxStepsPerCall);
@@ -78,6 +88,7 @@ int RunWindow(const app::Options& options) {
         if (limit && game.Engine().Clock().frameCount >= *limit) break;
     }
     if (!options.screenshot.empty()) app::WriteScreenshot(game.Engine(), options.screenshot);
+    game.Engine().SetSleepTimeoutHandler(nullptr);
     game.Engine().SetAudioDevice(nullptr);
     game.Engine().SetTextMeasurer(nullptr);
     return 0;

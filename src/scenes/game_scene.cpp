@@ -13,6 +13,7 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 #include "engine/ui.h"
 #include "match/bonus_text.h"
 #include "match/c_progress.h"
@@ -31,6 +32,7 @@
 #include "scenes/shooter_templates.h"
 #include "scenes/widgets.h"
 #include "shell/button_pause.h"
+#include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 
 namespace scenes {
@@ -131,6 +133,10 @@ struct TopBar {
 TopBar MakeTopBar(engine::Engine& e) {
     engine::GameObject& strip = Place(e, "TopBar", {0.0f, kTopY, kTopBarZ + 0.5f});
     strip.AddComponent<engine::PanelRenderer>(kTopStrip, engine::Color::Rgb(0x140f24, 0.55f), 0.0f);
+    strip.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) {
+        f.mode = engine::ScreenFit::Mode::Top;
+        f.spanWidth = true;
+    });
 
     engine::GameObject& label = MakeLabel(e, "ScoreNumber", "0", kScorePos, 46, engine::Color::Rgb(0xffd45a));
     ScoreNumber& score = label.AddComponent<ScoreNumber>();
@@ -161,6 +167,9 @@ TopBar MakeTopBar(engine::Engine& e) {
     engine::Button& pause = MakeRoundButton(e, "pause", art::DialogIconName("Pause"), kPausePos, kPauseDiameter,
                                             "purple", [] {});
     pause.gameObject().AddComponent<ButtonPause>();
+    // On a taller screen the whole strip stays at the top edge; the field below keeps its place.
+    for (engine::GameObject* o : {&label, &bar, &pause.gameObject()})
+        o->AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Top; });
     return {score, progress};
 }
 
@@ -246,6 +255,7 @@ LevelEndBanner& MakeLevelEndBanner(engine::Engine& e) {
 
 void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     EnsurePersistentGroup(e);
+    UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x140f24);
     MakeMonoUtils(e);
 
