@@ -70,6 +70,7 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     }
     // The engine first: the progress facades keep their store per engine.
     engine_ = std::make_unique<engine::Engine>(options.seed);
+    if (options.headless) engine_->SetScreenSize(options.HeadlessWidth(), options.HeadlessHeight());
     store_ = openStore();
     CPlayerPrefs::Init(store_.get(), salt);
     DevelopmentOptions dev;

@@ -46,6 +46,15 @@ int RunWindow(const app::Options& options) {
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
     // Store pages open in the desktop's browser (only web addresses get this far).
     RunState::openAddress = [](const std::string& address) { SDL_OpenURL(address.c_str()); };
+    game.Engine().SetSleepTimeoutHandler([](engine::Engine::SleepTimeout timeout) {
+        platform::SdlWindow::KeepScreenOn(timeout == engine::Engine::SleepTimeout::NeverSleep);
+    });
+    const auto reportScreenSize = [&window, &game] {
+        int w = 0, h = 0;
+        window.OutputSize(w, h);
+        game.Engine().SetScreenSize(w, h);
+    };
+    reportScreenSize();
     game.Start();
 
     const std::optional<int64_t> limit = app::StepLimit(options);
@@ -68,6 +77,7 @@ int RunWindow(const app::Options& options) {
         const double real = static_cast<double>(now - last) / freq;
         last = now;
         int steps = 0;
+        reportScreenSize();
         if (bot) {
             // The bot sets the finger before every step, so the steps are run one by one here.
             behind = std::min(behind + real, engine::kFixedStep * engine::Engine::kMaxStepsPerCall);
@@ -103,6 +113,7 @@ int RunWindow(const app::Options& options) {
     if (!options.screenshot.empty()) app::WriteScreenshot(game.Engine(), options.screenshot);
     // Closing the window is the last pause of the application: the scene saves what it saves on a pause.
     game.Engine().NotifyApplicationPause(true);
+    game.Engine().SetSleepTimeoutHandler(nullptr);
     game.Engine().SetAudioDevice(nullptr);
     game.Engine().SetTextMeasurer(nullptr);
     return 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <string_view>
 
 #include "app/number_list.h"
 
@@ -89,6 +90,24 @@ private:
     CLI::Option* option_ = nullptr;
 };
 
+// --window-size WxH, each side a whole number of pixels within the window's limits.
+void ReadWindowSize(const std::string& text, Options& o) {
+    const size_t x = text.find_first_of("xX");
+    int w = 0, h = 0;
+    const auto whole = [](std::string_view part, int& value) {
+        const auto [stop, fault] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && fault == std::errc() && stop == part.data() + part.size();
+    };
+    const std::string_view all(text);
+    if (x == std::string::npos || !whole(all.substr(0, x), w) || !whole(all.substr(x + 1), h) || w < 90 || w > 8192 ||
+        h < 90 || h > 8192)
+        throw CLI::ValidationError("--window-size " + text,
+                                   "expected WIDTHxHEIGHT in pixels, each from 90 to 8192 (720x1560, 960x1280 ...)");
+    o.width = w;
+    o.height = h;
+    o.windowSizeGiven = true;
+}
+
 constexpr int64_t kMostFrames = 100'000'000;  // about 19 days of game time
 constexpr double kMostSeconds = 10'000'000.0;
 
@@ -116,6 +135,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* screenshotOpt = cli.add_option("--screenshot", out.screenshot, "Write the last frame as a PNG file");
     NumberOption width(cli, "--width", "Window width in pixels");
     NumberOption height(cli, "--height", "Window height in pixels");
+    std::string windowSizeText;
+    auto* windowSizeOpt = cli.add_option("--window-size", windowSizeText, "Window size WxH in pixels (720x1560 ...); "
+                                                                          "also the size of headless frames and "
+                                                                          "screenshots (default 720x1280)")
+                              ->excludes(width.Get())
+                              ->excludes(height.Get());
     NumberOption devRuby(cli, "--dev-ruby", "Development: set the ruby balance to N");
     NumberOption devUnlock(cli, "--dev-unlock", "Development: unlock levels up to N");
     cli.add_flag("--dev-clear", out.devClear, "Development: delete all stored progress");
@@ -153,6 +178,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (seconds.Given()) out.seconds = seconds.Seconds(kMostSeconds);
         if (width.Given()) out.width = width.Whole<int>(90, 8192);
         if (height.Given()) out.height = height.Whole<int>(160, 8192);
+        if (windowSizeOpt->count() > 0) ReadWindowSize(windowSizeText, out);
         if (devRuby.Given()) out.devRuby = devRuby.Whole<int>(INT_MIN, INT_MAX);
         if (devUnlock.Given()) out.devUnlock = devUnlock.Whole<int>(1, INT_MAX);
         if (chainDemo.Given()) out.chainDemo = chainDemo.Whole<int>(1, INT_MAX);

@@ -16,8 +16,13 @@ struct Options {
     std::string dataDir;     // settings store folder; empty: the user's data folder
     std::string contentDir;  // authored content (levels, settings.json); empty: found next to the program
     std::string screenshot;  // PNG of the last frame
-    int width = 540;
+    int width = 540;  // the window's size (--width, --height or --window-size)
     int height = 960;
+    // --window-size WxH was given: it is also the size of headless frames and screenshots, which are otherwise
+    // the design canvas's 720 x 1280.
+    bool windowSizeGiven = false;
+    int HeadlessWidth() const { return windowSizeGiven ? width : 720; }
+    int HeadlessHeight() const { return windowSizeGiven ? height : 1280; }
     // Progress overwrites for testing, applied after the store opens.
     std::optional<int> devRuby;
     std::optional<int> devUnlock;

@@ -235,8 +235,7 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
     engine::DrawList list;
     engine.BuildDrawList(list);
     std::string error;
-    if (!platform::RenderToPng(list, engine.Pictures(), platform::kDefaultShotWidth, platform::kDefaultShotHeight,
-                               path, &error)) {
+    if (!platform::RenderToPng(list, engine.Pictures(), engine.ScreenWidth(), engine.ScreenHeight(), path, &error)) {
         std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
         return false;
     }

@@ -27,7 +27,32 @@ Color Gradient(const std::array<Stop, N>& stops, float t) {
 constexpr Color kGoldDark = Hex(0x8A4E00);
 constexpr Color kGoldLight = Hex(0xFFE590);
 
-constexpr float kBackdropH = static_cast<float>(size::kBackdropH) / size::kBackdropW;  // width is 1
+// Backdrops are drawn in units of the design canvas's width, y down: the canvas is [0, 1] x [0, kBackdropH]
+// and the picture reaches from kPictureMin to kPictureMax, the margin for other screen shapes.
+constexpr float kPxPerUnit = static_cast<float>(size::kBackdropDesignW);
+constexpr float kBackdropH = static_cast<float>(size::kBackdropDesignH) / kPxPerUnit;  // width is 1
+const vec2 kOriginPx(static_cast<float>(size::kBackdropW - size::kBackdropDesignW) / 2,
+                   static_cast<float>(size::kBackdropH - size::kBackdropDesignH) / 2);
+const vec2 kPictureMin = -kOriginPx / kPxPerUnit;
+const vec2 kPictureMax = kPictureMin + vec2(size::kBackdropW, size::kBackdropH) / kPxPerUnit;
+
+Canvas BackdropCanvas() {
+    Canvas c(size::kBackdropW, size::kBackdropH);
+    c.SetView(kOriginPx, kPxPerUnit);
+    return c;
+}
+
+// Soft noise over the whole picture, margin included.
+class PictureNoise {
+public:
+    template <class Fn>
+    PictureNoise(int cellsX, int cellsY, Fn&& fn)
+        : grid_(kPictureMax - kPictureMin, cellsX, cellsY, [&](vec2 q) { return fn(q + kPictureMin); }) {}
+    float operator()(vec2 p) const { return grid_(p - kPictureMin); }
+
+private:
+    CoarseGrid grid_;
+};
 
 // The ground below a rolling ridge y = top(x), with the curve evaluated once per pixel column. Its edge is
 // taken vertically, which is close enough for gentle silhouettes.
@@ -35,27 +60,34 @@ class Ridge {
 public:
     template <class Curve>
     explicit Ridge(Curve&& top) : tops_(static_cast<size_t>(size::kBackdropW)) {
-        for (size_t x = 0; x < tops_.size(); ++x) tops_[x] = top((static_cast<float>(x) + 0.5f) / size::kBackdropW);
+        for (size_t x = 0; x < tops_.size(); ++x)
+            tops_[x] = top(kPictureMin.x + (static_cast<float>(x) + 0.5f) / kPxPerUnit);
     }
     float Top(float x) const {
-        return tops_[static_cast<size_t>(std::clamp(static_cast<int>(x * size::kBackdropW), 0, size::kBackdropW - 1))];
+        const int column = static_cast<int>(std::floor((x - kPictureMin.x) * kPxPerUnit));
+        return tops_[static_cast<size_t>(std::clamp(column, 0, size::kBackdropW - 1))];
     }
     // Coverage with an edge two pixels wide, to suit the half-resolution scene layer.
-    float Cover(vec2 p) const { return Clamp01((p.y - Top(p.x)) * (size::kBackdropW * 0.5f) + 0.5f); }
+    float Cover(vec2 p) const { return Clamp01((p.y - Top(p.x)) * (kPxPerUnit * 0.5f) + 0.5f); }
 
 private:
     std::vector<float> tops_;
 };
 
-// The gradient of each pixel row, computed once per row rather than per pixel.
+// The gradient of each pixel row, computed once per row rather than per pixel; above and below the design
+// canvas the end colours go on.
 template <size_t N>
 std::vector<Color> RowColors(const std::array<Stop, N>& stops) {
     std::vector<Color> rows(static_cast<size_t>(size::kBackdropH));
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = Gradient(stops, (static_cast<float>(y) + 0.5f) / size::kBackdropH);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        const float at = kPictureMin.y + (static_cast<float>(y) + 0.5f) / kPxPerUnit;
+        rows[y] = Gradient(stops, at / kBackdropH);
+    }
     return rows;
 }
 inline size_t RowOf(vec2 p) {
-    return static_cast<size_t>(std::clamp(static_cast<int>(p.y * size::kBackdropW), 0, size::kBackdropH - 1));
+    const int row = static_cast<int>(std::floor((p.y - kPictureMin.y) * kPxPerUnit));
+    return static_cast<size_t>(std::clamp(row, 0, size::kBackdropH - 1));
 }
 
 inline float Pow6(float v) {
@@ -81,13 +113,15 @@ template <class Paint>
 void Scene(Canvas& c, Paint&& paint) {
     const int w = c.Width() / 2 + 1, h = c.Height() / 2 + 1;
     const float unit = 1.0f / c.PxPerUnit();
+    const vec2 origin = c.Origin();
     std::vector<Color> low(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            low[static_cast<size_t>(y) * w + x] = paint(vec2((2.0f * x + 0.5f) * unit, (2.0f * y + 0.5f) * unit));
+            low[static_cast<size_t>(y) * w + x] = paint((vec2(2.0f * x + 0.5f, 2.0f * y + 0.5f) - origin) * unit);
     c.Fill([](vec2) { return -1.0f; },
            [&](vec2 p, float) {
-               const float fx = (p.x * c.PxPerUnit() - 0.5f) * 0.5f, fy = (p.y * c.PxPerUnit() - 0.5f) * 0.5f;
+               const vec2 px = p * c.PxPerUnit() + origin;
+               const float fx = (px.x - 0.5f) * 0.5f, fy = (px.y - 0.5f) * 0.5f;
                const int ix = std::clamp(static_cast<int>(fx), 0, w - 2), iy = std::clamp(static_cast<int>(fy), 0, h - 2);
                const float tx = Clamp01(fx - static_cast<float>(ix)), ty = Clamp01(fy - static_cast<float>(iy));
                const Color* r0 = &low[static_cast<size_t>(iy) * w + ix];
@@ -127,11 +161,10 @@ Ridge Canopy(float base, float bump, float freq, float ph) {
 }
 
 engine::Picture Dusk() {
-    Canvas c(size::kBackdropW, size::kBackdropH);
-    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    Canvas c = BackdropCanvas();
     static constexpr std::array<Stop, 5> kSky = {{{0.0f, 0x171A45}, {0.35f, 0x3B2A70}, {0.6f, 0x7E3F87},
                                                  {0.76f, 0xD0677A}, {0.86f, 0xF4A070}}};
-    const CoarseGrid clouds(vec2(1, kBackdropH), 36, 64, [](vec2 p) { return Fbm(vec2(p.x * 3.0f, p.y * 9.0f), 4, 3u); });
+    const PictureNoise clouds(48, 78, [](vec2 p) { return Fbm(vec2(p.x * 3.0f, p.y * 9.0f), 4, 3u); });
     const std::vector<Color> rows = RowColors(kSky);
     const vec2 sun(0.66f, 1.36f);
     const Ridge far = Hill(1.42f, 0.04f, 5.0f, 0.015f, 13.0f, 0.4f);
@@ -159,8 +192,7 @@ engine::Picture Dusk() {
 }
 
 engine::Picture Forest() {
-    Canvas c(size::kBackdropW, size::kBackdropH);
-    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    Canvas c = BackdropCanvas();
     static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0xB9E3B8}, {0.3f, 0x6FAE82}, {0.65f, 0x2F6B52}, {1.0f, 0x17362A}}};
     const std::vector<Color> rows = RowColors(kSky);
     const std::array<Ridge, 4> canopies = {Canopy(0.98f, 0.08f, 7.0f, 0.3f), Canopy(1.2f, 0.1f, 5.5f, 1.7f),
@@ -190,10 +222,9 @@ engine::Picture Forest() {
 }
 
 engine::Picture Ocean() {
-    Canvas c(size::kBackdropW, size::kBackdropH);
-    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    Canvas c = BackdropCanvas();
     static constexpr std::array<Stop, 4> kWater = {{{0.0f, 0x5CCBE0}, {0.25f, 0x2289B5}, {0.6f, 0x0F5285}, {1.0f, 0x081F42}}};
-    const CoarseGrid caustic(vec2(1, kBackdropH), 48, 86, [](vec2 p) { return Fbm(p * 7.0f, 3, 5u); });
+    const PictureNoise caustic(64, 105, [](vec2 p) { return Fbm(p * 7.0f, 3, 5u); });
     const std::vector<Color> rows = RowColors(kWater);
     auto duneTop = [](float x) { return 1.66f - 0.03f * std::sin(x * 4.0f + 1.0f) - 0.012f * std::sin(x * 13.0f); };
     const Ridge dune(duneTop);
@@ -240,8 +271,7 @@ engine::Picture Ocean() {
 }
 
 engine::Picture Candy() {
-    Canvas c(size::kBackdropW, size::kBackdropH);
-    c.SetView(vec2(0), static_cast<float>(size::kBackdropW));
+    Canvas c = BackdropCanvas();
     static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0xF9C4DA}, {0.35f, 0xE69CC6}, {0.7f, 0xB184D2}, {1.0f, 0x7C62B8}}};
     const std::vector<Color> rows = RowColors(kSky);
     Scene(c, [&](vec2 p) {
@@ -261,7 +291,7 @@ engine::Picture Candy() {
     // Cotton-candy clouds along the bottom: a row of puffs each, lighter in front.
     auto puffs = [](float base, float r, float ph, uint32_t seed) {
         std::vector<std::pair<vec2, float>> v;
-        for (int i = -1; i < 9; ++i) {
+        for (int i = -3; i < 11; ++i) {
             const float rr = r * (0.75f + 0.5f * Hash01(i, 0, seed));
             v.push_back({vec2((static_cast<float>(i) + ph) / 7.0f, base + rr * 0.3f), rr});
         }
@@ -284,7 +314,7 @@ engine::Picture Candy() {
             [&](vec2 p, float) {
                 return Over(Mix(bank.top, bank.bottom, Clamp01((p.y - bank.base + 0.1f) * 4)), kVignette, VignetteAt(p, 0.2f));
             },
-            Blend::Over, Rect{vec2(0, bank.base - 0.16f), vec2(1, kBackdropH)});
+            Blend::Over, Rect{vec2(kPictureMin.x, bank.base - 0.16f), kPictureMax});
     }
     return c.ToPicture(true);
 }

@@ -102,7 +102,12 @@ inline constexpr int kIce = 128;
 inline constexpr int kPathDot = 48;
 inline constexpr int kPathGrooveW = 64, kPathGrooveH = 48;
 inline constexpr int kHole = 256;
-inline constexpr int kBackdropW = 720, kBackdropH = 1280;
+// A backdrop is painted for the 720 x 1280 design canvas and reaches beyond it on every side, so that the
+// wider (3:4, 960 wide) and taller (9:19.5, 1560 tall) screens designed for see picture to their edges: drawn
+// at 100 pixels per world unit, centred on the canvas (kBackdropWorldW x kBackdropWorldH world units).
+inline constexpr int kBackdropW = 960, kBackdropH = 1560;
+inline constexpr int kBackdropDesignW = 720, kBackdropDesignH = 1280;
+inline constexpr float kBackdropWorldW = kBackdropW / 100.0f, kBackdropWorldH = kBackdropH / 100.0f;
 inline constexpr int kCannonBase = 256;
 inline constexpr int kCannonBarrelW = 128, kCannonBarrelH = 256;
 inline constexpr int kSpark = 64;

@@ -153,9 +153,9 @@ BoardView BoardView::Look(engine::Engine& engine) {
     BoardView view;
     view.time = engine.Clock().time;
     view.stepSeconds = static_cast<float>(engine::kFixedStep) * engine.Clock().timeScale;
-    const engine::Camera& camera = engine.MainCamera();
-    view.viewCenter = camera.center;
-    view.viewHalfSize = {camera.halfHeight * engine::kCanvasWidth / engine::kCanvasHeight, camera.halfHeight};
+    const engine::WorldRect visible = engine.VisibleWorld();
+    view.viewCenter = visible.Center();
+    view.viewHalfSize = visible.Size() * 0.5f;
 
     const MainController* match = MainController::instance;
     const BallShooter* shooter = BallShooter::instance;

@@ -17,6 +17,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 #include "chain/mono_utils.h"
 
 namespace {
@@ -113,7 +114,8 @@ void SphereController::SetUp() {
         quad.tag = "Quad";
         quad.localPosition = {0.0f, 0.0f, art::layer::kBackdrop};
         quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(attacks->quad)),
-                                                  glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
+                                                  glm::vec2{art::size::kBackdropWorldW, art::size::kBackdropWorldH});
+        quad.AddComponent<engine::ScreenFit>();
     }
     engine::GameObject& pathSet = e.CreateObject("Paths");
     pathSet.tag = "Paths";

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// The design canvas: 720 x 1280 UI units, 100 UI units per world unit.
+// The design canvas: 720 x 1280 UI units, 100 UI units per world unit. It is always visible whole: a screen of
+// another shape shows more of the world beside it (wider screens) or above and below it (taller ones).
 inline constexpr float kCanvasWidth = 720.0f;
 inline constexpr float kCanvasHeight = 1280.0f;
 inline constexpr float kUiUnitsPerWorld = 100.0f;
@@ -44,10 +45,32 @@ struct DrawCmd {
     float borderWidth = 0;
 };
 
+// An orthographic camera: it shows `halfHeight` world units above and below its centre, and to the sides as
+// far as the screen's shape allows.
 struct Camera {
     glm::vec2 center{0, 0};
     float halfHeight = kWorldHalfHeight;
 };
+
+// A rectangle of the world, in world units (y up).
+struct WorldRect {
+    glm::vec2 min{0, 0};
+    glm::vec2 max{0, 0};
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    bool operator==(const WorldRect&) const = default;
+};
+
+// What `camera` shows on a screen of `width` x `height` pixels: the one formula drawing, pointer input and the
+// scenes' layout share. It is measured as if the screen were as wide as the design canvas, so every screen of
+// one shape shows the same view to the last bit, a 9:16 one exactly the canvas's. A screen without pixels
+// shows the canvas's shape.
+inline WorldRect VisibleWorld(const Camera& camera, int width, int height) {
+    const float heightAtCanvasWidth =
+        width > 0 && height > 0 ? static_cast<float>(static_cast<double>(kCanvasWidth) * height / width) : kCanvasHeight;
+    const glm::vec2 half{camera.halfHeight * kCanvasWidth / heightAtCanvasWidth, camera.halfHeight};
+    return {camera.center - half, camera.center + half};
+}
 
 struct DrawList {
     Color clear = kBlack;

@@ -460,14 +460,34 @@ WebDownloader& Engine::Web() {
     return *web_;
 }
 
-glm::vec2 Engine::CanvasToWorld(glm::vec2 canvas) const {
-    const float scale = camera_.halfHeight / kWorldHalfHeight;
-    return camera_.center + (canvas - glm::vec2(kCanvasWidth / 2, kCanvasHeight / 2)) / kUiUnitsPerWorld * scale;
+void Engine::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == screenWidth_ && height == screenHeight_)) return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    camera_.halfHeight = DesignHalfHeight(width, height);
 }
 
-glm::vec2 Engine::WorldToCanvas(glm::vec2 world) const {
-    const float scale = camera_.halfHeight / kWorldHalfHeight;
-    return (world - camera_.center) / scale * kUiUnitsPerWorld + glm::vec2(kCanvasWidth / 2, kCanvasHeight / 2);
+float Engine::DesignHalfHeight(int width, int height) {
+    if (width <= 0 || height <= 0) return kWorldHalfHeight;
+    // Compared in whole numbers, so every 9:16 screen gets the canvas's half-height bit for bit.
+    if (static_cast<int64_t>(height) * static_cast<int64_t>(kCanvasWidth) <=
+        static_cast<int64_t>(width) * static_cast<int64_t>(kCanvasHeight))
+        return kWorldHalfHeight;
+    return static_cast<float>(height) / static_cast<float>(width) * kWorldHalfWidth;
+}
+
+glm::vec2 Engine::CanvasToWorld(glm::vec2 canvas) const { return VisibleWorld().min + canvas / kUiUnitsPerWorld; }
+
+glm::vec2 Engine::WorldToCanvas(glm::vec2 world) const { return (world - VisibleWorld().min) * kUiUnitsPerWorld; }
+
+void Engine::SetSleepTimeout(SleepTimeout timeout) {
+    sleepTimeout_ = timeout;
+    if (sleepTimeoutHandler_) sleepTimeoutHandler_(timeout);
+}
+
+void Engine::SetSleepTimeoutHandler(std::function<void(SleepTimeout)> handler) {
+    sleepTimeoutHandler_ = std::move(handler);
+    if (sleepTimeoutHandler_) sleepTimeoutHandler_(sleepTimeout_);
 }
 
 void Engine::UnregisterBody(PhysicsBody& b) { std::erase(bodies_, &b); }

@@ -131,15 +131,38 @@ public:
     void SetSettings(SettingsStore* store) { settings_ = store; }
     WebDownloader& Web();
     Camera& MainCamera() { return camera_; }
+    const Camera& MainCamera() const { return camera_; }
     Color clearColor = kBlack;
 
-    // Screen <-> world for the fixed camera: canvas UI units (origin bottom-left) to world units.
+    // --- The screen
+    // The output's size in pixels, as the backend reports it before each frame (headless: the off-screen
+    // frame's, 720 x 1280 unless told otherwise). A new size refits the camera at once to show the design
+    // canvas whole (DesignHalfHeight); a scene's camera fitting component may refit it in its next step.
+    // Sizes without pixels (a minimised window) are ignored.
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    // What the camera shows on the screen now: the place scenes read to stretch backdrops and anchor bars.
+    WorldRect VisibleWorld() const { return engine::VisibleWorld(camera_, screenWidth_, screenHeight_); }
+    // The camera's half-height that keeps the whole design canvas in view on a screen of that size: the
+    // canvas's own on 9:16 and wider screens, more on taller ones (the width then fits the canvas's).
+    static float DesignHalfHeight(int width, int height);
+
+    // Screen <-> world: the canvas is the visible world in UI units (kUiUnitsPerWorld per world unit), origin
+    // at its bottom-left corner; on a 9:16 screen it is the 720 x 1280 design canvas.
+    glm::vec2 CanvasSize() const { return VisibleWorld().Size() * kUiUnitsPerWorld; }
     glm::vec2 CanvasToWorld(glm::vec2 canvas) const;
     glm::vec2 WorldToCanvas(glm::vec2 world) const;
 
     // The interface element a press at `world` would land on now, as the pointer pass picks it (the active
     // element that blocks the pointer there nearest the viewer); null when the press would reach the field.
     UiElement* UiElementAt(glm::vec2 world) const;
+    // How long the device waits before dimming and locking the screen; the backend that can keep the screen
+    // on answers through the handler (headless nothing does). The handler hears the current value at once.
+    enum class SleepTimeout { SystemSetting, NeverSleep };
+    void SetSleepTimeout(SleepTimeout timeout);
+    SleepTimeout GetSleepTimeout() const { return sleepTimeout_; }
+    void SetSleepTimeoutHandler(std::function<void(SleepTimeout)> handler);
 
     // --- Registration by components (not for game code)
     void RegisterRenderer(Renderer& r);
@@ -182,6 +205,10 @@ private:
     SettingsStore* settings_ = nullptr;
     std::unique_ptr<WebDownloader> web_;
     Camera camera_;
+    int screenWidth_ = static_cast<int>(kCanvasWidth);
+    int screenHeight_ = static_cast<int>(kCanvasHeight);
+    SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+    std::function<void(SleepTimeout)> sleepTimeoutHandler_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Filled by a backend (or a replay) before each step. Positions are already mapped through the letterbox:
-// world units (the camera's view), and UI units on the 720 x 1280 design canvas (origin bottom-left).
+// Filled by a backend (or a replay) before each step. Positions are already mapped through the view: world
+// units (the camera's), and UI units on the canvas, the visible world with its origin at the bottom-left
+// corner (Engine::WorldToCanvas; the 720 x 1280 design canvas on a 9:16 screen).
 struct RawInput {
     bool pointerDown = false;  // primary pointer held (left mouse button, a finger)
     glm::vec2 pointerWorld{0, 0};

@@ -8,6 +8,7 @@
 #include "progress/cutils.h"
 #include "progress/level_controller.h"
 #include "progress/utils.h"
+#include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "shell/tab_behaviour.h"
 
@@ -16,7 +17,9 @@ constexpr float kUi = engine::kUiUnitsPerWorld;
 constexpr float kTargetShare = -0.6f;  // the newest level sits this share of h above the view's bottom edge
 }  // namespace
 
-float UiCameraHeight(engine::Engine& engine) { return engine.MainCamera().halfHeight; }
+float UiCameraHeight(engine::Engine& engine) {
+    return UICamera::instance ? UICamera::instance->height : engine.MainCamera().halfHeight;
+}
 
 MapController::MapController() {
     sceneName = SCENE_NAME;

@@ -10,11 +10,13 @@
 #include "engine/engine.h"
 #include "scenes/mono_utils.h"
 #include "scenes/widgets.h"
+#include "shell/c_camera.h"
 
 namespace scenes {
 namespace {
 
 void BuildChainDemo(engine::Engine& engine, const Attacks& level, int number) {
+    UICamera::Create(engine);
     engine.clearColor = engine::Color::Rgb(0x140f24);
     GameState::Init();
     SphereController::attacks = level;

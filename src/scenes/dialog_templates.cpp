@@ -17,6 +17,7 @@
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
 #include "shell/complete_dialog.h"
+#include "shell/canvas_refiner.h"
 #include "shell/dialog_look.h"
 #include "shell/generic_buttons.h"
 #include "shell/dialog_overlay.h"
@@ -181,12 +182,14 @@ engine::GameObject& MakeQuestion(engine::Engine& e, std::string name, std::strin
 DialogController& MakeDialogController(engine::Engine& e, std::array<DialogController::Template, kDialogTypeCount> table) {
     engine::GameObject& overlay = e.CreateObject("DialogOverlay");
     overlay.localPosition = {0, 0, art::layer::kDialogOverlay};
-    const glm::vec2 screen{engine::kWorldHalfWidth * 2 + 0.2f, engine::kWorldHalfHeight * 2 + 0.2f};
+    // The whole screen, whatever its shape, kept so by the refiner.
+    const glm::vec2 screen = e.VisibleWorld().Size();
     overlay.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kDialogOverlay), screen);
     auto& blocker = overlay.AddComponent<engine::UiElement>();
     blocker.size = screen;
     blocker.interactable = false;
     overlay.AddComponent<DialogOverlay>();
+    overlay.AddComponentWith<CanvasRefiner>([](CanvasRefiner& r) { r.isFullScreen = true; });
     return e.CreateObject("DialogController").AddComponentWith<DialogController>([&](DialogController& c) {
         c.baseDialogs = std::move(table);
     });

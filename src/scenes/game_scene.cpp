@@ -13,6 +13,7 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 #include "engine/ui.h"
 #include "match/bonus_text.h"
 #include "match/c_progress.h"
@@ -32,6 +33,7 @@
 #include "scenes/widgets.h"
 #include "shell/button_pause.h"
 #include "shell/complete_dialog.h"
+#include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "chain/level_file.h"
 
@@ -133,6 +135,10 @@ struct TopBar {
 TopBar MakeTopBar(engine::Engine& e) {
     engine::GameObject& strip = Place(e, "TopBar", {0.0f, kTopY, kTopBarZ + 0.5f});
     strip.AddComponent<engine::PanelRenderer>(kTopStrip, engine::Color::Rgb(0x140f24, 0.55f), 0.0f);
+    strip.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) {
+        f.mode = engine::ScreenFit::Mode::Top;
+        f.spanWidth = true;
+    });
 
     engine::GameObject& label = MakeLabel(e, "ScoreNumber", "0", kScorePos, 46, engine::Color::Rgb(0xffd45a));
     ScoreNumber& score = label.AddComponent<ScoreNumber>();
@@ -164,6 +170,9 @@ TopBar MakeTopBar(engine::Engine& e) {
                                             "purple", [] {});
     pause.tapName = "pause";
     pause.gameObject().AddComponent<ButtonPause>();
+    // On a taller screen the whole strip stays at the top edge; the field below keeps its place.
+    for (engine::GameObject* o : {&label, &bar, &pause.gameObject()})
+        o->AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Top; });
     return {score, progress};
 }
 
@@ -242,6 +251,7 @@ LevelEndBanner& MakeLevelEndBanner(engine::Engine& e) {
 
 void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     EnsurePersistentGroup(e);
+    UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x140f24);
     MakeMonoUtils(e);
 

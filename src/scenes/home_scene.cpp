@@ -15,11 +15,13 @@
 #include "scenes/widgets.h"
 #include "shell/back_key.h"
 #include "shell/base_controller.h"
+#include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "shell/first_scene_controller.h"
 #include "shell/generic_buttons.h"
 #include "shell/job_worker.h"
 #include "shell/music.h"
+#include "shell/screen_adapters.h"
 #include "shell/screen_fader.h"
 #include "shell/sound.h"
 #include "shell/store_page.h"
@@ -84,6 +86,7 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     engine.clearColor = engine::Color::Rgb(0x140f24);
     const std::filesystem::path settings = contentDir / "settings.json";
 
+    UICamera::Create(engine);
     engine::GameObject& controller = engine.CreateObject("HomeController");
     controller.AddComponentWith<BaseController>([](BaseController& c) {
         c.donotDestroyOnLoad = EnsurePersistentGroup;
@@ -92,7 +95,7 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     });
     controller.AddComponent<FirstSceneController>();
 
-    MakeBackdrop(engine, "dusk");
+    MakeBackdrop(engine, "dusk");  // fitted to cover any screen shape
     std::array<DialogController::Template, kDialogTypeCount> dialogs;
     dialogs[static_cast<size_t>(DialogType::QuitGame)] = MakeQuitGameDialog;
     dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
@@ -105,6 +108,7 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
 
     engine::GameObject& logo = engine.CreateObject("Logo");
     logo.localPosition = {0, 3.3f, 0};
+    logo.AddComponent<logox>();
     MakeLabel(engine, "Title", "Chainpop", {0, 0, 0}, 140, engine::Color::Rgb(0xffd45a), &logo);
     MakeLabel(engine, "Subtitle", "pop the chain before it reaches the hole", {0, -0.95f, 0}, 34,
               engine::Color::Rgb(0xf3eaff), &logo);
@@ -113,9 +117,11 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     engine::Button& play = MakeButton(engine, "PlayButton", "Play", {0, -1.2f, 0}, {380, 150}, "green", [] {});
     play.tapName = "play";
     play.gameObject().AddComponent<ButtonPlay>();
+    play.gameObject().AddComponent<nutplay>();
 
     engine::GameObject& footer = engine.CreateObject("Footer");
     footer.localPosition = {0, -4.7f, 0};
+    footer.AddComponent<footerinmain>();
     MakeHomeToggle<ButtonMusicToggle>(engine, "music", "MusicOn", "MusicOff", {-2.4f, 0, 0}, footer);
     MakeHomeToggle<ButtonSoundToggle>(engine, "sound", "SoundOn", "SoundOff", {-1.1f, 0, 0}, footer);
     for (int i = 0; i < 2; ++i) {

@@ -27,6 +27,7 @@
 #include "scenes/dialog_templates.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
+#include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "shell/generic_buttons.h"
 #include "shell/sound.h"
@@ -317,14 +318,15 @@ void MakeScenery(engine::Engine& e, engine::GameObject& content, float height, c
 
 // ---- the bars ----
 
-void MakeHeader(engine::Engine& e, float top) {
+void MakeHeader(engine::Engine& e, float top, float viewWidth) {
     constexpr float kBar = 130;
     const float barY = top - kBar / 2 / kUi;
     engine::GameObject& header = Place(e, "Header", {0, top - art::size::kMapHeaderH / 2.0f / kUi, kBarsZ}, nullptr);
+    const float barWidth = std::max(art::size::kMapBarW / kUi, viewWidth);  // as wide as a wider screen
     header.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kMapHeader),
-                                                glm::vec2(art::size::kMapBarW, art::size::kMapHeaderH) / kUi);
+                                                glm::vec2(barWidth, art::size::kMapHeaderH / kUi));
     auto& blocker = header.AddComponent<engine::UiElement>();  // presses on the bar never reach the map
-    blocker.size = glm::vec2(art::size::kMapBarW, kBar) / kUi;
+    blocker.size = glm::vec2(barWidth, kBar / kUi);
     blocker.interactable = false;
     const float y = barY - header.localPosition.y;
 
@@ -347,20 +349,21 @@ void MakeHeader(engine::Engine& e, float top) {
     balance.AddComponent<CurrencyBallance>();
 }
 
-void MakeFooter(engine::Engine& e, float bottom, int starsWon, int starsAll, std::function<void()> openShop) {
+void MakeFooter(engine::Engine& e, float bottom, float viewWidth, int starsWon, int starsAll,
+                std::function<void()> openShop) {
     constexpr float kBar = 150;
     const float pictureH = art::size::kMapFooterH;
     engine::GameObject& anchor = Place(e, "FooterAnchor", {0, 0, kBarsZ}, nullptr);
-    // The footer's place on this view, and (UI units) on a view twice as tall as wide, whose bottom edge is
-    // as far below the middle as the design canvas is wide.
-    constexpr float kTallBottom = -engine::kCanvasWidth * MapFooter::TALL_ASPECT / 2;
+    // The scene is laid out for the fitted view, so the footer is already at the bottom edge; on a tall screen
+    // it stays there.
     engine::GameObject& footer = Place(e, "Footer", {0, bottom + pictureH / 2 / kUi, 0}, &anchor);
-    footer.AddComponentWith<MapFooter>([&](MapFooter& f) { f.tallPosition = {0, kTallBottom + pictureH / 2, 0}; });
-    footer.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kMapFooter), glm::vec2(art::size::kMapBarW, pictureH) / kUi);
+    footer.AddComponentWith<MapFooter>([&](MapFooter& f) { f.tallPosition = footer.localPosition * kUi; });
+    const float barWidth = std::max(art::size::kMapBarW / kUi, viewWidth);
+    footer.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kMapFooter), glm::vec2(barWidth, pictureH / kUi));
     const float y = (-pictureH / 2 + kBar / 2) / kUi;  // the bar's middle; the shade above it is the rest
     engine::GameObject& bar = Place(e, "Bar", {0, y, 0}, &footer);
     auto& blocker = bar.AddComponent<engine::UiElement>();
-    blocker.size = glm::vec2(art::size::kMapBarW, kBar) / kUi;
+    blocker.size = glm::vec2(barWidth, kBar / kUi);
     blocker.interactable = false;
 
     engine::GameObject& tally = Place(e, "Stars", {-2.2f, 0, -0.04f}, &bar);
@@ -394,6 +397,7 @@ int StarsWon(int levels) {
 
 void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     EnsurePersistentGroup(e);
+    UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x3E7A32);
 
     std::array<DialogController::Template, kDialogTypeCount> dialogs;
@@ -406,6 +410,7 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     MakeDialogController(e, std::move(dialogs));
 
     const float h = UiCameraHeight(e);  // world units: half the view's height
+    const float viewWidth = e.VisibleWorld().Size().x;
     const int levels = CountLevels(contentDir / "levels");
     std::vector<glm::vec2> buttons;
     for (int i = 0; i < levels; ++i) buttons.push_back(LevelPlace(i));
@@ -415,16 +420,19 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     // The view: the scroll area over the whole screen; its content hangs from the view's bottom edge.
     engine::GameObject& view = Place(e, "LevelMap", {0, 0, kMapZ}, nullptr);
     auto& scroll = view.AddComponent<engine::ScrollArea>();
-    scroll.size = {2 * engine::kWorldHalfWidth * h / engine::kWorldHalfHeight, 2 * h};
+    scroll.size = {viewWidth, 2 * h};
     engine::GameObject& bottomEdge = Place(e, "BottomEdge", {0, -h, 0}, &view);
     engine::GameObject& content = Place(e, "Content", {0, 0, -1}, &bottomEdge);
     scroll.content = &content;
 
     const float tileH = art::size::kMapGroundH;
-    for (int tile = -1; tile * tileH < contentHeight + tileH; ++tile) {
-        Sprite(e, "Ground", art::pic::kMapGround, {art::size::kMapGroundW, tileH}, {0, (tile + 0.5f) * tileH / kUi, kGroundZ},
-               &content);
-    }
+    // Tiles side by side as far as a wider screen shows, every other one mirrored so that their edges meet.
+    const int columns = static_cast<int>(std::ceil((viewWidth * kUi / art::size::kMapGroundW - 1) / 2));
+    for (int tile = -1; tile * tileH < contentHeight + tileH; ++tile)
+        for (int column = -columns; column <= columns; ++column)
+            Sprite(e, "Ground", art::pic::kMapGround, {art::size::kMapGroundW, tileH},
+                   {column * art::size::kMapGroundW / kUi, (tile + 0.5f) * tileH / kUi, kGroundZ}, &content)
+                .flipX = column % 2 != 0;
 
     const glm::vec2 flag(levels > 0 ? buttons.back().x * 0.3f : 0.0f, lastY + kFlagAboveLastLevel);
     std::vector<glm::vec2> roadPoints{{buttons.empty() ? 0.0f : buttons.front().x * 0.5f - 60.0f, -140.0f}};
@@ -437,9 +445,9 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     engine::GameObject& levelButtons = Place(e, "LevelButtons", {0, 0, 0}, &content);
     for (int i = 0; i < levels; ++i) MakeLevelButton(e, i, buttons[static_cast<size_t>(i)], levelButtons);
 
-    MakeHeader(e, h);
+    MakeHeader(e, h, viewWidth);
     auto controllerRef = std::make_shared<engine::Ref<MapController>>();
-    MakeFooter(e, -h, StarsWon(levels), 3 * levels, [controllerRef] {
+    MakeFooter(e, -h, viewWidth, StarsWon(levels), 3 * levels, [controllerRef] {
         if (*controllerRef) (*controllerRef)->OpenShop();
     });
 

@@ -3,6 +3,7 @@
 #include "art/pictures.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 #include "engine/ui.h"
 
 namespace scenes {
@@ -27,7 +28,8 @@ engine::GameObject& MakeBackdrop(engine::Engine& engine, std::string_view style)
     engine::GameObject& o = engine.CreateObject("Backdrop");
     o.localPosition = {0, 0, 100};
     const engine::PictureId pic = engine.Pictures().Find(art::BackdropPictureName(style));
-    o.AddComponent<engine::SpriteRenderer>(pic, glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
+    o.AddComponent<engine::SpriteRenderer>(pic, glm::vec2{art::size::kBackdropWorldW, art::size::kBackdropWorldH});
+    o.AddComponent<engine::ScreenFit>();  // a screen beyond the shapes the picture was painted for
     return o;
 }
 

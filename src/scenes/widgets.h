@@ -15,7 +15,7 @@ class Button;
 
 namespace scenes {
 
-// A full-screen backdrop picture at the back of the scene.
+// A backdrop picture at the back of the scene, covering whatever the screen shows.
 engine::GameObject& MakeBackdrop(engine::Engine& engine, std::string_view style);
 
 // A text label; `pos` in world units, `lineHeight` in UI units.

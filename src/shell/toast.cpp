@@ -6,6 +6,7 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 
 namespace {
 constexpr float kUi = engine::kUiUnitsPerWorld;
@@ -74,6 +75,7 @@ void Toast::LateUpdate() {
 Toast& Toast::Create(engine::Engine& engine) {
     engine::GameObject& root = engine.CreateObject("Toast");
     root.localPosition = {0, -5.3f, art::layer::kToast};
+    root.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Bottom; });
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddState({"Show", 0.25f, ""});
     animator.AddState({"Hide", 0.25f, "Idle"});

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -62,6 +63,40 @@ TEST(HeadlessRun, WritesAScreenshotOfTheHomeScreen) {
     std::filesystem::remove_all(dir);
 }
 
+// --window-size shapes the headless screen: the screenshot has that size and the scene reaches all its edges
+// (a bar of the clear colour would be one colour from end to end).
+TEST(HeadlessRun, WindowSizeShapesTheScreenshotWhichTheSceneFillsToItsEdges) {
+    const auto dir = std::filesystem::temp_directory_path() / ("chainpop-app-size-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (const auto& [w, h] : {std::pair{720, 1560}, {960, 1280}}) {
+        const auto png = dir / "out.png";
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const std::string out = RunChainpop("--headless --frames 30 --window-size " + size + " --data-dir " +
+                                            (dir / "data").string() + " --screenshot " + png.string());
+        ASSERT_NE(out.find("exit=0"), std::string::npos) << out;
+        SDL_Surface* raw = IMG_Load(png.string().c_str());
+        ASSERT_NE(raw, nullptr) << IMG_GetError();
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        const auto colours = [&](int x0, int y0, int dx, int dy, int n) {
+            std::set<uint32_t> seen;
+            for (int i = 0; i < n; ++i) {
+                const SDL_Color c = PixelAt(s, x0 + i * dx, y0 + i * dy);
+                seen.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+            return seen.size();
+        };
+        EXPECT_GT(colours(0, 0, 0, 1, h), 20u) << size << " left edge";
+        EXPECT_GT(colours(w - 1, 0, 0, 1, h), 20u) << size << " right edge";
+        EXPECT_GT(colours(0, 0, 1, 0, w), 5u) << size << " top edge";
+        EXPECT_GT(colours(0, h - 1, 1, 0, w), 5u) << size << " bottom edge";
+        SDL_FreeSurface(s);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessRun, RejectsBadOptionsWithAMessage) {
     const std::string out = RunChainpop("--headless --frames -3");
     EXPECT_EQ(out.find("exit=0"), std::string::npos) << out;
@@ -82,6 +117,12 @@ TEST(HeadlessRun, NumbersAndNamesOutOfTheirRangeAreRefusedInOneShortLine) {
         {"--frames 0", "--frames 0: expected a whole number from 1 to 100000000"},
         {"--level 0x10", "--level 0x10: expected a whole number from 1 to"},
         {"--data-dir ''", "--data-dir: expected a folder, got an empty name"},
+        {"--window-size 720", "--window-size 720: expected WIDTHxHEIGHT in pixels, each from 90 to 8192"},
+        {"--window-size 720x0", "--window-size 720x0: expected WIDTHxHEIGHT"},
+        {"--window-size x1280", "--window-size x1280: expected WIDTHxHEIGHT"},
+        {"--window-size 720x1280x3", "--window-size 720x1280x3: expected WIDTHxHEIGHT"},
+        {"--window-size 9000x1280", "--window-size 9000x1280: expected WIDTHxHEIGHT"},
+        {"--window-size 720x1560 --width 500", "--width excludes --window-size"},
     };
     for (const Case& c : cases) {
         const std::string out = RunChainpop(std::string("--headless ") + c.args);

@@ -71,6 +71,17 @@ TEST(Runner, RecordedReplayMatchesTheGoldenDump) {
     EXPECT_EQ(summary["seed"], kGoldenSeed);
 }
 
+// The screen's size is no part of a 9:16 run: a window of any 9:16 size replays the golden run byte for byte.
+TEST(Runner, AnyNineBySixteenScreenSizePlaysTheGoldenRunByteForByte) {
+    if (UpdatingGolden()) GTEST_SKIP() << "the golden dump is being rewritten";
+    for (const char* size : {"540x960", "1080x1920"}) {
+        TempDir dir;
+        const auto run = RunChainpop(LevelRun(dir, kGoldenSeed, kReplay, std::string("--until end --window-size ") + size));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(apptest::ReadText(dir / "dump.json"), apptest::ReadText(kGolden)) << size;
+    }
+}
+
 TEST(Runner, SameSeedAndInputGiveTheSameBytesAndAnotherSeedDoesNot) {
     TempDir a, b, c;
     const auto first = RunChainpop(LevelRun(a, 11, kReplay, "--seconds 9"));

@@ -1,4 +1,4 @@
-// Off-screen frames read back pixel by pixel: letterbox bars, sprite orientation and fills, panels, text.
+// Off-screen frames read back pixel by pixel: frames of other shapes, sprite orientation and fills, panels, text.
 #include "platform/headless/offscreen.h"
 
 #include <SDL_image.h>
@@ -19,7 +19,6 @@ using namespace testing_pictures;
 
 constexpr Rgba kBackdrop{20, 30, 60, 255};
 constexpr engine::Color kBackdropColor = engine::Color::Rgb(0x141E3C);
-constexpr Rgba kBar{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
@@ -163,18 +162,14 @@ protected:
     engine::DrawCmd text_;
 };
 
-// 800 x 1280: the 720-pixel-wide viewport sits between two 40-pixel bars.
-TEST_F(OffscreenScene, BarsSpritePanelAndText) {
+// 800 x 1280: the camera's 12.8 units fill the height and the frame shows 8 units across, no bars.
+TEST_F(OffscreenScene, WiderFrameSpritePanelAndText) {
     OffscreenRenderer out(800, 1280);
     ASSERT_TRUE(out.Ok()) << out.Error();
     out.Render(list_, pictures_);
 
-    for (const int y : {0, 640, 1279}) {
-        EXPECT_TRUE(Near(out.PixelAt(10, y), kBar));
-        EXPECT_TRUE(Near(out.PixelAt(39, y), kBar));
-        EXPECT_TRUE(Near(out.PixelAt(760, y), kBar));
-        EXPECT_TRUE(Near(out.PixelAt(41, y), kBackdrop));
-    }
+    for (const int y : {0, 640, 1279})
+        for (const int x : {0, 10, 39, 41, 760, 799}) EXPECT_TRUE(Near(out.PixelAt(x, y), kBackdrop)) << x << ", " << y;
     EXPECT_TRUE(Near(out.PixelAt(400, 640), kRed));
     EXPECT_TRUE(Near(out.PixelAt(400, 585), kBackdrop));  // the sprite is 100 px tall
 
@@ -202,23 +197,16 @@ TEST_F(OffscreenScene, BarsSpritePanelAndText) {
     EXPECT_TRUE(Near(out.PixelAt(400, 250), kBackdrop));
 }
 
-// Drawing reaching past the 9:16 area is cut at the bars, for copied sprites and for meshes alike.
-TEST_F(OffscreenScene, NothingSpillsIntoTheBars) {
-    engine::DrawCmd plain = Sprite(engine::kNoPicture, {3.6f, -5}, {1, 1});  // a mesh
-    engine::DrawCmd sprite = Sprite(red_, {-3.6f, -5}, {1, 1});              // a texture copy
-    engine::DrawCmd text = text_;
-    text.center = {3.6f, 5};
-    text.text = "WWWWWWWWWWWW";
-    list_.cmds = {plain, sprite, text};
+// Beside the 9:16 area the frame goes on showing the world, for copied sprites and for meshes alike.
+TEST_F(OffscreenScene, DrawingReachesTheEdgesOfAWiderFrame) {
+    engine::DrawCmd plain = Sprite(engine::kNoPicture, {3.6f, -5}, {1, 1});  // a mesh, 710 .. 810 px
+    engine::DrawCmd sprite = Sprite(red_, {-3.6f, -5}, {1, 1});              // a texture copy, -10 .. 90 px
+    list_.cmds = {plain, sprite};
     OffscreenRenderer out(800, 1280);
     out.Render(list_, pictures_);
-    EXPECT_TRUE(Near(out.PixelAt(750, 1140), Rgba{255, 255, 255, 255}));
-    EXPECT_TRUE(Near(out.PixelAt(770, 1140), kBar));
-    EXPECT_TRUE(Near(out.PixelAt(50, 1140), kRed));
-    EXPECT_TRUE(Near(out.PixelAt(30, 1140), kBar));
-    for (int y = 100; y < 180; ++y) {
-        for (int x = 760; x < 800; ++x) ASSERT_TRUE(Near(out.PixelAt(x, y), kBar)) << x << ", " << y;
-    }
+    for (const int x : {715, 770, 799}) EXPECT_TRUE(Near(out.PixelAt(x, 1140), Rgba{255, 255, 255, 255})) << x;
+    for (const int x : {0, 30, 85}) EXPECT_TRUE(Near(out.PixelAt(x, 1140), kRed)) << x;
+    EXPECT_TRUE(Near(out.PixelAt(400, 1140), kBackdrop));
 }
 
 TEST_F(OffscreenScene, PngMatchesTheSurface) {
@@ -236,7 +224,7 @@ TEST_F(OffscreenScene, PngMatchesTheSurface) {
         const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
         return Rgba{p[0], p[1], p[2], p[3]};
     };
-    EXPECT_TRUE(Near(at(10, 640), kBar));
+    EXPECT_TRUE(Near(at(10, 640), kBackdrop));
     EXPECT_TRUE(Near(at(400, 640), kRed));
     EXPECT_TRUE(Near(at(400, 940), Rgba{128, 128, 128, 255}));
     SDL_FreeSurface(rgba);
@@ -267,7 +255,7 @@ TEST(Offscreen, MalformedPictureIsReportedByNameAndSkipped) {
     OffscreenRenderer out(72, 128);
     out.Render(list, pictures);
     out.Render(list, pictures);
-    EXPECT_TRUE(Near(out.PixelAt(36, 64), kBar));
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), Rgba{0, 0, 0, 255}));  // the clear colour only
     ASSERT_EQ(log.Lines().size(), 1u);  // once, not every frame
     EXPECT_TRUE(log.Contains("broken_ball"));
     EXPECT_TRUE(log.Contains("4 x 4"));

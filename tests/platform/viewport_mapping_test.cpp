@@ -1,7 +1,9 @@
-// The letterbox that drawing and pointer input share.
+// The view that drawing and pointer input share: the camera's view fills any output, without bars.
 #include "platform/sdl/viewport_mapping.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/engine.h"
 
 namespace platform {
 namespace {
@@ -9,80 +11,79 @@ namespace {
 struct FitCase {
     const char* name;
     int outW, outH;
-    PixelRect expected;
+    float halfWidth;  // of the visible world, with the default camera (half-height 6.4)
 };
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name << " " << c.outW << "x" << c.outH; }
 
-class LetterboxFit : public testing::TestWithParam<FitCase> {};
+class ViewFill : public testing::TestWithParam<FitCase> {};
 
-TEST_P(LetterboxFit, CentresTheLargest9By16Rectangle) {
+TEST_P(ViewFill, TheWholeOutputShowsTheCameraHeightAndAsMuchWidthAsItsShapeGives) {
     const FitCase& c = GetParam();
     const ViewportMapping map(c.outW, c.outH, engine::Camera{});
-    EXPECT_EQ(map.Viewport().x, c.expected.x);
-    EXPECT_EQ(map.Viewport().y, c.expected.y);
-    EXPECT_EQ(map.Viewport().w, c.expected.w);
-    EXPECT_EQ(map.Viewport().h, c.expected.h);
+    EXPECT_EQ(map.Viewport().x, 0);
+    EXPECT_EQ(map.Viewport().y, 0);
+    EXPECT_EQ(map.Viewport().w, std::max(c.outW, 1));
+    EXPECT_EQ(map.Viewport().h, std::max(c.outH, 1));
+    EXPECT_NEAR(map.Visible().max.x, c.halfWidth, 1e-4);
+    EXPECT_NEAR(map.Visible().max.y, 6.4f, 1e-5);
+    // The visible corners are the output's corners.
+    const glm::vec2 topLeft = map.WorldToPixel({map.Visible().min.x, map.Visible().max.y});
+    const glm::vec2 bottomRight = map.WorldToPixel({map.Visible().max.x, map.Visible().min.y});
+    EXPECT_NEAR(topLeft.x, 0, 1e-2);
+    EXPECT_NEAR(topLeft.y, 0, 1e-2);
+    EXPECT_NEAR(bottomRight.x, map.Viewport().w, 1e-2);
+    EXPECT_NEAR(bottomRight.y, map.Viewport().h, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, LetterboxFit,
-    testing::Values(FitCase{"Exact", 720, 1280, {0, 0, 720, 1280}},
-                    FitCase{"ExactSmall", 540, 960, {0, 0, 540, 960}},
-                    FitCase{"Wide", 1920, 1080, {656, 0, 608, 1080}},  // 607.5 rounds up
-                    FitCase{"Square", 1000, 1000, {218, 0, 563, 1000}},
-                    FitCase{"Tall", 540, 1200, {0, 120, 540, 960}},
-                    FitCase{"OddTall", 721, 2000, {0, 359, 721, 1282}},
-                    FitCase{"Degenerate", 0, 0, {0, 0, 1, 1}}),
-    [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
-
-TEST(ViewportMapping, CameraHalfHeightSpansHalfTheViewport) {
-    const ViewportMapping map(1920, 1080, engine::Camera{{0, 0}, 6.4f});
-    EXPECT_FLOAT_EQ(map.PixelsPerWorld(), 1080 / 12.8f);
-    const glm::vec2 top = map.WorldToPixel({0, 6.4f});
-    const glm::vec2 bottom = map.WorldToPixel({0, -6.4f});
-    EXPECT_NEAR(top.y, 0, 1e-3);
-    EXPECT_NEAR(bottom.y, 1080, 1e-3);
-    EXPECT_NEAR(top.x, 656 + 304, 1e-3);
-}
+INSTANTIATE_TEST_SUITE_P(Outputs, ViewFill,
+                         testing::Values(FitCase{"Exact", 720, 1280, 3.6f}, FitCase{"ExactSmall", 540, 960, 3.6f},
+                                         FitCase{"ThreeByFour", 960, 1280, 4.8f},
+                                         FitCase{"Wide", 1920, 1080, 6.4f * 1920 / 1080},
+                                         FitCase{"Square", 1000, 1000, 6.4f},
+                                         FitCase{"Tall", 540, 1200, 6.4f * 540 / 1200},
+                                         FitCase{"Degenerate", 0, 0, 6.4f}),
+                         [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 TEST(ViewportMapping, WorldPixelRoundTripWithMovedZoomedCamera) {
     const engine::Camera camera{{1.5f, -2.0f}, 4.0f};
     for (const auto& [w, h] : {std::pair{720, 1280}, {1920, 1080}, {500, 1500}}) {
         const ViewportMapping map(w, h, camera);
+        EXPECT_FLOAT_EQ(map.PixelsPerWorld(), h / 8.0f);
         for (const glm::vec2 p : {glm::vec2{0, 0}, glm::vec2{1.5f, -2.0f}, glm::vec2{-3.2f, 5.9f}}) {
             const glm::vec2 back = map.PixelToWorld(map.WorldToPixel(p));
             EXPECT_NEAR(back.x, p.x, 1e-4) << w << "x" << h;
             EXPECT_NEAR(back.y, p.y, 1e-4) << w << "x" << h;
         }
-        // The camera centre is the middle of the viewport, whatever the bars.
         const glm::vec2 mid = map.WorldToPixel(camera.center);
-        EXPECT_NEAR(mid.x, map.Viewport().x + map.Viewport().w / 2.0f, 1e-3);
-        EXPECT_NEAR(mid.y, map.Viewport().y + map.Viewport().h / 2.0f, 1e-3);
+        EXPECT_NEAR(mid.x, w / 2.0f, 1e-3);
+        EXPECT_NEAR(mid.y, h / 2.0f, 1e-3);
     }
 }
 
-TEST(ViewportMapping, CanvasCornersAreTheViewportCornersBottomLeftOrigin) {
-    const ViewportMapping map(1920, 1080, engine::Camera{{5, 5}, 2});  // the canvas ignores the camera
-    const PixelRect& v = map.Viewport();
-    const glm::vec2 bottomLeft = map.CanvasToPixel({0, 0});
-    const glm::vec2 topRight = map.CanvasToPixel({engine::kCanvasWidth, engine::kCanvasHeight});
-    EXPECT_NEAR(bottomLeft.x, v.x, 1e-3);
-    EXPECT_NEAR(bottomLeft.y, v.y + v.h, 1e-3);
-    EXPECT_NEAR(topRight.x, v.x + v.w, 1e-3);
-    EXPECT_NEAR(topRight.y, v.y, 1e-3);
-    const glm::vec2 canvas = map.PixelToCanvas({v.x + v.w * 0.25f, v.y + v.h * 0.25f});
-    EXPECT_NEAR(canvas.x, 180, 1e-3);
-    EXPECT_NEAR(canvas.y, 960, 1e-3);
-    // Pointer positions in the bars fall outside the canvas rather than being clamped.
-    EXPECT_LT(map.PixelToCanvas({10, 540}).x, 0);
-}
-
-TEST(ViewportMapping, DefaultCameraMatchesCanvasAtHundredUnitsPerWorldUnit) {
-    const ViewportMapping map(1080, 1920, engine::Camera{});
-    for (const glm::vec2 world : {glm::vec2{0, 0}, glm::vec2{3.6f, 6.4f}, glm::vec2{-1.25f, 2.5f}}) {
-        const glm::vec2 canvas = map.PixelToCanvas(map.WorldToPixel(world));
-        EXPECT_NEAR(canvas.x, 360 + world.x * engine::kUiUnitsPerWorld, 1e-2);
-        EXPECT_NEAR(canvas.y, 640 + world.y * engine::kUiUnitsPerWorld, 1e-2);
+// The backend's canvas is the engine's: the same screen gives the same UI units for a pointer, bottom-left origin,
+// on the design canvas and on screens of other shapes with the camera the engine fits to them.
+TEST(ViewportMapping, CanvasAgreesWithTheEngineAtEveryScreenShape) {
+    for (const auto& [w, h] : {std::pair{720, 1280}, {720, 1560}, {960, 1280}, {1280, 720}}) {
+        engine::Engine engine;
+        engine.SetScreenSize(w, h);
+        const ViewportMapping map(w, h, engine.MainCamera());
+        EXPECT_EQ(map.Visible(), engine.VisibleWorld());
+        const glm::vec2 canvas = engine.CanvasSize();
+        const glm::vec2 bottomLeft = map.CanvasToPixel({0, 0});
+        const glm::vec2 topRight = map.CanvasToPixel(canvas);
+        EXPECT_NEAR(bottomLeft.x, 0, 1e-2) << w << "x" << h;
+        EXPECT_NEAR(bottomLeft.y, h, 1e-2) << w << "x" << h;
+        EXPECT_NEAR(topRight.x, w, 1e-2) << w << "x" << h;
+        EXPECT_NEAR(topRight.y, 0, 1e-2) << w << "x" << h;
+        for (const glm::vec2 pixel : {glm::vec2{0, 0}, glm::vec2{w * 0.25f, h * 0.75f}, glm::vec2{w - 1.0f, 3.0f}}) {
+            const glm::vec2 world = map.PixelToWorld(pixel);
+            const glm::vec2 fromEngine = engine.WorldToCanvas(world);
+            EXPECT_NEAR(map.PixelToCanvas(pixel).x, fromEngine.x, 1e-2) << w << "x" << h;
+            EXPECT_NEAR(map.PixelToCanvas(pixel).y, fromEngine.y, 1e-2) << w << "x" << h;
+            const glm::vec2 back = engine.CanvasToWorld(fromEngine);
+            EXPECT_NEAR(back.x, world.x, 1e-4);
+            EXPECT_NEAR(back.y, world.y, 1e-4);
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace platform {
 namespace {
 
@@ -104,7 +106,7 @@ TEST_F(WindowInput, PointerFollowsThePresentedCamera) {
     ASSERT_TRUE(window_->PollEvents(io_));
     EXPECT_NEAR(io_.pointerWorld.x, 1 + 0.9f, 1e-4);
     EXPECT_NEAR(io_.pointerWorld.y, 2 + 1.6f, 1e-4);
-    EXPECT_NEAR(io_.pointerCanvas.x, 540, 1e-3);
+    EXPECT_NEAR(io_.pointerCanvas.x, 270, 1e-3);  // the canvas is the visible world: 3.6 units, 360 UI units
 }
 
 TEST_F(WindowInput, TouchIsTheFingerAndItsSynthesisedMouseIsIgnored) {
@@ -167,6 +169,48 @@ TEST_F(WindowInput, CloseRequestQuits) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_FALSE(window_->PollEvents(io_));
+}
+
+// A 9:19.5 window: the view fills it, the engine's camera for that size shows the design width whole, and a
+// pointer maps to the same world and canvas points the engine computes for that screen.
+TEST(WindowShape, TallWindowMapsCornersToTheVisibleWorldWithoutBars) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    WindowOptions options;
+    options.width = 360;
+    options.height = 780;
+    std::string error;
+    auto window = SdlWindow::Open(options, &error);
+    ASSERT_NE(window, nullptr) << error;
+    int w = 0, h = 0;
+    window->OutputSize(w, h);
+    ASSERT_EQ(w, 360);
+    ASSERT_EQ(h, 780);
+    engine::Engine engine;
+    engine.SetScreenSize(w, h);
+    engine::DrawList list;
+    engine.BuildDrawList(list);
+    engine::PictureLibrary pictures;
+    window->Present(list, pictures);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    struct Corner {
+        int x, y;
+        glm::vec2 world;
+    };
+    for (const Corner& c : {Corner{0, 780, {-3.6f, -7.8f}}, Corner{360, 0, {3.6f, 7.8f}}, Corner{90, 195, {-1.8f, 3.9f}}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.x;
+        e.motion.y = c.y;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        engine::RawInput io;
+        ASSERT_TRUE(window->PollEvents(io));
+        EXPECT_NEAR(io.pointerWorld.x, c.world.x, 1e-4) << c.x << ", " << c.y;
+        EXPECT_NEAR(io.pointerWorld.y, c.world.y, 1e-4) << c.x << ", " << c.y;
+        const glm::vec2 canvas = engine.WorldToCanvas(c.world);
+        EXPECT_NEAR(io.pointerCanvas.x, canvas.x, 1e-2);
+        EXPECT_NEAR(io.pointerCanvas.y, canvas.y, 1e-2);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Every command is placed through the frame's ViewportMapping; the bars outside the 9:16 area stay black
-// because drawing is clipped to it.
+// Every command is placed through the frame's ViewportMapping, whose view fills the whole output.
 #include "platform/sdl/sdl_draw.h"
 
 #include <algorithm>
@@ -84,18 +83,13 @@ ViewportMapping SdlDrawer::Mapping(const engine::Camera& camera) const {
 
 void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictures) {
     const ViewportMapping map = Mapping(list.camera);
-    const PixelRect& v = map.Viewport();
-    const SDL_Rect area{v.x, v.y, v.w, v.h};
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Color clear = ToSdlColor(list.clear);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderClear(renderer_);
 
-    SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const engine::DrawCmd& cmd : list.cmds) {
         switch (cmd.kind) {
@@ -104,7 +98,6 @@ void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictu
             case engine::DrawKind::Panel: DrawPanel(cmd, map); break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
 }
 

@@ -1,5 +1,5 @@
-// Draws a frame's DrawList onto an SDL_Renderer (a window's or a software one on a surface) inside the 9:16
-// letterbox: sprites from procedural pictures, text, and rounded panels.
+// Draws a frame's DrawList onto an SDL_Renderer (a window's or a software one on a surface), the camera's view
+// filling the whole output: sprites from procedural pictures, text, and rounded panels.
 #pragma once
 
 #include <SDL.h>
@@ -24,7 +24,7 @@ public:
     // Renders one frame (does not present). Once per drawn frame: it also ages the text cache.
     void Draw(const engine::DrawList& list, engine::PictureLibrary& pictures);
 
-    // The letterbox of the renderer's current output size.
+    // The view on the renderer's current output size.
     ViewportMapping Mapping(const engine::Camera& camera) const;
 
     // Must be called after PictureLibrary::Register replaces a maker: a remade picture of the same size often

@@ -55,6 +55,16 @@ void SdlWindow::Present(const engine::DrawList& list, engine::PictureLibrary& pi
     SDL_RenderPresent(renderer_);
 }
 
+void SdlWindow::OutputSize(int& width, int& height) const {
+    width = height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+void SdlWindow::KeepScreenOn(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 void SdlWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

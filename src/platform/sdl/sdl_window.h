@@ -1,5 +1,5 @@
-// The desktop window: a resizable portrait window with its renderer, mapping mouse, touch and keys to the
-// engine's RawInput through the same letterbox the frame is drawn in.
+// The desktop window: a resizable window with its renderer, mapping mouse, touch and keys to the engine's
+// RawInput through the same view the frame is drawn in (the camera's view fills the whole window).
 #pragma once
 
 #include <SDL.h>
@@ -43,6 +43,11 @@ public:
     void Present(const engine::DrawList& list, engine::PictureLibrary& pictures);
 
     void SetPauseCallback(PauseCallback callback) { onPause_ = std::move(callback); }
+    // The drawable size in pixels (larger than the window's size on high-density screens): the engine's
+    // screen size.
+    void OutputSize(int& width, int& height) const;
+    // Keeps the display from dimming, locking or starting its screen saver while the game runs (or lets it).
+    static void KeepScreenOn(bool on);
     void ToggleFullscreen();
     bool Fullscreen() const;
 
