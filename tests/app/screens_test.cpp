@@ -161,3 +161,28 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
         EXPECT_GT(stats["cpuPerWall"].get<double>(), 0.0) << c.what;
     }
 }
+
+// The whole game through its screens: home, map, levels, the level-complete dialog's next and replay. A
+// quarter of an hour of play gets well into the campaign, and what it stored is what the next run finds.
+TEST(Screens, TheCampaignPlaysOnThroughTheScreensAndItsProgressIsKept) {
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir / "data").string();
+    auto summaryOf = [](const std::string& output) {
+        for (const std::string& line : Lines(output))
+            if (line.rfind("{\"balance\"", 0) == 0) return json::parse(line);
+        return json();
+    };
+    const auto campaign = RunChainpop("--headless --autoplay --seconds 900" + data);
+    ASSERT_EQ(campaign.exitCode, 0) << campaign.output;
+    const json played = summaryOf(campaign.output);
+    ASSERT_TRUE(played.is_object()) << campaign.output;
+    EXPECT_GE(played["unlocked"].get<int>(), 6) << campaign.output;
+    EXPECT_GE(played["stars"].get<int>(), played["unlocked"].get<int>() - 1) << "at least a star per level passed";
+
+    const auto next = RunChainpop("--headless --seconds 1" + data);
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    const json home = summaryOf(next.output);
+    EXPECT_EQ(home["scene"], "HomeScene");
+    EXPECT_EQ(home["unlocked"], played["unlocked"]);
+    EXPECT_EQ(home["stars"], played["stars"]);
+}
