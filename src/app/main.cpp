@@ -41,6 +41,7 @@ int RunWindow(const app::Options& options) {
     const unsigned cores = std::thread::hardware_concurrency();
     game.Engine().Pictures().WarmUp(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
     platform::SdlAudioDevice audio;
+    audio.Prepare(game.Engine().Clips());  // the music tracks too, before the first one plays
     game.Engine().SetAudioDevice(&audio);
     game.Engine().SetTextMeasurer(&window.Measurer());
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });

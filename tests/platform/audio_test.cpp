@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "log_capture.h"
@@ -108,6 +109,23 @@ TEST_F(MixerDevice, ReplacedClipIsConvertedAgainAndUnregisteredClipsPlay) {
     const engine::VoiceId loose = device_.Play(Tone(0.1), engine::kNoClip, 1, false);
     EXPECT_TRUE(device_.IsPlaying(loose));
     EXPECT_EQ(device_.CachedClipCount(), 1u);
+}
+
+TEST_F(MixerDevice, PreparedClipsAreConvertedAheadAndPlayedFromTheCache) {
+    engine::ClipLibrary clips;
+    for (int i = 0; i < 6; ++i) clips.Register("tone" + std::to_string(i), Tone(0.2 + 0.1 * i, 1 + i % 2));
+    engine::AudioClip bad = Tone(0.1);
+    bad.channels = 3;
+    const engine::ClipId badId = clips.Register("bad", bad);
+    device_.Prepare(clips);
+    // A clip may be played before its turn comes: converted on the spot, and the later one is dropped.
+    const engine::VoiceId early = device_.Play(*clips.Get(6), 6, 1, false);
+    EXPECT_NE(early, 0);
+    device_.FinishPreparing();
+    const engine::VoiceId later = device_.Play(*clips.Get(1), 1, 1, false);
+    EXPECT_TRUE(device_.IsPlaying(later));
+    EXPECT_EQ(device_.CachedClipCount(), 6u) << "every good clip once; the malformed one is left to its first play";
+    EXPECT_EQ(device_.Play(*clips.Get(badId), badId, 1, false), 0);
 }
 
 TEST_F(MixerDevice, MalformedClipIsReportedOnceAndNotPlayed) {

@@ -60,6 +60,9 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    stopPreparing_ = true;
+    FinishPreparing();
+    AdoptPrepared();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [id, cached] : chunks_) {
@@ -125,7 +128,44 @@ int SdlAudioDevice::ChannelOf(engine::VoiceId voice) const {
     return channel;
 }
 
+void SdlAudioDevice::Prepare(const engine::ClipLibrary& clips) {
+    if (!open_ || preparer_.joinable()) return;
+    preparer_ = std::thread([this, &clips] {
+        for (engine::ClipId id = 1; id <= clips.Count() && !stopPreparing_; ++id) {
+            const engine::AudioClip* clip = clips.Get(id);
+            if (!clip || !ClipProblem(*clip).empty()) continue;
+            CachedChunk converted = Convert(*clip);
+            if (!converted.chunk) continue;
+            const std::lock_guard lock(preparedMutex_);
+            prepared_.emplace_back(id, converted);
+        }
+    });
+}
+
+void SdlAudioDevice::FinishPreparing() {
+    if (preparer_.joinable()) preparer_.join();
+}
+
+void SdlAudioDevice::AdoptPrepared() {
+    std::vector<std::pair<engine::ClipId, CachedChunk>> ready;
+    {
+        const std::lock_guard lock(preparedMutex_);
+        ready.swap(prepared_);
+    }
+    for (auto& [id, converted] : ready) {
+        // A clip played before its conversion was done has been converted on the spot already.
+        if (!chunks_.emplace(id, converted).second) Mix_FreeChunk(converted.chunk);
+    }
+}
+
+SdlAudioDevice::CachedChunk SdlAudioDevice::Convert(const engine::AudioClip& clip) {
+    const std::vector<uint8_t> wav = WavImage(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    return CachedChunk{chunk, clip.samples.data(), clip.samples.size(), clip.sampleRate, clip.channels};
+}
+
 Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClip& clip, engine::ClipId id) {
+    if (id != engine::kNoClip) AdoptPrepared();
     auto cached = chunks_.find(id);
     if (id != engine::kNoClip && cached != chunks_.end()) {
         const CachedChunk& c = cached->second;
@@ -140,8 +180,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClip& clip, engine::ClipI
     if (const std::string problem = ClipProblem(clip); !problem.empty()) {
         engine::Log("Audio clip " + std::to_string(id) + " not played: " + problem);
     } else {
-        const std::vector<uint8_t> wav = WavImage(clip);
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        chunk = Convert(clip).chunk;
         if (!chunk) engine::Log("Audio clip " + std::to_string(id) + " not converted: " + Mix_GetError());
     }
     // Malformed clips are remembered too, so they are reported once rather than on every play.

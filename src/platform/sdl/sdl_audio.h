@@ -6,9 +6,13 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
@@ -33,6 +37,11 @@ public:
     bool IsPlaying(engine::VoiceId voice) const override;
 
     bool Open() const { return open_; }
+    // Converts every clip of `clips` to the device's format on a background thread, so that no frame waits
+    // for a long track's conversion when it first plays. The library must not change until the device goes.
+    void Prepare(const engine::ClipLibrary& clips);
+    // Waits for Prepare's conversions (tests).
+    void FinishPreparing();
     // Halts every voice (for example when the game is paused or quits).
     void StopAll();
     // Clips converted and kept; a clip re-registered under the same id is converted again.
@@ -51,6 +60,9 @@ private:
     };
 
     Mix_Chunk* ChunkFor(const engine::AudioClip& clip, engine::ClipId id);
+    static CachedChunk Convert(const engine::AudioClip& clip);
+    // Takes the chunks the background conversion has finished into the cache.
+    void AdoptPrepared();
     void FreeChunk(Mix_Chunk* chunk);
     int ChannelOf(engine::VoiceId voice) const;  // -1 when the voice has ended or was never issued
     void ReleaseTransient(int channel);
@@ -63,6 +75,10 @@ private:
     std::array<Mix_Chunk*, kChannels> channelChunk_{};
     std::array<Mix_Chunk*, kChannels> transient_{};  // unregistered clips (id 0), freed when the channel is reused
     std::unordered_map<engine::ClipId, CachedChunk> chunks_;
+    std::thread preparer_;
+    std::atomic<bool> stopPreparing_{false};
+    std::mutex preparedMutex_;
+    std::vector<std::pair<engine::ClipId, CachedChunk>> prepared_;  // guarded by preparedMutex_
     // Stands in for the mixer when no device could open; advanced by wall-clock time.
     mutable engine::SilentAudioDevice silent_;
     mutable uint64_t silentTicks_ = 0;
