@@ -3,6 +3,7 @@
 
 #include "art/dialog_pictures.h"
 #include "art/makers.h"
+#include "art/shop_pictures.h"
 
 namespace art {
 
@@ -77,6 +78,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     for (size_t i = 0; i < kComplimentNames.size(); ++i)
         add(ComplimentPictureName(kComplimentNames[i]), [i] { return make::Compliment(static_cast<int>(i)); });
     ForEachDialogPictureMaker(add);
+    ForEachShopPictureMaker(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

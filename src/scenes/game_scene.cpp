@@ -29,6 +29,7 @@
 #include "scenes/mono_utils.h"
 #include "scenes/scenes.h"
 #include "scenes/shooter_templates.h"
+#include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
 #include "shell/button_pause.h"
 #include "shell/dialog_controller.h"
@@ -258,6 +259,8 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     dialogs[static_cast<size_t>(DialogType::Pause)] = MakePauseDialog;
     dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
     dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
+    dialogs[static_cast<size_t>(DialogType::Shop)] = MakeShopDialog;
+    dialogs[static_cast<size_t>(kContinueDialog)] = MakeVideoBackDialog;
     MakeDialogController(e, std::move(dialogs));
     engine::GameObject& chains = e.CreateObject("SphereControllers");
 
@@ -286,6 +289,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
             DialogController* dialogs = DialogController::instance;
             if (dialogs && !dialogs->IsDialogShowing()) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         };
+        m.hooks.ShowContinueOffer = ShowContinueOffer;
         m.hooks.ShowComplete = [banner](const MainController::Outcome& outcome) {
             if (banner) banner->Show(outcome);
         };

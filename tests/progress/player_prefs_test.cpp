@@ -263,7 +263,7 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
         {R"({"prefsSalt": "12"})", "\"12\""},
         {R"({"prefsSalt": 4294967296})", "4294967296"},
         {R"({"prefsSalt": 1.5})", "1.5"},
-        {R"({"prefsSalt": 1, "prefSalt": 2})", "member 'prefSalt' is not known (known members: 'prefsSalt')"},
+        {R"({"prefsSalt": 1, "prefSalt": 2})", "member 'prefSalt' is not known (known members: 'prefsSalt', 'products', 'testPurchases')"},
     };
     for (auto [text, detail] : cases) {
         fs::path file = Write(text);
