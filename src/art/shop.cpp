@@ -129,68 +129,85 @@ void RainbowBall(Canvas& c, vec2 at, float r) {
     DrawShine(c, at, r, Blend::Atop);
 }
 
+// A falling thing's streak: a tail that fades from `from` to `to`.
+void Streak(Canvas& c, vec2 from, vec2 to, float width) {
+    c.Fill([&](vec2 p) { return sdf::Capsule(p, from, to, width); },
+           [&](vec2 p, float) {
+               const vec2 d = to - from;
+               const float t = Clamp01(glm::dot(p - from, d) / glm::dot(d, d));
+               return Color{1, 1, 1, 0.5f * t};
+           },
+           Blend::Over, {}, 2);
+}
+
 engine::Picture BoosterScene(int boosterID) {
     Canvas c = HalfHeightCanvas(size::kShopPictureW, size::kShopPictureH);
-    const float r = 0.27f;
-    const float y = 0.55f;
+    constexpr float r = 0.23f;
+    constexpr float y = 0.52f;
+    auto chainX = [](int i, int count, float step) { return (static_cast<float>(i) - (count - 1) * 0.5f) * step; };
+    Board(c, y);
     switch (boosterID) {
         case 0: {  // bomb rain: a cloud drops bombs on the chain
-            Board(c, y);
-            for (int i = 0; i < 5; ++i) Ball(c, vec2(-1.08f + 0.54f * i, y), r, (i * 2) % kNormalColors);
-            for (const vec2 b : {vec2(-0.62f, -0.05f), vec2(0.42f, -0.22f)}) {
-                c.Fill([&](vec2 p) { return sdf::Capsule(p, b - vec2(0.12f, 0.5f), b, 0.06f); },
-                       Solid(Hex(0xFFFFFF, 0.35f)), Blend::Over, {}, 2);
+            for (int i = 0; i < 5; ++i) Ball(c, vec2(chainX(i, 5, 0.5f), y), r, (i * 2) % kNormalColors);
+            for (const vec2 b : {vec2(-0.55f, -0.02f), vec2(0.5f, -0.12f)}) {
+                Streak(c, b - vec2(0, 0.42f), b - vec2(0, 0.12f), 0.07f);
                 DrawBomb(c, b, 0.2f);
             }
-            const vec2 cloud(0, -0.66f);
+            const vec2 cloud(-0.02f, -0.62f);
             auto puff = [&](vec2 p) {
-                float d = sdf::Box(p, cloud + vec2(0, 0.08f), vec2(0.85f, 0.14f), 0.14f);
-                d = sdf::SmoothUnion(d, sdf::Circle(p, cloud + vec2(-0.36f, -0.04f), 0.26f), 0.08f);
-                d = sdf::SmoothUnion(d, sdf::Circle(p, cloud + vec2(0.2f, -0.12f), 0.34f), 0.08f);
+                float d = sdf::Box(p, cloud + vec2(0, 0.06f), vec2(0.78f, 0.12f), 0.12f);
+                d = sdf::SmoothUnion(d, sdf::Circle(p, cloud + vec2(-0.34f, -0.04f), 0.2f), 0.08f);
+                d = sdf::SmoothUnion(d, sdf::Circle(p, cloud + vec2(0.16f, -0.08f), 0.26f), 0.08f);
                 return d;
             };
-            Outlined(c, puff, VerticalGradient(-1.0f, -0.4f, Hex(0xFFFFFF), Hex(0xB8C4DA)), 0.05f);
+            Outlined(c, puff, VerticalGradient(-0.95f, -0.45f, Hex(0xFFFFFF), Hex(0xB8C4DA)), 0.05f);
             break;
         }
         case 1: {  // bomb: the shot blasts the balls it hits
-            Board(c, y);
             for (int i = 0; i < 5; ++i)
-                if (i != 2) Ball(c, vec2(-1.08f + 0.54f * i, y), r, (i + 1) % kNormalColors);
-            Burst(c, vec2(0, y), 0.56f);
-            c.Fill([&](vec2 p) { return sdf::Capsule(p, vec2(0.7f, -0.1f), vec2(1.05f, -0.75f), 0.05f); },
-                   Solid(Hex(0xFFFFFF, 0.35f)), Blend::Over, {}, 2);
-            DrawBomb(c, vec2(0.62f, -0.28f), 0.24f);
+                if (i != 2) Ball(c, vec2(chainX(i, 5, 0.5f), y), r, (i + 1) % kNormalColors);
+            Burst(c, vec2(0, y), 0.5f);
+            Streak(c, vec2(0.95f, -0.8f), vec2(0.6f, -0.3f), 0.07f);
+            DrawBomb(c, vec2(0.5f, -0.16f), 0.24f);
             break;
         }
         case 2: {  // multi-colour: the shot matches whatever it meets
-            Board(c, y);
             for (int i = 0; i < 5; ++i)
-                if (i != 2) Ball(c, vec2(-1.08f + 0.54f * i, y), r, i);
+                if (i != 2) Ball(c, vec2(chainX(i, 5, 0.5f), y), r, i);
             RainbowBall(c, vec2(0, y), r * 1.05f);
-            RainbowBall(c, vec2(0, -0.42f), r * 1.25f);
-            for (const vec2 s : {vec2(-0.55f, -0.55f), vec2(0.58f, -0.3f), vec2(0.3f, -0.8f)}) Sparkle(c, s, 0.12f);
+            Streak(c, vec2(0, -0.95f), vec2(0, -0.55f), 0.1f);
+            RainbowBall(c, vec2(0, -0.3f), r * 1.25f);
+            for (const vec2 s : {vec2(-0.5f, -0.5f), vec2(0.52f, -0.25f), vec2(0.32f, -0.72f)}) Sparkle(c, s, 0.12f);
             break;
         }
         case 3: {  // colour: the balls around the hit take the shot's colour
-            Board(c, y);
-            for (int i = 0; i < 5; ++i) {
-                const vec2 at(-1.08f + 0.54f * i, y);
-                if (i >= 1 && i <= 3)
-                    c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, r); }, Hex(0x7CFFB0, 0.7f), 0.14f, Blend::Add);
-                Ball(c, at, r, (i >= 1 && i <= 3) ? 1 : (i == 0 ? 3 : 4));
+            constexpr float small = 0.18f;
+            const int others[] = {3, 4, 0, 5, 2};
+            for (int i = 0; i < 7; ++i) {
+                const vec2 at(chainX(i, 7, 0.37f), y);
+                const bool painted = i >= 1 && i <= 5;
+                if (painted)
+                    c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, small); }, Hex(0x7CFFB0, 0.55f), 0.12f, Blend::Add);
+                Ball(c, at, small, painted ? 1 : others[i == 0 ? 0 : 1]);
             }
-            // The paint ball coming in, with a drip of its colour.
-            const vec2 shot(0, -0.42f);
-            DrawDrop(c, shot + vec2(0, 0.02f), 0.34f, NormalBallColor(1), kInkLine);
-            for (const vec2 s : {vec2(-0.5f, 0.05f), vec2(0.5f, 0.05f)}) Sparkle(c, s, 0.1f, Hex(0xC8FFE0));
+            // The painting ball, in the colour it gives, with a ring of paint around it.
+            const vec2 shot(0, -0.28f);
+            Streak(c, vec2(0, -0.95f), shot - vec2(0, 0.2f), 0.1f);
+            c.Fill([&](vec2 p) { return sdf::Ring(p, shot, 0.36f, 0.04f); }, Solid(Alpha(NormalBallColor(1), 0.8f)),
+                   Blend::Over, {}, 2);
+            Ball(c, shot, 0.26f, 1);
+            for (const vec2 s : {vec2(-0.62f, 0.02f), vec2(0.62f, 0.02f), vec2(0.0f, 0.14f)}) Sparkle(c, s, 0.1f, Hex(0xC8FFE0));
             break;
         }
         case 4: {  // backward: the chain is pushed away from the hole
-            Board(c, y);
-            const vec2 hole(1.1f, y);
-            c.Fill([&](vec2 p) { return sdf::Circle(p, hole, 0.3f); }, Solid(Hex(0x05030C)), Blend::Over, {}, 2);
-            c.Fill([&](vec2 p) { return sdf::Ring(p, hole, 0.3f, 0.03f); }, Solid(Hex(0x8B78F0)), Blend::Over, {}, 2);
-            for (int i = 0; i < 4; ++i) Ball(c, vec2(-1.2f + 0.54f * i, y), r, (i + 3) % kNormalColors);
+            const vec2 hole(0.98f, y);
+            c.Fill([&](vec2 p) { return sdf::Circle(p, hole, 0.27f); }, Solid(Hex(0x05030C)), Blend::Over, {}, 2);
+            c.Fill([&](vec2 p) { return sdf::Ring(p, hole, 0.27f, 0.03f); }, Solid(Hex(0x8B78F0)), Blend::Over, {}, 2);
+            for (int i = 0; i < 4; ++i) {
+                const vec2 at(-1.08f + 0.47f * static_cast<float>(i), y);
+                Streak(c, at + vec2(0.42f, 0), at + vec2(0.12f, 0), 0.05f);
+                Ball(c, at, r, (i + 3) % kNormalColors);
+            }
             DrawRewind(c, vec2(-0.05f, -0.36f), 0.4f, Hex(0x39C6FF), kInkLine);
             break;
         }
@@ -205,89 +222,117 @@ void RubyGlow(Canvas& c, vec2 at, float r, float strength) {
     c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, r * 0.4f); }, Hex(0xFF6AA0, 0.45f * strength), r, Blend::Add);
 }
 
-void Pouch(Canvas& c, vec2 at, float s, bool sack) {
-    // A leather bag, tied at the neck; the sack is wider and open, rubies heaped over its rim.
-    auto body = [&](vec2 p) {
-        const vec2 q = (p - at) / s;
-        const float belly = sdf::Ellipse(q, vec2(0, 0.22f), sack ? vec2(0.95f, 0.72f) : vec2(0.78f, 0.66f));
-        const float neck = sdf::Box(q, vec2(0, -0.45f), sack ? vec2(0.58f, 0.2f) : vec2(0.3f, 0.2f), 0.1f);
-        return sdf::SmoothUnion(belly, neck, 0.2f) * s;
-    };
-    c.FillSoft([&](vec2 p) { return body(p - vec2(0.04f, 0.06f)); }, Hex(0x000000, 0.35f), 0.06f);
-    Outlined(c, body, [&](vec2 p, float) {
-        const vec2 q = (p - at) / s;
-        return Mix(Hex(0xC98A4A), Hex(0x6E3E1A), Clamp01(q.x * 0.35f + q.y * 0.45f + 0.45f));
-    }, 0.05f, Hex(0x2A1406, 0.9f));
-    // Stitches and the tie.
-    c.Fill([&](vec2 p) { return std::abs(sdf::Ellipse((p - at) / s, vec2(0, 0.22f), sack ? vec2(0.8f, 0.58f) : vec2(0.64f, 0.52f))) * s - 0.012f; },
-           Solid(Hex(0xF2C890, 0.5f)), Blend::Atop, {}, 2);
-    const float tieY = at.y - 0.3f * s;
-    c.Fill([&](vec2 p) { return sdf::Capsule(p, at + s * vec2(sack ? -0.62f : -0.36f, -0.3f), at + s * vec2(sack ? 0.62f : 0.36f, -0.3f), 0.07f * s); },
-           Solid(Hex(0xE2B04A)), Blend::Over, {}, 2);
-    (void)tieY;
-}
-
 void RubyHeap(Canvas& c, const std::vector<std::pair<vec2, float>>& rubies) {
     for (const auto& [at, size] : rubies) DrawRuby(c, at, size);
 }
 
+constexpr Color kLeather = Hex(0xC98A4A);
+constexpr Color kLeatherDark = Hex(0x6E3E1A);
+constexpr Color kWoodLine = Hex(0x2A1406, 0.9f);
+
+// A leather bag of half width `w` with its neck at `neckY`: tied shut (a pouch), or open with rubies heaped
+// in its mouth (a sack).
+void Bag(Canvas& c, vec2 at, float w, bool open) {
+    auto body = [&](vec2 p) {
+        const vec2 q = p - at;
+        const float belly = sdf::Ellipse(q, vec2(0, 0.18f), vec2(w, 0.62f));
+        const float neck = sdf::Box(q, vec2(0, -0.42f), vec2(open ? w * 0.7f : w * 0.36f, 0.16f), 0.08f);
+        return sdf::SmoothUnion(belly, neck, 0.22f);
+    };
+    c.FillSoft([&](vec2 p) { return sdf::Ellipse(p - at, vec2(0, 0.78f), vec2(w * 0.9f, 0.08f)); }, Hex(0x000000, 0.2f), 0.06f);
+    Outlined(c, body, [&](vec2 p, float d) {
+        const vec2 q = p - at;
+        const Color base = Mix(kLeather, kLeatherDark, Clamp01(q.x / w * 0.35f + q.y * 0.45f + 0.45f));
+        return Lighten(base, 0.25f * Smooth(-0.35f, -0.6f, d) * Clamp01(-q.x / w));
+    }, 0.05f, kWoodLine);
+    // Stitching along the belly.
+    c.Fill([&](vec2 p) { return std::abs(sdf::Ellipse(p - at, vec2(0, 0.2f), vec2(w - 0.14f, 0.48f))) - 0.012f; },
+           [&](vec2 p, float) {
+               const float dash = std::fmod(std::atan2(p.y - at.y - 0.2f, p.x - at.x) * 6.0f + 40.0f, 1.0f);
+               return Hex(0xF2C890, dash < 0.55f ? 0.55f : 0.0f);
+           },
+           Blend::Atop, {}, 2);
+    if (open) {
+        // The mouth: the dark inside, then the rubies that fill it.
+        c.Fill([&](vec2 p) { return sdf::Ellipse(p - at, vec2(0, -0.5f), vec2(w * 0.66f, 0.14f)); }, Solid(Hex(0x3A1E08)),
+               Blend::Over, {}, 2);
+        return;
+    }
+    // A pouch is tied shut with a gold cord.
+    c.Fill([&](vec2 p) { return sdf::Capsule(p, at + vec2(-w * 0.42f, -0.3f), at + vec2(w * 0.42f, -0.3f), 0.06f); },
+           VerticalGradient(at.y - 0.36f, at.y - 0.24f, Hex(0xFFE38A), Hex(0xC27A10)), Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Capsule(p, at + vec2(w * 0.2f, -0.28f), at + vec2(w * 0.5f, 0.02f), 0.04f); },
+           Solid(Hex(0xE2B04A)), Blend::Over, {}, 2);
+}
+
+// An open chest brimming with rubies.
 void Chest(Canvas& c, vec2 at, float s) {
-    auto box = [&](vec2 p) { return sdf::Box(p, at + s * vec2(0, 0.35f), s * vec2(1.0f, 0.5f), 0.06f * s); };
-    auto lid = [&](vec2 p) { return sdf::Box(p, at + s * vec2(0, -0.42f), s * vec2(1.0f, 0.24f), 0.12f * s); };
-    c.FillSoft([&](vec2 p) { return box(p - vec2(0.04f, 0.06f)); }, Hex(0x000000, 0.4f), 0.06f);
-    // The open lid behind the heap.
-    Outlined(c, lid, VerticalGradient(at.y - 0.7f * s, at.y - 0.2f * s, Hex(0xB0682A), Hex(0x6A3510)), 0.04f,
-             Hex(0x2A1406, 0.9f));
-    c.Fill([&](vec2 p) { return std::abs(lid(p)) - 0.05f * s; }, Solid(Hex(0xF2C24A)), Blend::Over, {}, 2);
-    RubyGlow(c, at + s * vec2(0, -0.1f), s * 1.2f, 1.0f);
-    RubyHeap(c, {{at + s * vec2(-0.6f, -0.05f), 0.24f * s}, {at + s * vec2(0.55f, -0.08f), 0.26f * s},
-                 {at + s * vec2(-0.15f, -0.2f), 0.3f * s}, {at + s * vec2(0.2f, 0.0f), 0.28f * s},
-                 {at + s * vec2(-0.35f, 0.06f), 0.22f * s}});
+    const float top = at.y - 0.12f * s;  // the box's upper edge
+    auto box = [&](vec2 p) { return sdf::Box(p, vec2(at.x, top + 0.44f * s), s * vec2(1.0f, 0.44f), 0.06f * s); };
+    const std::array<vec2, 4> lidShape = {at + s * vec2(-0.96f, -0.14f), at + s * vec2(0.96f, -0.14f),
+                                          at + s * vec2(0.8f, -0.78f), at + s * vec2(-0.8f, -0.78f)};
+    auto lid = [&](vec2 p) { return sdf::Polygon(p, lidShape.data(), 4) - 0.03f * s; };
+    c.FillSoft([&](vec2 p) { return sdf::Ellipse(p - at, vec2(0, 0.8f * s), s * vec2(1.0f, 0.08f)); }, Hex(0x000000, 0.22f),
+               0.08f);
+    // The lid thrown back: its red lining faces us, framed in gold.
+    Outlined(c, lid, Solid(Hex(0xE8B64A)), 0.04f, kWoodLine);
+    c.Fill([&](vec2 p) { return lid(p) + 0.08f * s; }, VerticalGradient(at.y - 0.8f * s, at.y - 0.1f * s, Hex(0x8A1A34), Hex(0x4A0818)),
+           Blend::Over, {}, 2);
+    RubyGlow(c, at + s * vec2(0, -0.2f), s * 1.3f, 1.0f);
+    // The heap above the rim, then the rubies on it.
+    c.Fill([&](vec2 p) { return std::max(sdf::Ellipse(p - at, s * vec2(0, -0.12f), s * vec2(0.95f, 0.34f)), p.y - top); },
+           VerticalGradient(top - 0.3f * s, top, Hex(0xFF4F84), Hex(0x8C0836)), Blend::Over, {}, 2);
+    RubyHeap(c, {{at + s * vec2(-0.62f, -0.2f), 0.2f * s}, {at + s * vec2(0.64f, -0.22f), 0.2f * s},
+                 {at + s * vec2(-0.3f, -0.36f), 0.24f * s}, {at + s * vec2(0.3f, -0.34f), 0.24f * s},
+                 {at + s * vec2(0.0f, -0.46f), 0.28f * s}, {at + s * vec2(-0.05f, -0.16f), 0.2f * s}});
     Outlined(c, box, [&](vec2 p, float) {
-        const float t = Clamp01((p.y - at.y) / s);
-        const vec2 q = (p - at) / s;
-        const float plank = std::abs(std::fmod(q.y + 2.0f, 0.33f) - 0.165f) < 0.012f ? 0.2f : 0.0f;
-        return Darken(Mix(Hex(0xB0682A), Hex(0x7A4014), t), plank);
-    }, 0.04f, Hex(0x2A1406, 0.9f));
-    // Gold bands and the lock.
-    for (const float x : {-0.7f, 0.7f})
-        c.Fill([&](vec2 p) { return sdf::Box(p, at + s * vec2(x, 0.35f), s * vec2(0.09f, 0.5f), 0.02f * s); },
-               VerticalGradient(at.y - 0.1f * s, at.y + 0.9f * s, Hex(0xFFE38A), Hex(0xC27A10)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return sdf::Box(p, at + s * vec2(0, 0.22f), s * vec2(0.16f, 0.2f), 0.05f * s); },
-           VerticalGradient(at.y, at.y + 0.45f * s, Hex(0xFFE38A), Hex(0xC27A10)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return sdf::Circle(p, at + s * vec2(0, 0.2f), 0.05f * s); }, Solid(Hex(0x3A2200)), Blend::Over, {}, 2);
+        const float t = Clamp01((p.y - top) / (0.9f * s));
+        const float plank = std::abs(std::fmod((p.y - top) / s + 10.0f, 0.3f) - 0.15f) < 0.012f ? 0.22f : 0.0f;
+        return Darken(Mix(Hex(0xB8702E), Hex(0x7A4014), t), plank);
+    }, 0.04f, kWoodLine);
+    const auto gold = VerticalGradient(top, top + 0.9f * s, Hex(0xFFE38A), Hex(0xC27A10));
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(at.x, top + 0.05f * s), s * vec2(1.0f, 0.06f), 0.02f * s); }, gold,
+           Blend::Over, {}, 2);
+    for (const float x : {-0.72f, 0.72f})
+        c.Fill([&](vec2 p) { return sdf::Box(p, vec2(at.x + x * s, top + 0.44f * s), s * vec2(0.09f, 0.44f), 0.02f * s); },
+               gold, Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(at.x, top + 0.3f * s), s * vec2(0.15f, 0.19f), 0.05f * s); }, gold,
+           Blend::Over, {}, 2);
+    c.Fill([&](vec2 p) { return sdf::Circle(p, vec2(at.x, top + 0.28f * s), 0.05f * s); }, Solid(Hex(0x3A2200)),
+           Blend::Over, {}, 2);
 }
 
 engine::Picture RubyPack(int tier) {
     Canvas c = HalfHeightCanvas(size::kShopPictureW, size::kShopPictureH);
     switch (tier) {
-        case 1:
-            RubyGlow(c, vec2(0, 0.1f), 0.8f, 0.6f);
-            RubyHeap(c, {{vec2(-0.38f, 0.25f), 0.36f}, {vec2(0.4f, 0.28f), 0.34f}, {vec2(0.0f, -0.12f), 0.44f}});
+        case 1:  // a handful
+            RubyGlow(c, vec2(0, 0.1f), 0.8f, 0.5f);
+            RubyHeap(c, {{vec2(-0.4f, 0.32f), 0.34f}, {vec2(0.42f, 0.34f), 0.32f}, {vec2(0.0f, -0.06f), 0.44f}});
             break;
-        case 2:
-            RubyGlow(c, vec2(0, -0.2f), 0.9f, 0.7f);
-            Pouch(c, vec2(0, 0.22f), 0.78f, false);
-            RubyHeap(c, {{vec2(-0.1f, -0.58f), 0.26f}, {vec2(0.16f, -0.5f), 0.24f}, {vec2(0.82f, 0.62f), 0.24f}});
+        case 2:  // a pouch, a ruby peeking out and one beside it
+            RubyGlow(c, vec2(0, 0.0f), 0.9f, 0.6f);
+            DrawRuby(c, vec2(0.08f, -0.62f), 0.24f);
+            Bag(c, vec2(-0.08f, 0.12f), 0.62f, false);
+            DrawRuby(c, vec2(0.86f, 0.56f), 0.26f);
             break;
-        case 3:
-            RubyGlow(c, vec2(0, -0.3f), 1.1f, 0.85f);
-            Pouch(c, vec2(-0.05f, 0.24f), 0.82f, true);
-            RubyHeap(c, {{vec2(-0.4f, -0.46f), 0.26f}, {vec2(0.32f, -0.5f), 0.28f}, {vec2(-0.02f, -0.68f), 0.3f},
-                         {vec2(0.95f, 0.62f), 0.24f}, {vec2(-1.0f, 0.66f), 0.22f}});
+        case 3:  // a sack filled to the brim, rubies spilling
+            RubyGlow(c, vec2(0, -0.3f), 1.1f, 0.8f);
+            Bag(c, vec2(0, 0.1f), 0.84f, true);
+            RubyHeap(c, {{vec2(-0.38f, -0.52f), 0.24f}, {vec2(0.38f, -0.54f), 0.24f}, {vec2(-0.12f, -0.66f), 0.28f},
+                         {vec2(0.18f, -0.7f), 0.26f}, {vec2(0.0f, -0.48f), 0.22f}});
+            RubyHeap(c, {{vec2(-1.02f, 0.62f), 0.22f}, {vec2(1.0f, 0.56f), 0.24f}, {vec2(0.78f, 0.76f), 0.18f}});
             break;
-        default: {
-            // Rays behind the chest.
+        default: {  // a chest, glowing
             c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0, -0.1f), 1.0f); },
                    [](vec2 p, float) {
                        const float a = std::atan2(p.y + 0.1f, p.x);
                        const float ray = Smooth(0.55f, 0.9f, std::abs(FastSin(a * 7.0f)));
                        const float fade = 1 - Clamp01(glm::length(p - vec2(0, -0.1f)));
-                       return Hex(0xFFE38A, 0.55f * ray * fade);
+                       return Hex(0xFFE38A, 0.6f * ray * fade);
                    },
                    Blend::Over, {}, 1);
-            Chest(c, vec2(0, 0.18f), 0.92f);
-            for (const vec2 s : {vec2(-1.05f, -0.6f), vec2(1.0f, -0.75f), vec2(1.12f, 0.15f)}) Sparkle(c, s, 0.13f);
+            Chest(c, vec2(0, 0.16f), 0.86f);
+            for (const vec2 s : {vec2(-1.05f, -0.6f), vec2(1.02f, -0.72f), vec2(1.12f, 0.1f)}) Sparkle(c, s, 0.13f);
             break;
         }
     }

@@ -34,7 +34,7 @@ std::string RubyPackPictureName(int tier);
 
 namespace size {
 inline constexpr int kShopPanelW = 660, kShopPanelH = 1010;
-inline constexpr int kShopTabW = 300, kShopTabH = 104;
+inline constexpr int kShopTabW = 282, kShopTabH = 100;
 inline constexpr int kShopRowW = 604, kShopRowH = 122;
 inline constexpr int kShopPictureW = 176, kShopPictureH = 128;
 inline constexpr int kShopBalanceW = 240, kShopBalanceH = 64;

@@ -57,7 +57,12 @@ engine::TextRenderer& Ink(engine::Engine& e, std::string name, std::string text,
         widest = std::max(widest, e.Text().Width(text.substr(start, end - start), height, bold));
         start = end + 1;
     }
-    if (widest > maxWidth) height *= maxWidth / widest;
+    if (widest > maxWidth) {
+        height *= maxWidth / widest;
+        widest = maxWidth;
+    }
+    // A text is drawn centred on its object; one aligned left starts at `pos` instead.
+    if (align == engine::TextAlign::Left) o.localPosition.x += widest / 2;
     auto& label = o.AddComponent<engine::TextRenderer>(std::move(text), height, color);
     label.bold = bold;
     label.align = align;
@@ -117,13 +122,17 @@ engine::Button& RubyPriceButton(engine::Engine& e, std::string name, int rubies,
 // ---- the shop
 
 constexpr float kShopY = 0.1f;
-constexpr float kTabY = 2.95f;
-constexpr float kRowsTop = 1.65f;   // the first row's centre
-constexpr float kRowsSpan = 5.2f;   // from the first row's centre to the last's, at most
-constexpr float kRowStep = 1.3f;
-constexpr float kPictureX = -2.05f;
-constexpr float kTextX = -1.18f;
-constexpr float kTextWidth = 2.2f;
+constexpr float kTabY = 2.93f;
+constexpr float kTrayTop = 2.43f;   // where the tabs stand
+constexpr float kTrayBottom = -4.45f;
+constexpr float kRowsTop = 1.66f;   // the first row's centre
+constexpr float kRowsSpan = 5.44f;  // from the first row's centre to the last's, at most
+constexpr float kRowStep = 1.36f;
+constexpr glm::vec2 kCard{5.5f, 1.2f};
+constexpr glm::vec2 kPicture{1.6f, 1.164f};
+constexpr float kPictureX = -1.92f;
+constexpr float kTextX = -1.02f;
+constexpr float kTextWidth = 2.05f;
 constexpr float kBuyX = 1.86f;
 constexpr glm::vec2 kBuySize{160, 72};
 
@@ -143,10 +152,10 @@ constexpr BoosterText kBoosterTexts[] = {
 engine::GameObject& MakeRow(engine::Engine& e, engine::GameObject& content, int index, float y, std::string_view picture,
                             std::string name, std::string detail) {
     engine::GameObject& row = Place(e, "Row" + std::to_string(index), {0, y, -0.01f}, content);
-    Sprite(e, "Card", art::pic::kShopRow, {5.66f, 1.14f}, {0, 0, 0}, row);
-    Sprite(e, "Picture", picture, {1.46f, 1.06f}, {kPictureX, 0, -0.01f}, row, 1);
-    Ink(e, "Name", std::move(name), {kTextX, 0.22f, -0.01f}, 34, row, kTextWidth, engine::TextAlign::Left);
-    Ink(e, "Detail", std::move(detail), {kTextX, -0.2f, -0.01f}, 21, row, kTextWidth, engine::TextAlign::Left, kSoftInk,
+    Sprite(e, "Card", art::pic::kShopRow, kCard, {0, 0, 0}, row);
+    Sprite(e, "Picture", picture, kPicture, {kPictureX, 0, -0.01f}, row, 1);
+    Ink(e, "Name", std::move(name), {kTextX, 0.25f, -0.01f}, 34, row, kTextWidth, engine::TextAlign::Left);
+    Ink(e, "Detail", std::move(detail), {kTextX, -0.2f, -0.01f}, 22, row, kTextWidth, engine::TextAlign::Left, kSoftInk,
         false);
     return row;
 }
@@ -160,7 +169,7 @@ void MakeBoosterTab(engine::Engine& e, engine::GameObject& content, ShopDialog& 
             RubyPriceButton(e, "Buy", ShopDialog::BOOSTER_PRICE, {kBuyX, 0, -0.02f}, kBuySize, "green", row);
         Named(buy, "buy-booster-" + std::to_string(id)).AddListener([&dialog, id] { dialog.OnBuyBoosterClick(id); });
         // How many one purchase adds, as a badge on the picture's corner.
-        engine::GameObject& badge = Place(e, "Amount", {kPictureX + 0.52f, -0.34f, -0.02f}, row);
+        engine::GameObject& badge = Place(e, "Amount", {kPictureX + 0.6f, -0.4f, -0.02f}, row);
         badge.AddComponent<engine::PanelRenderer>(glm::vec2{0.62f, 0.38f}, engine::Color::Rgb(0xFFB524), 0.19f).order = 2;
         badge.GetComponent<engine::PanelRenderer>()->border = engine::Color::Rgb(0x7A3F00);
         badge.GetComponent<engine::PanelRenderer>()->borderWidth = 0.03f;
@@ -259,6 +268,13 @@ engine::GameObject& MakeShopDialog(engine::Engine& e) {
         }
     }
     dialog.tabs = &tabs;
+    // The tray the rows lie in, joined to the tabs above it.
+    engine::GameObject& tray = Place(e, "Tray", {0, (kTrayTop + kTrayBottom) / 2, -0.005f}, root);
+    auto& trayPanel = tray.AddComponent<engine::PanelRenderer>(glm::vec2{5.7f, kTrayTop - kTrayBottom},
+                                                               engine::Color::Rgb(0xD3C7F7), 0.22f);
+    trayPanel.border = engine::Color::Rgb(0xB2A2EC);
+    trayPanel.borderWidth = 0.03f;
+    trayPanel.order = 0;
     MakeBoosterTab(e, *tabs.tabContents[ShopDialog::BOOSTER_TAB], dialog);
     MakeRubyTab(e, *tabs.tabContents[ShopDialog::RUBY_TAB], dialog);
     return root;
