@@ -139,6 +139,8 @@ TEST_F(Shop, ABoughtPackIsCreditedOnceWithTheToastAndTheMark) {
     EXPECT_EQ(Toasts(), std::vector<std::string>{Localization::Get("PURCHASE_SUCCESSFUL")});
     EXPECT_TRUE(CUtils::IsBuyItem());
     EXPECT_FALSE(service->IsConfirming());
+    Purchaser::instance->RestorePurchases();
+    EXPECT_TRUE(Logged("RestorePurchases FAIL. Not supported on this platform. Current = Linux"));
 }
 
 TEST_F(Shop, StartingToBuyTheFifthProductSwitchesTheInterstitialsOff) {
