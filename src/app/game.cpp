@@ -12,13 +12,17 @@
 #include "engine/json_read.h"
 #include "engine/log.h"
 #include "match/main_controller.h"
+#include "platform/purchases/test_purchase_service.h"
 #include "progress/currency_controller.h"
 #include "progress/development_only.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/prefs_salt.h"
+#include "progress/purchase_settings.h"
+#include "progress/run_state.h"
 #include "scenes/chain_demo.h"
 #include "scenes/scenes.h"
+#include "shell/localization.h"
 
 namespace app {
 
@@ -63,8 +67,12 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     : chainDemo_(options.chainDemo), level_(options.level), levelFile_(options.levelFile) {
     contentDir_ = FindContentDir(options.contentDir);
     int salt = 0;
+    PurchaseSettings purchases;
+    Localization::Texts texts;
     try {
         salt = LoadPrefsSalt(contentDir_ / "settings.json");
+        purchases = LoadPurchaseSettings(contentDir_ / "settings.json");
+        texts = Localization::Read(contentDir_ / Localization::FILE);
     } catch (const engine::ContentError& e) {
         throw StartError(e.what());
     }
@@ -82,6 +90,15 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     if (dev.setRuby || dev.setUnlockLevel || dev.clearAllPrefs) ApplyDevelopmentOptions(dev);
 
     engine_->SetSettings(store_.get());
+    // No store on this machine: the purchase service in test mode, selling the build's products. A sweep's runs
+    // buy nothing and print nothing but their summaries, so they keep the engine's store that never opens.
+    if (!content) {
+        purchases_ = std::make_unique<platform::TestPurchaseService>(
+            *engine_, platform::TestPurchaseService::Settings{purchases.testPurchases.initSeconds});
+        engine_->SetPurchaseService(purchases_.get());
+    }
+    RunState::products = std::move(purchases.products);
+    Localization::texts = std::move(texts);
     if (content) {
         content->InstallInto(*engine_);
     } else {

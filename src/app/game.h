@@ -12,6 +12,10 @@
 #include "engine/engine.h"
 #include "engine/settings_store.h"
 
+namespace platform {
+class TestPurchaseService;
+}
+
 namespace app {
 
 class SharedContent;
@@ -44,6 +48,7 @@ public:
 private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<platform::TestPurchaseService> purchases_;  // installed in the engine, which goes first
     std::filesystem::path contentDir_;
     std::optional<int> chainDemo_;
     std::optional<int> level_;

@@ -4,6 +4,7 @@
 #include "art/dialog_pictures.h"
 #include "art/makers.h"
 #include "art/map_pictures.h"
+#include "art/shop_pictures.h"
 
 namespace art {
 
@@ -79,6 +80,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
         add(ComplimentPictureName(kComplimentNames[i]), [i] { return make::Compliment(static_cast<int>(i)); });
     ForEachDialogPictureMaker(add);
     ForEachMapPictureMaker(add);
+    ForEachShopPictureMaker(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

@@ -1,5 +1,6 @@
 // The engine: owns the scene objects, runs fixed steps in a fixed order and holds the services
-// (clock, random generators, sequences, tweens, contacts, input, pictures, clips, audio device, settings).
+// (clock, random generators, sequences, tweens, contacts, input, pictures, clips, audio device, settings,
+// the purchase service).
 //
 // One step (Step()):
 //   1. input snapshot and the pointer pass (interface elements, then collider presses)
@@ -28,6 +29,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/picture.h"
+#include "engine/purchases.h"
 #include "engine/random.h"
 #include "engine/sequence.h"
 #include "engine/tween.h"
@@ -130,6 +132,8 @@ public:
     SettingsStore* Settings() const { return settings_; }
     void SetSettings(SettingsStore* store) { settings_ = store; }
     WebDownloader& Web();
+    PurchaseService& Purchases() { return *purchases_; }
+    void SetPurchaseService(PurchaseService* service);  // null: back to the stand-in that never initialises
     Camera& MainCamera() { return camera_; }
     const Camera& MainCamera() const { return camera_; }
     Color clearColor = kBlack;
@@ -204,6 +208,8 @@ private:
     const TextMeasurer* text_ = &fallbackText_;
     SettingsStore* settings_ = nullptr;
     std::unique_ptr<WebDownloader> web_;
+    UnavailablePurchaseService noPurchases_;
+    PurchaseService* purchases_ = &noPurchases_;
     Camera camera_;
     int screenWidth_ = static_cast<int>(kCanvasWidth);
     int screenHeight_ = static_cast<int>(kCanvasHeight);

@@ -5,5 +5,6 @@
 #include <filesystem>
 
 // Throws engine::ContentError naming the file, the member and the value when the file cannot be read or parsed,
-// "prefsSalt" is missing or not a 32-bit integer, or the file holds a member no reader knows.
+// "prefsSalt" is missing or not a 32-bit integer, the product list or the purchase service's settings are bad
+// (progress/purchase_settings.h), or the file holds a member no reader knows.
 int LoadPrefsSalt(const std::filesystem::path& settingsJson);

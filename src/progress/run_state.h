@@ -7,10 +7,18 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/engine_local.h"
 #include "progress/event.h"
+#include "progress/iap_item.h"
+
+namespace engine {
+class PurchaseService;
+}
 
 struct RunState {
     // MainController.overnomore: the continue offer has been used up; the level-complete flow reads it after
@@ -41,4 +49,21 @@ struct RunState {
     // StorePage.opener: how this platform opens a web address (a store page), installed once by the program;
     // empty in tests and headless runs, where an address is only logged.
     static inline engine::RunLocal<std::function<void(const std::string&)>> openAddress;
+
+    // The build's product list (data/settings.json), read once by the program at start-up: the Purchaser of the
+    // kept group is made from it, in whichever scene makes that group first.
+    static inline engine::RunLocal<std::vector<IAPItem>> products;
+
+    // Purchaser.storeController: the purchase service handed over when it finished initialising, which is once
+    // per run; a Purchaser made later must not start it again.
+    static inline engine::RunLocal<engine::PurchaseService*> storeController{nullptr};
+
+    // Localization: the texts of the player's language, read once by the program at start-up, and the keys
+    // found without a text, each logged once per run.
+    static inline engine::RunLocal<std::map<std::string, std::string, std::less<>>> localizedTexts;
+    static inline engine::RunLocal<std::set<std::string, std::less<>>> missingTextKeys;
+
+    // RewardedVideo.show: how a rewarded video is shown, installed by the ads controller of the kept group;
+    // empty while no ad service is there.
+    static inline engine::RunLocal<std::function<bool(std::function<void(bool watched)>)>> showRewardedVideo;
 };

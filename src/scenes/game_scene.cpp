@@ -30,6 +30,7 @@
 #include "scenes/mono_utils.h"
 #include "scenes/scenes.h"
 #include "scenes/shooter_templates.h"
+#include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
 #include "shell/button_pause.h"
 #include "shell/complete_dialog.h"
@@ -271,6 +272,8 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
             return std::filesystem::is_regular_file(LevelFile::PathFor(levels, level), ec);
         });
     };
+    dialogs[static_cast<size_t>(DialogType::Shop)] = MakeShopDialog;
+    dialogs[static_cast<size_t>(kContinueDialog)] = MakeVideoBackDialog;
     MakeDialogController(e, std::move(dialogs));
     engine::GameObject& chains = e.CreateObject("SphereControllers");
 
@@ -299,6 +302,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
             DialogController* dialogs = DialogController::instance;
             if (dialogs && !dialogs->IsDialogShowing()) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         };
+        m.hooks.ShowContinueOffer = ShowContinueOffer;
         m.hooks.ShowComplete = [](const MainController::Outcome& outcome) {
             DialogController* dialogs = DialogController::instance;
             if (!dialogs) return;

@@ -27,6 +27,7 @@
 #include "shell/store_page.h"
 #include "shell/toast.h"
 #include "shell/toggle_buttons.h"
+#include "shop/purchaser.h"
 
 namespace scenes {
 namespace {
@@ -148,6 +149,7 @@ void EnsurePersistentGroup(engine::Engine& engine) {
     engine.DontDestroyOnLoad(Sound::Create(engine).gameObject());
     engine.DontDestroyOnLoad(BackKey::Create(engine).gameObject());
     engine.DontDestroyOnLoad(ScreenFader::Create(engine).gameObject());
+    engine.DontDestroyOnLoad(Purchaser::Create(engine, Purchaser::productList).gameObject());
     // Once per run: the player should know before playing that a read-only data folder keeps no progress.
     if (const engine::SettingsStore* store = engine.Settings(); store && store->ReadOnly())
         Toast::instance->ShowMessage("Read-only data folder: progress is not saved", 5);

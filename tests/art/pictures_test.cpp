@@ -12,6 +12,7 @@
 #include "art/map_pictures.h"
 #include "art/pictures.h"
 #include "art/makers.h"
+#include "art/shop_pictures.h"
 
 namespace {
 
@@ -99,6 +100,15 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kMapFooter), sz::kMapBarW, sz::kMapFooterH},
         {"map/deco/", sz::kMapDecoW, sz::kMapDecoH},
         {"map/icon/", sz::kMapIcon, sz::kMapIcon},
+        {std::string(art::pic::kShopPanel), sz::kShopPanelW, sz::kShopPanelH},
+        {"shop/Tab/", sz::kShopTabW, sz::kShopTabH},
+        {std::string(art::pic::kShopRow), sz::kShopRowW, sz::kShopRowH},
+        {std::string(art::pic::kShopBalance), sz::kShopBalanceW, sz::kShopBalanceH},
+        {"shop/Booster/", sz::kShopPictureW, sz::kShopPictureH},
+        {"shop/Pack/", sz::kShopPictureW, sz::kShopPictureH},
+        {std::string(art::pic::kContinueBadge), sz::kContinueBadgeW, sz::kContinueBadgeH},
+        {std::string(art::pic::kVideoIcon), sz::kVideoIcon, sz::kVideoIcon},
+        {std::string(art::pic::kPurchaseSheet), sz::kPurchaseSheetW, sz::kPurchaseSheetH},
     };
     // Every named picture the game asks for by its helpers is among the registered ones.
     std::vector<std::string> wanted;
@@ -115,6 +125,10 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
     for (std::string_view icon : art::kDialogIconNames) wanted.push_back(art::DialogIconName(icon));
     for (std::string_view deco : art::kMapDecorations) wanted.push_back(art::MapDecorationName(deco));
     for (std::string_view icon : art::kMapIconNames) wanted.push_back(art::MapIconName(icon));
+    for (int tab = 0; tab < art::kShopTabCount; ++tab)
+        for (bool selected : {false, true}) wanted.push_back(art::ShopTabPictureName(tab, selected));
+    for (int id = 0; id < 5; ++id) wanted.push_back(art::ShopBoosterPictureName(id));
+    for (int tier = 1; tier <= art::kRubyPackTiers; ++tier) wanted.push_back(art::RubyPackPictureName(tier));
     for (const std::string& name : wanted) EXPECT_NE(library_.Find(name), engine::kNoPicture) << name;
 
     ASSERT_GT(library_.Count(), 90u);

@@ -12,6 +12,7 @@
 #include "prefs_fixture.h"
 #include "progress/prefs_crypto.h"
 #include "progress/prefs_salt.h"
+#include "progress/purchase_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -287,4 +288,72 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
     EXPECT_THROW(LoadPrefsSalt(Write("{ \"prefsSalt\": ")), engine::ContentError);
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
     EXPECT_THROW(LoadPrefsSalt(Write("{\"prefsSalt\": 1, \"ads\": " + deep + "}")), engine::ContentError);
+}
+
+// ---- the product list and the purchase service's settings, beside the salt
+
+TEST_F(PrefsSaltTest, TheBuildSellsFourRubyPacksAndTheNoAdsPackAtIndexFour) {
+    const PurchaseSettings settings = LoadPurchaseSettings(fs::path(CHAINPOP_SOURCE_DATA_DIR) / "settings.json");
+    ASSERT_EQ(settings.products.size(), 5u);
+    int previous = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const IAPItem& pack = settings.products[i];
+        EXPECT_EQ(pack.productType, engine::ProductType::Consumable) << pack.productID;
+        EXPECT_GT(pack.value, previous) << "each pack holds more than the one before";
+        previous = pack.value;
+    }
+    EXPECT_EQ(settings.products[4].productID, "varivurezedor.ozir5");
+    EXPECT_EQ(settings.products[4].productType, engine::ProductType::NonConsumable);
+    EXPECT_EQ(settings.products[4].value, 0);
+    EXPECT_DOUBLE_EQ(settings.testPurchases.initSeconds, 0.5);
+
+    const PurchaseSettings none = LoadPurchaseSettings(Write(R"({"prefsSalt": 1})"));
+    EXPECT_TRUE(none.products.empty());
+    EXPECT_DOUBLE_EQ(none.testPurchases.initSeconds, 0.5);
+}
+
+TEST_F(PrefsSaltTest, ABadProductOrServiceSettingNamesTheFileTheMemberAndTheValue) {
+    const std::string good = R"({"id": "a.b", "kind": "Consumable", "rubies": 10, "title": "T", "price": "$1"})";
+    std::string seven = good;  // one more than the ruby tab has room for
+    for (int i = 1; i < 7; ++i) seven += R"(,{"id": "p)" + std::to_string(i) + R"(", "kind": 1, "title": "T", "price": "$1"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("products": {})", "member 'products' has value {}, expected an array"},
+        {R"("products": [{"kind": "Consumable", "rubies": 1, "title": "T", "price": "$1"}])", "'products[0].id' is missing"},
+        {R"("products": [{"id": "a b", "kind": 0, "rubies": 1, "title": "T", "price": "$1"}])",
+         "'products[0].id' has value \"a b\", expected a product id"},
+        {R"("products": [{"id": "a", "kind": "Gift", "rubies": 1, "title": "T", "price": "$1"}])",
+         "'products[0].kind' has value \"Gift\", expected one of \"Consumable\", \"NonConsumable\", \"Subscription\""},
+        {R"("products": [{"id": "a", "kind": 3, "rubies": 1, "title": "T", "price": "$1"}])",
+         "'products[0].kind' has value 3"},
+        {R"("products": [{"id": "a", "kind": "Consumable", "title": "T", "price": "$1"}])",
+         "'products[0].rubies' is missing"},
+        {R"("products": [{"id": "a", "kind": "Consumable", "rubies": -5, "title": "T", "price": "$1"}])",
+         "'products[0].rubies' has value -5, expected a whole number from 1 to 1000000"},
+        {R"("products": [{"id": "a", "kind": "NonConsumable", "rubies": 5, "title": "T", "price": "$1"}])",
+         "'products[0].rubies' has value 5, expected 0 or no member"},
+        {R"("products": [{"id": "a", "kind": 1, "title": "", "price": "$1"}])", "'products[0].title' has value \"\""},
+        {R"("products": [{"id": "a", "kind": 1, "title": "T", "price": "$1\n"}])", "'products[0].price' has value"},
+        {R"("products": [{"id": "a", "kind": 1, "title": "T", "price": "$1", "cost": 2}])",
+         "'products[0].cost' is not known"},
+        {R"("products": [)" + good + "," + good + "]",
+         "'products[1].id' has value \"a.b\", expected an id no other product has (products[0] has it)"},
+        {R"("products": [)" + seven + "]", "expected a list of at most 6 products"},
+        {R"("testPurchases": {"initSeconds": -1})", "'testPurchases.initSeconds' has value -1, expected seconds from 0 to 60"},
+        {R"("testPurchases": {"delay": 1})", "'testPurchases.delay' is not known"},
+    };
+    for (const auto& [members, detail] : cases) {
+        SCOPED_TRACE(members);
+        const fs::path file = Write(R"({"prefsSalt": 1, )" + members + "}");
+        for (int reader = 0; reader < 2; ++reader) {
+            try {
+                if (reader == 0) LoadPrefsSalt(file);
+                else LoadPurchaseSettings(file);
+                ADD_FAILURE() << "accepted";
+            } catch (const engine::ContentError& error) {
+                const std::string message = error.what();
+                EXPECT_EQ(message.rfind(file.string() + ": member '", 0), 0u) << message;
+                EXPECT_NE(message.find(detail), std::string::npos) << message;
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
+#include "engine/ui.h"
 #include "match/c_progress.h"
 #include "match/combo_controller.h"
 #include "match/compliment.h"
@@ -19,6 +20,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 #include "shell/complete_dialog.h"
+#include "scenes/shop_templates.h"
 #include "shell/dialog_controller.h"
 #include "shooter/ball_shooter.h"
 
@@ -52,6 +54,17 @@ protected:
         e.SetRawInput(raw);
         e.Step();
         e.SetRawInput({});
+    }
+    // A press and a release on the button scripted input names `tapName`.
+    void Tap(const std::string& tapName) {
+        for (auto* b : e.FindObjectsOfType<engine::Button>()) {
+            if (b->tapName != tapName) continue;
+            const glm::vec2 at{b->gameObject().Position().x, b->gameObject().Position().y};
+            SetPointer(true, at);
+            SetPointer(false, at);
+            return;
+        }
+        ADD_FAILURE() << "no button " << tapName;
     }
     // Where every ball but the tracer is (the tracer runs on through a pause).
     std::vector<glm::vec3> BallPlaces() {
@@ -129,7 +142,13 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
             MainController::instance->isWin = true;
             MainController::instance->OnComplete();
         } else {
-            for (int i = 0; i < 8; ++i) MainController::instance->IncreaseFallingHole();
+            // The fifth fallen ball offers a continue; giving it up ends the level.
+            for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();
+            e.Step();
+            ASSERT_TRUE(DialogController::instance->IsDialogShowing(scenes::kContinueDialog));
+            Run(0.5);
+            Tap("no");
+            Run(0.3);  // the offer hides
         }
         e.Step();
         ASSERT_NE(DialogController::instance, nullptr);

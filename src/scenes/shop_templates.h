@@ -1,0 +1,28 @@
+// The shop dialog and the continue offer as dialog templates, and the match controller's call that opens the
+// offer.
+//
+// Tap names. Shop: "close", "tab-boosters", "tab-rubies", "buy-booster-<id>" (0 to 4), "buy-<product id>".
+// Continue offer: "pay", "video", "no", "replay".
+#pragma once
+
+#include "shell/dialog_type.h"
+#include "shop/video_back.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace scenes {
+
+// Where the game scene's table holds the continue offer.
+inline constexpr DialogType kContinueDialog = VideoBack::DIALOG_TYPE;
+
+// The shop on its booster tab; the ruby tab lists the products of the kept group's Purchaser.
+engine::GameObject& MakeShopDialog(engine::Engine& engine);
+engine::GameObject& MakeVideoBackDialog(engine::Engine& engine);
+
+// MainController's ShowContinueOffer: the continue offer, replacing whatever dialog is on screen.
+void ShowContinueOffer();
+
+}  // namespace scenes

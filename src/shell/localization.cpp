@@ -1,0 +1,44 @@
+#include "shell/localization.h"
+
+#include <algorithm>
+
+#include "engine/json_read.h"
+#include "engine/log.h"
+
+namespace {
+
+bool IsKey(const std::string& key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+}  // namespace
+
+Localization::Texts Localization::Read(const std::filesystem::path& file) {
+    const nlohmann::json doc = engine::ReadJsonFile(file);
+    if (!doc.is_object())
+        throw engine::ContentError(file.string() + ": has value " + engine::JsonExcerpt(doc) +
+                                   ", expected an object of key: text");
+    engine::JsonReader reader(file.string(), doc);
+    Texts out;
+    for (const auto& [key, value] : doc.items()) {
+        if (!IsKey(key))
+            throw engine::ContentError(file.string() + ": member '" + reader.PathOf(key) +
+                                       "' is not a key (keys are capital letters, digits and underscores)");
+        std::string text;
+        reader.Read(key.c_str(), text);
+        reader.Check(!text.empty(), key.c_str(), "a text of at least one character");
+        out.emplace(key, std::move(text));
+    }
+    return out;
+}
+
+void Localization::Load(const std::filesystem::path& file) { texts = Read(file); }
+
+std::string Localization::Get(std::string_view key) {
+    const Texts& all = texts.get();
+    if (auto it = all.find(key); it != all.end()) return it->second;
+    if (missingKeys->emplace(key).second) engine::Log("Localization: no text for the key " + std::string(key));
+    return std::string(key);
+}

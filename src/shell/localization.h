@@ -1,0 +1,30 @@
+// Texts in the player's language by key (data/strings/en.json): an object whose members are the keys, each
+// with its text. Read once at start-up; a key with no text is shown as the key itself and logged once.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "progress/run_state.h"
+
+class Localization {
+public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
+    static inline engine::RunLocal<Texts>& texts = RunState::localizedTexts;
+    static inline engine::RunLocal<std::set<std::string, std::less<>>>& missingKeys = RunState::missingTextKeys;
+
+    // The strings file of the build, under the content folder.
+    static constexpr std::string_view FILE = "strings/en.json";
+
+    // Throws engine::ContentError naming the file, the key and the value for text that is not one object, a
+    // key that is not capital letters, digits and underscores, or a text that is not a string of at least one
+    // character.
+    static Texts Read(const std::filesystem::path& file);
+    // Read, and the result becomes the run's texts.
+    static void Load(const std::filesystem::path& file);
+    static std::string Get(std::string_view key);
+};

@@ -1,0 +1,114 @@
+#include "shop/video_back.h"
+
+#include "chain/game_state.h"
+#include "chain/sphere_controller.h"
+#include "engine/engine.h"
+#include "engine/settings_store.h"
+#include "match/main_controller.h"
+#include "progress/currency_controller.h"
+#include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
+#include "shell/dialog_controller.h"
+#include "shell/localization.h"
+#include "shell/rewarded_video.h"
+#include "shell/scene_loading.h"
+#include "shell/sound.h"
+#include "shell/timer.h"
+#include "shell/toast.h"
+#include "shop/shop_dialog.h"
+
+namespace {
+
+void SetVideoClick(int value) {
+    if (engine::SettingsStore* store = CPlayerPrefs::Store()) store->SetInt(StoredKeys::VIDEOCLICK, value);
+}
+
+void ShowToast(const std::string& text) {
+    if (Toast::instance) Toast::instance->ShowMessage(text, VideoBack::TOAST_SECONDS);
+}
+
+}  // namespace
+
+void VideoBack::Awake() {
+    YesNoDialog::Awake();
+    ClaimInstance(this);
+}
+
+void VideoBack::Start() {
+    YesNoDialog::Start();
+    Timer::Schedule(*this, PAUSE_DELAY, [this] {
+        if (!IsClosing()) GameState::pauseGame = true;
+    });
+}
+
+void VideoBack::RubiesClick() {
+    if (!IsShowing()) return;
+    if (CurrencyController::GetBalance() < CONTINUE_PRICE) {
+        ShowToast(NOT_ENOUGH_RUBIES);
+        DialogController* dialogs = DialogController::instance;
+        if (!dialogs) return;
+        Dialog* dialog = dialogs->GetDialog(DialogType::Shop);
+        if (!dialog) return;
+        if (auto* shop = dynamic_cast<ShopDialog*>(dialog)) {
+            shop->SelectTab(ShopDialog::RUBY_TAB);
+            shop->backToContinue = true;
+        }
+        dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+        return;
+    }
+    CurrencyController::DebitBalance(CONTINUE_PRICE);
+    Continue();
+}
+
+// The level plays on: the chains roll again, pushed back from the holes.
+void VideoBack::Continue() {
+    GameState::pauseGame = false;
+    Close();
+    SphereController::BackwardAds();
+}
+
+void VideoBack::WatchVideo() {
+    if (!IsShowing() || waitingForVideo_) return;
+    const bool shown = RewardedVideo::Show([self = engine::Ref<VideoBack>(this)](bool watched) {
+        OnVideoEnded(self, watched);
+    });
+    if (Sound::instance) Sound::instance->PlayButton();
+    if (!shown) {
+        ShowToast(Localization::Get("NO_VIDEO_AVAILABLE"));
+        return;
+    }
+    waitingForVideo_ = true;
+    // What a watched video pays is the continue, not rubies.
+    SetVideoClick(StoredKeys::VIDEOCLICK_CONTINUE);
+}
+
+// The flag goes back to 0 however the video ended, so a later reward elsewhere is never taken for a continue.
+void VideoBack::OnVideoEnded(engine::Ref<VideoBack> dialog, bool watched) {
+    SetVideoClick(0);
+    if (!dialog) return;
+    dialog->waitingForVideo_ = false;
+    const MainController* match = MainController::instance;
+    const bool playing = !match || match->status == MainController::Status::Playing;
+    if (watched && dialog->IsShowing() && playing) dialog->Continue();
+}
+
+void VideoBack::DongOver() {
+    if (!IsShowing()) return;
+    Close();
+    if (MainController::instance) MainController::instance->OnComplete();
+}
+
+void VideoBack::ReplayClick() {
+    if (!IsShowing()) return;
+    GameState::pauseGame = false;
+    if (Sound::instance) Sound::instance->PlayButton();
+    Close();
+    // Asked for last: outside a step the load would take this dialog at once.
+    SceneLoading::ReloadScene(true);
+}
+
+void VideoBack::CloseDialog() { GameState::pauseGame = false; }
+
+void VideoBack::OnToggleChanged() {
+    if (Sound::instance) Sound::instance->PlayButton();
+}

@@ -1,0 +1,40 @@
+// The continue offer when the fifth ball has fallen into a hole: pay rubies or watch a rewarded video to push
+// the chains back and play on, give up (the level is lost), or replay. Half a second after it opens the
+// chains freeze (GameState::pauseGame).
+#pragma once
+
+#include "engine/instance.h"
+#include "shell/dialog_type.h"
+#include "shell/yes_no_dialog.h"
+
+class VideoBack : public YesNoDialog, public engine::HasInstance<VideoBack> {
+public:
+    // Its index in the game scene's table of dialogs.
+    static constexpr DialogType DIALOG_TYPE = DialogType::PromoteQuit;
+    static constexpr int CONTINUE_PRICE = 6;
+    static constexpr float PAUSE_DELAY = 0.5f;
+    static constexpr float TOAST_SECONDS = 1.5f;
+    static constexpr const char* NOT_ENOUGH_RUBIES = "Not enough rubies, please buy more.";
+
+    void Awake() override;
+    void Start() override;
+
+    void RubiesClick();
+    void WatchVideo();
+    void DongOver();
+    void ReplayClick();
+    void CloseDialog();
+    void OnToggleChanged();
+    void MenuClick() {}
+    // The back key declines the offer, as "no" does: a plain close would leave the level frozen with nothing
+    // on screen to answer.
+    void OnBackKey() override { DongOver(); }
+
+    // A video asked for is playing and has not answered yet.
+    bool IsWaitingForVideo() const { return waitingForVideo_; }
+
+private:
+    static void OnVideoEnded(engine::Ref<VideoBack> dialog, bool watched);
+    void Continue();
+    bool waitingForVideo_ = false;
+};

@@ -1,0 +1,160 @@
+// The continue offer at the fifth fallen ball: paying rubies, a rewarded video, giving up and replaying.
+#include "chain/game_state.h"
+#include "progress/pref_keys.h"
+#include "shell/rewarded_video.h"
+#include "shop_scene.h"
+
+namespace shoptest {
+namespace {
+
+class Continue : public ShopScene {
+protected:
+    void SetUp() override {
+        ShopScene::SetUp();
+        InstallStore();
+        Open();
+        Run(4);  // the first wave rolls
+    }
+    void PressBack() {
+        engine::RawInput raw;
+        raw.backPresses = 1;
+        e.SetRawInput(raw);
+        e.Step();
+        e.SetRawInput({});
+    }
+    bool Playing() const { return MainController::instance->status == MainController::Status::Playing; }
+};
+
+TEST_F(Continue, TheOfferFreezesTheLevelHalfASecondAfterItOpens) {
+    for (int i = 0; i < 4; ++i) MainController::instance->IncreaseFallingHole();
+    e.Step();
+    EXPECT_EQ(Showing<VideoBack>(), nullptr) << "four balls are not enough";
+    MainController::instance->IncreaseFallingHole();
+    Run(0.4);
+    ASSERT_NE(Showing<VideoBack>(), nullptr);
+    EXPECT_EQ(VideoBack::instance, Showing<VideoBack>());
+    EXPECT_FALSE(GameState::pauseGame);
+    Run(0.2);
+    EXPECT_TRUE(GameState::pauseGame);
+}
+
+TEST_F(Continue, SixRubiesPayForTheContinueAndPushTheChainsBack) {
+    CurrencyController::SetBalance(6);
+    OpenContinueOffer();
+    Run(0.2);
+    ASSERT_TRUE(GameState::pauseGame);
+    Tap("pay");
+    EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_TRUE(GameState::IsBackwarding());
+    Run(0.3);
+    EXPECT_EQ(Showing<VideoBack>(), nullptr);
+    EXPECT_TRUE(Playing());
+}
+
+// Five rubies: the shop opens on its ruby tab in place of the offer, and the level stays frozen throughout.
+// Closing the shop brings the offer back, so the rubies just bought can pay for the continue.
+TEST_F(Continue, WithFiveRubiesTheShopOpensOnTheRubyTabAndLeadsBackToTheOffer) {
+    CurrencyController::SetBalance(5);
+    OpenContinueOffer();
+    Run(0.2);
+    Tap("pay");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Not enough rubies, please buy more."});
+    EXPECT_EQ(CurrencyController::GetBalance(), 5);
+    Run(0.4);
+    ShopDialog* shop = Showing<ShopDialog>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentTab(), ShopDialog::RUBY_TAB);
+    EXPECT_EQ(e.FindObjectsOfType<VideoBack>().size(), 0u) << "the offer has closed";
+    EXPECT_TRUE(GameState::pauseGame);
+
+    Tap("buy-varivurezedor.ozir1");
+    Tap(platform::TestPurchaseService::BUY_TAP);
+    EXPECT_EQ(CurrencyController::GetBalance(), 65);
+    Tap("close");
+    EXPECT_TRUE(GameState::pauseGame);
+    Run(0.4);
+    ASSERT_NE(Showing<VideoBack>(), nullptr) << "back to the offer";
+    Tap("pay");
+    EXPECT_EQ(CurrencyController::GetBalance(), 59);
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(Continue, WithoutAnAdServiceTheVideoButtonSaysSoAndTheOfferStays) {
+    OpenContinueOffer();
+    Tap("video");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{Localization::Get("NO_VIDEO_AVAILABLE")});
+    EXPECT_NE(Localization::Get("NO_VIDEO_AVAILABLE"), "NO_VIDEO_AVAILABLE");
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
+    Run(0.5);
+    EXPECT_NE(Showing<VideoBack>(), nullptr);
+    EXPECT_TRUE(GameState::pauseGame);
+}
+
+TEST_F(Continue, AVideoWatchedToTheEndContinuesTheLevelAndOneClosedEarlyKeepsTheOffer) {
+    std::vector<RewardedVideo::Done> asked;
+    RewardedVideo::show = [&asked](RewardedVideo::Done done) {
+        asked.push_back(std::move(done));
+        return true;
+    };
+    const int balance = CurrencyController::GetBalance();
+    VideoBack& offer = OpenContinueOffer();
+    Run(0.2);
+    Tap("video");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE);
+    EXPECT_TRUE(Toasts().empty());
+    Tap("video");
+    EXPECT_EQ(asked.size(), 1u) << "one video at a time";
+
+    asked[0](false);  // closed early
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
+    Run(0.3);
+    EXPECT_EQ(Showing<VideoBack>(), &offer);
+    EXPECT_TRUE(GameState::pauseGame);
+
+    Tap("video");
+    ASSERT_EQ(asked.size(), 2u);
+    asked[1](true);
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_EQ(CurrencyController::GetBalance(), balance) << "the continue is the reward";
+    Run(0.3);
+    EXPECT_EQ(Showing<VideoBack>(), nullptr);
+    EXPECT_TRUE(Playing());
+    RewardedVideo::show = nullptr;
+}
+
+TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
+    for (bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back key" : "no");
+        OpenContinueOffer();
+        Run(0.2);
+        if (back) PressBack();
+        else Tap("no");
+        EXPECT_EQ(MainController::instance->status, MainController::Status::Completed);
+        EXPECT_FALSE(MainController::instance->outcome.isWin);
+        EXPECT_TRUE(GameState::pauseGame) << "the level ends with the chains frozen";
+        Run(0.3);
+        EXPECT_EQ(Showing<VideoBack>(), nullptr);
+        e.LoadScene(scenes::kGame);
+        Run(4);
+    }
+}
+
+TEST_F(Continue, ReplayStartsTheLevelAgain) {
+    const engine::Ref<MainController> before(MainController::instance.get());
+    OpenContinueOffer();
+    Run(0.2);
+    Tap("replay");
+    EXPECT_FALSE(GameState::pauseGame);
+    Run(0.5);  // the scene changes once the fader has darkened the screen
+    ASSERT_NE(MainController::instance, nullptr);
+    EXPECT_FALSE(before) << "a new game scene";
+    EXPECT_EQ(MainController::instance->numBallFallHoles, 0);
+}
+
+}  // namespace
+}  // namespace shoptest
