@@ -26,6 +26,7 @@
 #include "progress/level_controller.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/scenes.h"
+#include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
@@ -403,6 +404,7 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     std::array<DialogController::Template, kDialogTypeCount> dialogs;
     dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
     dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
+    dialogs[static_cast<size_t>(DialogType::Shop)] = MakeShopDialog;
     dialogs[static_cast<size_t>(DialogType::Rate)] =
         [address = StorePage::ReadAddress(contentDir / "settings.json")](engine::Engine& en) -> engine::GameObject& {
         return MakeRateDialog(en, address);

@@ -324,34 +324,8 @@ TEST_F(MapScene, TheBackButtonAndTheBackKeyGoHomeUnlessADialogHasTheKey) {
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
 }
 
-// A shop like the real one as far as the map cares: a dialog whose tab switcher sits on a child.
-engine::GameObject& MakeTestShop(engine::Engine& e) {
-    engine::GameObject& root = e.CreateObject("Shop");
-    root.localPosition = {0, 0, -60};
-    engine::Animator& anim = DialogLook::AddAnimator(root, DialogLook::SHOW_SECONDS, DialogLook::HIDE_SECONDS);
-    root.AddComponentWith<Dialog>([&](Dialog& d) {
-        d.anim = &anim;
-        d.hidingAnimation = DialogLook::HIDE_SECONDS;
-    });
-    engine::GameObject& tabs = e.CreateObject("Tabs", &root);
-    tabs.AddComponentWith<TabBehaviour>([&](TabBehaviour& t) {
-        for (int i = 0; i < 2; ++i) {
-            engine::GameObject& content = e.CreateObject("Content" + std::to_string(i), &tabs);
-            content.SetActive(i == 1);
-            t.tabContents.emplace_back(&content);
-            t.tabButtons.emplace_back(&e.CreateObject("Button" + std::to_string(i), &tabs));
-        }
-        t.currentTab = 1;
-    });
-    return root;
-}
-
 TEST_F(MapScene, TheShopOpensOnItsFirstTabInPlaceOfTheDialogOnScreen) {
     Open(1);
-    Tap("shop");  // this scene's table has no shop yet: nothing opens
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
-
-    DialogController::instance->baseDialogs[static_cast<size_t>(DialogType::Shop)] = MakeTestShop;
     Tap("shop");
     ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
     Dialog* shop = DialogController::instance->Current();
