@@ -34,7 +34,12 @@ void FrameStats::Start() {
 
 void FrameStats::Frame(int64_t steps) {
     const Clock::time_point now = Clock::now();
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+    const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+    // The first frame has no frame before it: its time (the first scene's first drawing) is start-up.
+    if (frames_++ == 0)
+        firstFrameMs_ = ms;
+    else
+        frameMs_.push_back(ms);
     last_ = now;
     steps_ += steps;
 }
@@ -45,10 +50,11 @@ std::string FrameStats::Line() const {
     std::sort(sorted.begin(), sorted.end());
     nlohmann::ordered_json stats;
     stats["steps"] = steps_;
-    stats["frames"] = sorted.size();
+    stats["frames"] = frames_;
     stats["medianMs"] = sorted.empty() ? nlohmann::ordered_json() : Millis(Percentile(sorted, 0.5));
     stats["p99Ms"] = sorted.empty() ? nlohmann::ordered_json() : Millis(Percentile(sorted, 0.99));
     stats["maxMs"] = sorted.empty() ? nlohmann::ordered_json() : Millis(sorted.back());
+    stats["firstFrameMs"] = frames_ == 0 ? nlohmann::ordered_json() : Millis(firstFrameMs_);
     stats["cpuPerWall"] = wall > 0 ? std::round((ProcessCpuSeconds() - cpuAtStart_) / wall * 1000.0) / 1000.0 : 0.0;
     nlohmann::ordered_json line;
     line["frameStats"] = std::move(stats);

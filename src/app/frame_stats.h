@@ -1,5 +1,6 @@
 // --frame-stats: how smoothly and how busily the loop ran. The wall time of each frame (in the window a
-// drawn frame, headless a loop iteration that stepped the engine) since the one before, and the process's
+// drawn frame, headless a loop iteration that stepped the engine) since the one before (the first frame's time,
+// from the loop's start, is start-up and is given apart), and the process's
 // CPU time per wall second over the loop; printed as one JSON line at exit (docs/runner.md).
 #pragma once
 
@@ -26,7 +27,9 @@ private:
     Clock::time_point last_{};
     double cpuAtStart_ = 0;
     int64_t steps_ = 0;
-    std::vector<double> frameMs_;
+    int64_t frames_ = 0;
+    double firstFrameMs_ = 0;
+    std::vector<double> frameMs_;  // from each frame to the next
 };
 
 // The process's user and system CPU seconds so far (getrusage).

@@ -145,12 +145,13 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
         const auto& stats = line["frameStats"];
         std::vector<std::string> keys;
         for (const auto& [key, value] : stats.items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"steps", "frames", "medianMs", "p99Ms", "maxMs", "cpuPerWall"}))
+        EXPECT_EQ(keys, (std::vector<std::string>{"steps", "frames", "medianMs", "p99Ms", "maxMs", "firstFrameMs",
+                                                  "cpuPerWall"}))
             << c.what;
         EXPECT_EQ(stats["steps"], 30) << c.what;
         // Headless, each frame is one step; a window may draw frames that step nothing.
         if (c.window) {
-            EXPECT_GE(stats["frames"].get<int>(), 1) << c.what;
+            EXPECT_GE(stats["frames"].get<int>(), 2) << c.what;
         } else {
             EXPECT_EQ(stats["frames"], 30) << c.what;
         }
