@@ -65,7 +65,8 @@ bool CanBeTapped(const Button& button) {
         button.gameObject().IsDestroying())
         return false;
     const glm::vec2 at = TapPoint(button);
-    if (!(std::fabs(at.x) <= kWorldHalfWidth && std::fabs(at.y) <= kWorldHalfHeight)) return false;  // off the screen
+    const WorldRect view = button.engine().VisibleWorld();
+    if (!(at.x >= view.min.x && at.x <= view.max.x && at.y >= view.min.y && at.y <= view.max.y)) return false;  // off the screen
     return button.engine().UiElementAt(at) == &button;
 }
 

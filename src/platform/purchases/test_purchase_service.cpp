@@ -1,6 +1,7 @@
 #include "platform/purchases/test_purchase_service.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <utility>
 
 #include "engine/engine.h"
@@ -148,9 +149,11 @@ void TestPurchaseService::ShowConfirmation(const engine::Product& product) {
 
     // The backdrop dims the game and takes every press that misses the two buttons.
     engine::GameObject& dim = Child(e, "Backdrop", root, {0, 0, 0});
-    Face(e, dim, DIM_PICTURE, kScreen, engine::Color::Rgb(0x0A0614, 0.7f), 0);
+    // As large as the screen shows now, whatever its shape.
+    const glm::vec2 screen = glm::max(kScreen, e.VisibleWorld().Size() + glm::vec2(0.2f));
+    Face(e, dim, DIM_PICTURE, screen, engine::Color::Rgb(0x0A0614, 0.7f), 0);
     auto& blocker = dim.AddComponent<engine::UiElement>();
-    blocker.size = kScreen;
+    blocker.size = screen;
     blocker.interactable = false;
 
     engine::GameObject& sheet = Child(e, "Sheet", root, {0, -0.2f, -0.01f});
