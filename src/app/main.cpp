@@ -47,6 +47,9 @@ int RunWindow(const app::Options& options) {
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
     // Store pages open in the desktop's browser (only web addresses get this far).
     RunState::openAddress = [](const std::string& address) { SDL_OpenURL(address.c_str()); };
+    game.Engine().SetWindowModeSwitch([&window](bool fullscreen) {
+        if (window.Fullscreen() != fullscreen) window.ToggleFullscreen();
+    });
     game.Engine().SetSleepTimeoutHandler([](engine::Engine::SleepTimeout timeout) {
         platform::SdlWindow::KeepScreenOn(timeout == engine::Engine::SleepTimeout::NeverSleep);
     });
@@ -79,6 +82,7 @@ int RunWindow(const app::Options& options) {
         last = now;
         int steps = 0;
         reportScreenSize();
+        game.Engine().NoteFullscreen(window.Fullscreen());
         if (bot) {
             // The bot sets the finger before every step, so the steps are run one by one here.
             behind = std::min(behind + real, engine::kFixedStep * engine::Engine::kMaxStepsPerCall);
@@ -115,6 +119,7 @@ int RunWindow(const app::Options& options) {
     // Closing the window is the last pause of the application: the scene saves what it saves on a pause.
     game.Engine().NotifyApplicationPause(true);
     game.Engine().SetSleepTimeoutHandler(nullptr);
+    game.Engine().SetWindowModeSwitch(nullptr);
     game.Engine().SetAudioDevice(nullptr);
     game.Engine().SetTextMeasurer(nullptr);
     return 0;

@@ -160,6 +160,20 @@ engine::Picture Icon(std::string_view name) {
             d = std::min(d, sdf::Box(p, vec2(-0.34f, -0.34f), vec2(0.26f, 0.26f), 0.08f));
             return std::min(d, sdf::Circle(p, vec2(0.34f, 0.34f), 0.28f));
         });
+    } else if (name == "Fullscreen" || name == "Windowed") {
+        // Four corner brackets, pointing out (to full screen) or in (back to a window).
+        const bool out = name == "Fullscreen";
+        Glyph(c, [out](vec2 p) {
+            float d = 1e9f;
+            for (float sx : {-1.0f, 1.0f})
+                for (float sy : {-1.0f, 1.0f}) {
+                    const vec2 corner = out ? vec2(sx * 0.62f, sy * 0.62f) : vec2(sx * 0.22f, sy * 0.22f);
+                    const float reach = out ? -0.34f : 0.34f;
+                    d = std::min(d, sdf::Capsule(p, corner, corner + vec2(sx * reach, 0), 0.1f));
+                    d = std::min(d, sdf::Capsule(p, corner, corner + vec2(0, sy * reach), 0.1f));
+                }
+            return d;
+        });
     } else if (name == "MusicOn") {
         Glyph(c, Notes);
     } else if (name == "MusicOff") {

@@ -245,8 +245,9 @@ engine::Picture Decoration(std::string_view name) {
         static const std::array<vec2, 5> small = {vec2(0.35f, 1.0f), vec2(0.42f, 0.72f), vec2(0.7f, 0.6f),
                                                   vec2(0.9f, 0.82f), vec2(0.85f, 1.0f)};
         for (const auto& rock : {std::pair(big.data(), 7), std::pair(small.data(), 5)}) {
-            const auto [v, n] = rock;
-            auto shape = [&](vec2 p) { return sdf::Polygon(p, v, n) - 0.06f; };
+            const vec2* v = rock.first;
+            const int n = rock.second;
+            auto shape = [v, n](vec2 p) { return sdf::Polygon(p, v, n) - 0.06f; };
             c.Fill([&](vec2 p) { return shape(p) - 0.05f; }, Solid(Hex(0x2B2E3A)), Blend::Over, {}, 2);
             c.Fill(shape, [](vec2 p, float d) {
                 Color col = Mix(Hex(0xC9CEDA), Hex(0x7C8396), Clamp01(0.2f + p.y * 0.6f + p.x * 0.3f));

@@ -16,6 +16,7 @@ void AudioSource::Play() {
     if (!c) return;
     voice_ = device.Play(*c, clip, Effective(volume), loop);
     pushed_ = volume;
+    pushedGain_ = gain;
     pushedMute_ = mute;
 }
 
@@ -36,12 +37,13 @@ void AudioSource::PlayOneShot(ClipId oneShot, float volumeScale) {
 bool AudioSource::IsPlaying() const { return voice_ && engine().Audio().IsPlaying(voice_); }
 
 void AudioSource::LateUpdate() {
-    if (pushed_ == volume && pushedMute_ == mute) return;
+    if (pushed_ == volume && pushedMute_ == mute && pushedGain_ == gain) return;
     AudioDevice& device = engine().Audio();
     if (voice_) device.SetVolume(voice_, Effective(volume));
-    if (pushedMute_ != mute)
+    if (pushedMute_ != mute || pushedGain_ != gain)
         for (const Shot& s : shots_) device.SetVolume(s.voice, Effective(s.volume));
     pushed_ = volume;
+    pushedGain_ = gain;
     pushedMute_ = mute;
 }
 

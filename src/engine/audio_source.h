@@ -12,6 +12,8 @@ class AudioSource : public Component {
 public:
     ClipId clip = kNoClip;
     float volume = 1;
+    // The player's volume setting, applied on top of `volume` (which the game's own fades and effects own).
+    float gain = 1;
     bool loop = false;
     bool mute = false;  // keeps playing, silently
 
@@ -26,9 +28,10 @@ public:
     void OnDestroy() override { Stop(); }
 
 private:
-    float Effective(float v) const { return mute ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+    float Effective(float v) const { return mute ? 0.0f : std::clamp(v * std::clamp(gain, 0.0f, 1.0f), 0.0f, 1.0f); }
     VoiceId voice_ = 0;
     float pushed_ = -1;
+    float pushedGain_ = 1;
     bool pushedMute_ = false;
     struct Shot {
         VoiceId voice;

@@ -167,6 +167,16 @@ public:
     void SetSleepTimeout(SleepTimeout timeout);
     SleepTimeout GetSleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeoutHandler(std::function<void(SleepTimeout)> handler);
+    // Full screen or a window, where the backend can switch (a desktop window); the backend installs the
+    // switch and reports every change, its own (a key) included.
+    using WindowModeSwitch = std::function<void(bool fullscreen)>;
+    void SetWindowModeSwitch(WindowModeSwitch change) { windowModeSwitch_ = std::move(change); }
+    bool CanSwitchWindowMode() const { return static_cast<bool>(windowModeSwitch_); }
+    void RequestFullscreen(bool on) {
+        if (windowModeSwitch_) windowModeSwitch_(on);
+    }
+    void NoteFullscreen(bool on) { fullscreen_ = on; }
+    bool Fullscreen() const { return fullscreen_; }
 
     // --- Registration by components (not for game code)
     void RegisterRenderer(Renderer& r);
@@ -214,6 +224,8 @@ private:
     int screenWidth_ = static_cast<int>(kCanvasWidth);
     int screenHeight_ = static_cast<int>(kCanvasHeight);
     SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+    WindowModeSwitch windowModeSwitch_;
+    bool fullscreen_ = false;
     std::function<void(SleepTimeout)> sleepTimeoutHandler_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

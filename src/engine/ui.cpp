@@ -1,5 +1,6 @@
 #include "engine/ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/draw_list.h"
@@ -82,6 +83,21 @@ Button* TappableButton(const Engine& engine, std::string_view tapName) {
     for (Button* b : TappableButtons(engine))
         if (b->tapName == tapName && (!best || b->gameObject().Position().z < best->gameObject().Position().z)) best = b;
     return best;
+}
+
+void Slider::SetValue(float v) {
+    if (!std::isfinite(v)) return;
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (v == value) return;
+    value = v;
+    if (onValueChanged) onValueChanged(value);
+}
+
+void Slider::SetFromPointer(glm::vec2 world) {
+    if (!interactable) return;
+    const float width = (trackWidth > 0 ? trackWidth : size.x) * gameObject().LossyScale().x;
+    if (!(width > 0)) return;
+    SetValue((world.x - gameObject().Position().x) / width + 0.5f);
 }
 
 float ScrollArea::Offset() const { return content ? content->localPosition.y : 0; }

@@ -66,6 +66,23 @@ Button* TappableButton(const Engine& engine, std::string_view tapName);
 // Where a tap on the button lands: its centre, in world units.
 glm::vec2 TapPoint(const Button& button);
 
+// A horizontal slider: pressing or dragging on it sets `value` (0 at the left edge, 1 at the right) from the
+// finger's position along it, and tells onValueChanged when the value changes.
+class Slider : public UiElement {
+public:
+    float value = 1;
+    std::function<void(float)> onValueChanged;
+    // World units from 0 to 1 along it; 0: the press area's width.
+    float trackWidth = 0;
+
+    void SetValue(float v);
+    void OnPress(glm::vec2 world) override { SetFromPointer(world); }
+    void OnDrag(glm::vec2 world) override { SetFromPointer(world); }
+
+private:
+    void SetFromPointer(glm::vec2 world);
+};
+
 // A vertical scroll area: dragging moves `content` (a child object) up and down within
 // [minOffset, maxOffset]; letting go keeps the motion with inertia, slowing down by `deceleration` per second.
 // The mouse wheel over it moves the content too, `wheelStep` per notch (turned away from the user, the view

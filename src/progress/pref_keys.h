@@ -19,6 +19,8 @@ struct StoredKeys {
     static constexpr std::string_view MUSIC_ENABLED = "music_enabled";    // bool, default true
     static constexpr std::string_view SOUND_ENABLED = "sound_enabled";    // bool, default true
     static constexpr std::string_view BUY_ITEM = "buy_item";              // bool, default false
+    static constexpr std::string_view MUSIC_VOLUME = "music_volume";      // float 0..1, default 1
+    static constexpr std::string_view SOUND_VOLUME = "sound_volume";      // float 0..1, default 1
     static constexpr std::string_view REMOVE_ADS = "remove_ads";          // bool, default false
     static constexpr std::string_view LEVEL_CANON = "levelCanon";         // int, set before any read
     // The build's version strings, one per store platform (string, written by the home screen).

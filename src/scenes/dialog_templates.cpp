@@ -21,10 +21,12 @@
 #include "shell/dialog_look.h"
 #include "shell/generic_buttons.h"
 #include "shell/dialog_overlay.h"
+#include "shell/music.h"
 #include "shell/ok_dialog.h"
 #include "shell/pause_dialog.h"
 #include "shell/quit_game_dialog.h"
 #include "shell/rate_dialog.h"
+#include "shell/sound.h"
 #include "shell/toggle_buttons.h"
 
 namespace scenes {
@@ -225,14 +227,30 @@ engine::GameObject& MakePauseDialog(engine::Engine& e) {
     rule.localPosition = {0, -0.72f, -0.01f};
     rule.AddComponent<engine::PanelRenderer>(glm::vec2{4.4f, 0.05f}, engine::Color::Rgb(0xB9AEE6), 0.025f).order = 1;
 
+    // Music and sound: each switched on and off by its toggle, its volume set by the slider beside it.
+    constexpr float kMusicY = -1.3f, kSoundY = -2.35f, kToggleX = -1.95f, kSliderX = 0.45f, kSliderW = 300;
     auto& music = MakeToggle<ButtonMusicToggle>(e, "Music", "music", art::DialogIconName("MusicOn"),
-                                                art::DialogIconName("MusicOff"), {-1.0f, -1.65f, -0.02f}, 116,
+                                                art::DialogIconName("MusicOff"), {kToggleX, kMusicY, -0.02f}, 100,
                                                 "purple", root);
     auto& sound = MakeToggle<ButtonSoundToggle>(e, "Sound", "sound", art::DialogIconName("SoundOn"),
-                                                art::DialogIconName("SoundOff"), {1.0f, -1.65f, -0.02f}, 116,
+                                                art::DialogIconName("SoundOff"), {kToggleX, kSoundY, -0.02f}, 100,
                                                 "purple", root);
-    InkLabel(e, "MusicCaption", "Music", {-1.0f, -2.5f, -0.02f}, 30, root);
-    InkLabel(e, "SoundCaption", "Sound", {1.0f, -2.5f, -0.02f}, 30, root);
+    InkLabel(e, "MusicCaption", "Music", {kSliderX, kMusicY + 0.36f, -0.02f}, 26, root);
+    InkLabel(e, "SoundCaption", "Sound", {kSliderX, kSoundY + 0.36f, -0.02f}, 26, root);
+    MakeSlider(e, "MusicVolume", {kSliderX, kMusicY - 0.1f, -0.02f}, kSliderW, Music::GetVolume(), [](float v) {
+        if (Music::instance) Music::instance->SetVolume(v);
+    }, &root);
+    MakeSlider(e, "SoundVolume", {kSliderX, kSoundY - 0.1f, -0.02f}, kSliderW, Sound::GetVolume(), [](float v) {
+        if (Sound::instance) Sound::instance->SetVolume(v);
+    }, &root);
+    engine::GameObject& fullscreen = MakeToggleButton(e, "Fullscreen", art::DialogIconName("Fullscreen"),
+                                                      {-panel.x / 2 + 0.2f, panel.y / 2 - 0.25f, -0.03f}, 92, "blue",
+                                                      &root);
+    fullscreen.GetComponent<engine::Button>()->tapName = "fullscreen";
+    fullscreen.AddComponentWith<ButtonFullscreenToggle>([&](ButtonFullscreenToggle& t) {
+        t.on = Pic(e, art::DialogIconName("Windowed"));
+        t.off = Pic(e, art::DialogIconName("Fullscreen"));
+    });
     engine::Button& close = MakeRoundButton(e, "Close", art::DialogIconName("Close"),
                                             {panel.x / 2 - 0.2f, panel.y / 2 - 0.25f, -0.03f}, 92, "red", [] {}, &root);
     close.tapName = "close";

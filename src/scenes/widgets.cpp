@@ -1,5 +1,7 @@
 #include "scenes/widgets.h"
 
+#include <algorithm>
+
 #include "art/pictures.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
@@ -98,6 +100,61 @@ engine::GameObject& MakeToggleButton(engine::Engine& engine, std::string name, s
     o.AddComponent<engine::SpriteRenderer>(engine.Pictures().Find(icon), world * 0.6f).order = 1;
     o.AddComponent<engine::Button>().size = world;
     return o;
+}
+
+namespace {
+
+// Shows its slider's value: the filled part of the groove grows from the left, the knob sits at its end.
+class SliderLook : public engine::Component {
+public:
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::PanelRenderer> fill;
+    engine::Ref<engine::GameObject> knob;
+    float width = 1;
+    void LateUpdate() override {
+        if (!slider) return;
+        const float w = width * slider->value;
+        if (fill) {
+            fill->size.x = std::max(w, fill->size.y);
+            fill->gameObject().localPosition.x = -width / 2 + fill->size.x / 2;
+        }
+        if (knob) knob->localPosition.x = -width / 2 + w;
+    }
+};
+
+}  // namespace
+
+engine::Slider& MakeSlider(engine::Engine& engine, std::string name, glm::vec3 pos, float width, float value,
+                           std::function<void(float)> onChange, engine::GameObject* parent) {
+    constexpr float kGroove = 0.2f, kKnob = 0.56f;
+    const float w = width / kUi;
+    engine::GameObject& o = engine.CreateObject(std::move(name), parent);
+    o.localPosition = pos;
+    auto& groove = o.AddComponent<engine::PanelRenderer>(glm::vec2{w, kGroove}, engine::Color::Rgb(0x2A1F55), kGroove / 2);
+    groove.border = engine::Color::Rgb(0x8E80D8);
+    groove.borderWidth = 0.02f;
+    engine::GameObject& fillObject = engine.CreateObject("Fill", &o);
+    fillObject.localPosition = {0, 0, -0.005f};
+    auto& fill = fillObject.AddComponent<engine::PanelRenderer>(glm::vec2{w, kGroove - 0.04f},
+                                                                engine::Color::Rgb(0x6FD16A), (kGroove - 0.04f) / 2);
+    fill.order = 1;
+    engine::GameObject& knob = engine.CreateObject("Knob", &o);
+    knob.localPosition = {0, 0, -0.01f};
+    knob.AddComponent<engine::SpriteRenderer>(engine.Pictures().Find(art::RoundButtonPictureName("green", false)),
+                                              glm::vec2{kKnob, kKnob})
+        .order = 2;
+    auto& slider = o.AddComponent<engine::Slider>();
+    slider.size = {w + kKnob, kKnob};  // the knob can be caught at either end
+    slider.trackWidth = w;
+    slider.value = std::clamp(value, 0.0f, 1.0f);
+    slider.onValueChanged = std::move(onChange);
+    o.AddComponentWith<SliderLook>([&](SliderLook& l) {
+        l.slider = &slider;
+        l.fill = &fill;
+        l.knob = &knob;
+        l.width = w;
+    });
+    return slider;
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class Button;
+class Slider;
 }  // namespace engine
 
 namespace scenes {
@@ -32,6 +33,11 @@ engine::Button& MakeButton(engine::Engine& engine, std::string name, std::string
 engine::Button& MakeRoundButton(engine::Engine& engine, std::string name, std::string_view icon, glm::vec3 pos,
                                 float diameter, std::string_view color, std::function<void()> onClick,
                                 engine::GameObject* parent = nullptr, float iconShare = 0.62f);
+
+// A horizontal slider `width` UI units wide showing `value` (0 to 1): a groove, its filled part and a knob;
+// `onChange` hears every new value.
+engine::Slider& MakeSlider(engine::Engine& engine, std::string name, glm::vec3 pos, float width, float value,
+                           std::function<void(float)> onChange, engine::GameObject* parent = nullptr);
 
 // The face of a two-state button: a round button picture behind an icon sprite of its own (the sprite on the
 // returned object, which the toggle component switches between its on and off pictures) and the press area.

@@ -1,10 +1,17 @@
 #include "shell/music.h"
 
+#include <algorithm>
+
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
+#include "shell/stored_volume.h"
 
-void Music::Awake() { ClaimInstance(this); }
+void Music::Awake() {
+    ClaimInstance(this);
+    if (audioSource) audioSource->gain = GetVolume();
+}
 
 bool Music::IsEnabled() { return CPlayerPrefs::GetBool("music_enabled", true); }
 
@@ -25,8 +32,16 @@ void Music::SetEnabled(bool enabled, bool updateMusic) {
     if (updateMusic) UpdateSetting();
 }
 
+float Music::GetVolume() { return StoredVolume(StoredKeys::MUSIC_VOLUME); }
+
+void Music::SetVolume(float volume) {
+    CPlayerPrefs::SetFloat(StoredKeys::MUSIC_VOLUME, std::clamp(volume, 0.0f, 1.0f));
+    if (audioSource) audioSource->gain = GetVolume();
+}
+
 void Music::UpdateSetting() {
     if (!audioSource) return;
+    audioSource->gain = GetVolume();
     if (IsMuted()) {
         StopSequence(fading_);
         audioSource->Stop();

@@ -28,6 +28,9 @@ public:
     void Play() { Play(currentType); }
     void Stop();
     void SetEnabled(bool enabled, bool updateMusic);
+    // The player's music volume, 0 to 1 (stored; 1 when never set or unreadable).
+    static float GetVolume();
+    void SetVolume(float volume);
     void UpdateSetting();
 
     static Music& Create(engine::Engine& engine);

@@ -1,8 +1,12 @@
 #include "shell/sound.h"
 
+#include <algorithm>
+
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
+#include "shell/stored_volume.h"
 
 const std::array<std::string_view, Sound::kOthersCount>& Sound::OthersNames() {
     static const std::array<std::string_view, kOthersCount> names = {
@@ -25,10 +29,21 @@ void Sound::SetEnabled(bool enabled) {
     UpdateSetting();
 }
 
+float Sound::GetVolume() { return StoredVolume(StoredKeys::SOUND_VOLUME); }
+
+void Sound::SetVolume(float volume) {
+    CPlayerPrefs::SetFloat(StoredKeys::SOUND_VOLUME, std::clamp(volume, 0.0f, 1.0f));
+    UpdateSetting();
+}
+
 void Sound::UpdateSetting() {
     const bool muted = IsMuted();
-    if (audioSource) audioSource->mute = muted;
-    if (loopAudioSource) loopAudioSource->mute = muted;
+    const float gain = GetVolume();
+    for (engine::AudioSource* source : {audioSource, loopAudioSource}) {
+        if (!source) continue;
+        source->mute = muted;
+        source->gain = gain;
+    }
 }
 
 void Sound::PlayButton(Button type) {

@@ -39,6 +39,9 @@ public:
     static bool IsEnabled();
     static bool IsMuted() { return !IsEnabled(); }
     void SetEnabled(bool enabled);
+    // The player's effects volume, 0 to 1 (stored; 1 when never set or unreadable).
+    static float GetVolume();
+    void SetVolume(float volume);
     void UpdateSetting();
 
     void PlayButton(Button type = Button::Default);

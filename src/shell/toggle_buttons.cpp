@@ -1,5 +1,6 @@
 #include "shell/toggle_buttons.h"
 
+#include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "shell/music.h"
@@ -36,4 +37,21 @@ void ButtonSoundToggle::OnClick() {
     SetOn(!isOn);
     if (Sound::instance) Sound::instance->SetEnabled(isOn);
     ClickSound();
+}
+
+void ButtonFullscreenToggle::Start() {
+    if (!engine().CanSwitchWindowMode()) {
+        gameObject().SetActive(false);
+        return;
+    }
+    SetOn(engine().Fullscreen());
+}
+
+void ButtonFullscreenToggle::LateUpdate() {
+    if (isOn != engine().Fullscreen()) SetOn(engine().Fullscreen());
+}
+
+void ButtonFullscreenToggle::OnClick() {
+    ClickSound();
+    engine().RequestFullscreen(!isOn);
 }

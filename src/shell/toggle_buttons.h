@@ -27,3 +27,11 @@ public:
     void Start() override;
     void OnClick() override;
 };
+
+// Full screen on and off, where the platform can switch (a desktop window); hidden where it cannot.
+class ButtonFullscreenToggle : public TButton {
+public:
+    void Start() override;
+    void LateUpdate() override;  // follows a switch made another way (the F11 key)
+    void OnClick() override;
+};

@@ -163,6 +163,17 @@ TEST_F(WindowInput, FocusLossPausesOnceAndReleasesTheFinger) {
     EXPECT_EQ(pauses_, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WindowInput, TheWindowNeverShrinksBelowItsMinimumSize) {
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(window_->Handle(), &w, &h);
+    EXPECT_EQ(w, WindowOptions::kMinWidth);
+    EXPECT_EQ(h, WindowOptions::kMinHeight);
+    SDL_SetWindowSize(window_->Handle(), 200, 300);
+    SDL_GetWindowSize(window_->Handle(), &w, &h);
+    EXPECT_GE(w, WindowOptions::kMinWidth);
+    EXPECT_GE(h, WindowOptions::kMinHeight);
+}
+
 TEST_F(WindowInput, CloseRequestQuits) {
     ASSERT_TRUE(window_->PollEvents(io_));
     SDL_Event quit{};

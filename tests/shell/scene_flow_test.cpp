@@ -266,7 +266,9 @@ TEST_F(SceneFlow, OnlyWebPagesAreOpened) {
         {"--help", false},
         {"", false},
     };
-    for (auto [address, opens] : cases) {
+    for (const auto& c : cases) {
+        const char* address = c.first;
+        const bool opens = c.second;
         SCOPED_TRACE(address);
         engine::GameObject& o = e.CreateObject("More");
         o.AddComponent<engine::Button>();

@@ -1,10 +1,15 @@
 // The music and effects players against the stored switches, on the silent audio device.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
+#include "engine/ui.h"
 #include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 
@@ -98,4 +103,50 @@ TEST_F(Players, SoundOffMutesBothSourcesAndDoesNotStartOthers) {
     EXPECT_TRUE(other.IsPlaying());
     sound->Play(Sound::Others::Win, 0.5f);
     EXPECT_FLOAT_EQ(sound->audioSource->volume, 0.5f);
+}
+
+// The volume settings scale what plays without touching the game's own volumes, are stored, and a slider
+// sets them from where the finger is along it.
+TEST_F(Players, TheVolumesScaleWhatPlaysAndAreStored) {
+    music->Play(Music::Type::Home);
+    Run(0.6);
+    auto& device = dynamic_cast<engine::SilentAudioDevice&>(e.Audio());
+    auto loopVolume = [&device] {
+        for (auto& [id, v] : device.Voices())
+            if (v.loop) return v.volume;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(loopVolume(), 1.0f);
+    music->SetVolume(0.25f);
+    e.Step();
+    EXPECT_FLOAT_EQ(loopVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(Music::GetVolume(), 0.25f);
+    sound->SetVolume(1.7f);  // out of range: kept at full
+    EXPECT_FLOAT_EQ(Sound::GetVolume(), 1.0f);
+    sound->SetVolume(0.5f);
+    sound->Play(Sound::Others::Match, 0.8f);
+    float effect = -1;
+    for (auto& [id, v] : device.Voices())
+        if (!v.loop) effect = v.volume;
+    EXPECT_FLOAT_EQ(effect, 0.4f) << "the game's 0.8 at half volume";
+    CPlayerPrefs::SetFloat(StoredKeys::SOUND_VOLUME, std::nanf(""));
+    EXPECT_FLOAT_EQ(Sound::GetVolume(), 1.0f) << "a broken stored value reads as full";
+
+    engine::GameObject& o = e.CreateObject("Slider");
+    o.localPosition = {1, 0, 0};
+    auto& slider = o.AddComponent<engine::Slider>();
+    slider.size = {2.5f, 0.5f};
+    slider.trackWidth = 2;
+    std::vector<float> heard;
+    slider.onValueChanged = [&](float v) { heard.push_back(v); };
+    for (float x : {1.5f, 1.5f, -5.0f, 3.0f}) {
+        engine::RawInput raw;
+        raw.pointerDown = true;
+        raw.pointerWorld = {x, 0};
+        e.SetRawInput(raw);
+        e.Step();
+    }
+    e.SetRawInput({});
+    e.Step();
+    EXPECT_EQ(heard, (std::vector<float>{0.75f, 0.0f, 1.0f})) << "dragged past its ends it stops at them";
 }

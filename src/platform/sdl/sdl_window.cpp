@@ -19,6 +19,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (!w->window_) return fail("cannot open the window");
+    SDL_SetWindowMinimumSize(w->window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);

@@ -19,6 +19,9 @@
 namespace platform {
 
 struct WindowOptions {
+    // The window never shrinks below this, so the board and the dialogs stay readable.
+    static constexpr int kMinWidth = 360;
+    static constexpr int kMinHeight = 640;
     std::string title = "Chainpop";
     int width = 540;
     int height = 960;
