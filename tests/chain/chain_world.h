@@ -46,6 +46,12 @@ inline MonoUtils& MakeBareRegistry(engine::Engine& e) {
         m.BombTime = BareBall(T::BombTime);
         m.Stone = BareBall(T::Stone);
         m.multiColor = BareBall(T::MultiColor);
+        m.bomb = BareBall(T::Bomb);
+        m.fire = BareBall(T::Fire);
+        m.Ultimate = BareBall(T::Ultimate);
+        m.Thunder = BareBall(T::Thunder);
+        m.Laser = BareBall(T::Laser);
+        m.Arrow = BareBall(T::Arrow);
         m.trace = {BareBall<Trace>(T::Trace, 8.0f), BareBall<Trace>(T::Trace, 8.0f)};
         m.ballShadow = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("Shadow"); };
         m.iceCover = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("IceCover"); };
