@@ -87,10 +87,13 @@ void UseUp(Sphere& ball) {
 
 // The engine tells both sides of a contact, in an order of its own. An item takes a shot only while the shot
 // is still flying, so the shot bursts after every contact of this step has been told; by then the item
-// may have used it up itself (it is gone, and its flying state with it).
+// may have taken it away itself, and only the flying state is left to end.
 engine::Sequence UseUpAfterThisStep(engine::Ref<Sphere> ball) {
     co_await engine::WaitSeconds{0.0};
-    if (ball && ball->status == Status::Flying) UseUp(*ball);
+    if (ball && ball->status == Status::Flying)
+        UseUp(*ball);
+    else
+        GameState::EndFlying();
 }
 
 void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object); }

@@ -63,11 +63,11 @@ struct Board {
     std::vector<Sphere*> balls;
 
     // The front ball sits `frontArc` along the path (x = frontArc), the others 0.52 apart toward x = 0.
-    explicit Board(const std::string& codes, float frontArc = 10.0f) : world([] {
+    explicit Board(const std::string& codes, float frontArc = 10.0f, uint64_t seed = 11) : world([] {
         Attacks level = Level({{0, 0, 0}, {1, 0, 0}});
         level.speed = 0.0f;
         return level;
-    }()) {
+    }(), seed) {
         world.SetWaypoints(kBoardPath);
         std::istringstream in(codes);
         std::vector<BallCode> parsed;
