@@ -167,6 +167,34 @@ TEST(TagReaction, BulletsAndThunderFreezeThenAddLayersUpToFour) {
     }
 }
 
+TEST(TagReaction, BreakingIceTakesOneLayerShowsTheBreakByLayersLeftAndTheLastOneIsCounted) {
+    IcyBoard board("1 2i2 3 P");
+    for (int left = 0; left < 4; ++left) board.world.registry->breakIceFx.push_back(Marker("Break" + std::to_string(left)));
+    Sphere& ball = *board.balls[1];
+    // Made at the ball's start from the bare template; show the layers with the pictures of this board.
+    ball.ClearIce();
+    ball.Freeze();
+    ASSERT_TRUE(ball.AddIceLayer());
+    EXPECT_EQ(board.IcePicture(ball), 12u);
+    const int counter = Sphere::a;
+    ball.BreakIce();
+    EXPECT_EQ(ball.iceLayer, 1);
+    EXPECT_EQ(board.IcePicture(ball), 11u);
+    EXPECT_EQ(Sphere::a, counter);
+    ball.BreakIce();
+    EXPECT_EQ(ball.iceLayer, 0);
+    EXPECT_FALSE(ball.iceCover);
+    EXPECT_EQ(Sphere::a, counter - 1);
+    for (const char* name : {"Break1", "Break0"}) {
+        const auto made = board.world.engine.FindAllWithTag(name);
+        ASSERT_EQ(made.size(), 1u) << name;
+        EXPECT_EQ(made[0]->parent(), &ball.gameObject());
+        EXPECT_FLOAT_EQ(made[0]->localPosition.z, -Sphere::BREAK_ICE_LIFT);
+    }
+    board.world.Steps(61);
+    EXPECT_EQ(CountNamed(board.world.engine, "Break0"), 0) << "removed after 1 s";
+}
+
 TEST(TagReaction, AFrozenPusherCountsItsLayersButNeverShowsAnOverlay) {
     IcyBoard board("1 P");
     Sphere& pusher = *board.balls[1];
