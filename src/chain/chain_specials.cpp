@@ -5,7 +5,6 @@
 #include "chain/game_state.h"
 #include "chain/hit_effects.h"
 #include "chain/mono_utils.h"
-#include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"

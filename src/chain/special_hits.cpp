@@ -70,10 +70,14 @@ void TurnBlackOrHidden(Sphere& ball) {
         TurnHidden(ball);
 }
 
-// The common ending of the recolouring and freezing hits.
-void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float time, bool strike) {
+// The common ending of the recolouring hits (their effect follows the ball) and the freezing ones (theirs
+// stays where the ball was hit); a booster's bolt also strikes the ball.
+void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float time, bool strike, bool follow = true) {
     if (strike) EffectAt(&MonoUtils::thunderStrike, ball.engine(), ball.position(), 0.0f);
-    EffectFollowing(field, ball, time);
+    if (follow)
+        EffectFollowing(field, ball, time);
+    else
+        EffectAt(field, ball.engine(), ball.position(), time);
     GameState::EndFlying();
     Play(ball, LevelContext::SOUND_CHANGE_COLOR);
 }
@@ -300,11 +304,11 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::Freeze:
             ball.Freeze();
-            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER);
+            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
             return;
         case Reaction::AddIce:
             if (!ball.AddIceLayer()) return;
-            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER);
+            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
             return;
         case Reaction::DefuseIceBomb:
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kIceBombBlastTime);

@@ -3,15 +3,13 @@
 // The other side of those objects only carries a tag; everything the ball does about it is here.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 class Sphere;
 
 namespace engine {
 class Collider;
-class GameObject;
-}  // namespace engine
+}
 
 // The tags that objects touching the balls carry, and that the ball reacts to.
 struct HitTags {
