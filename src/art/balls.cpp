@@ -393,65 +393,215 @@ engine::Picture BallShine() {
     return c.ToPicture();
 }
 
+// Ice grows from a thin glaze (1) through frost with its first hairline cracks (2) and a thick faceted shell
+// crazed with cracks (3) to a chunky block (4). The middle stays clear enough that the ball's colour and
+// symbol read through every layer; thickness shows at the rim, in the outline and in the cracks.
 engine::Picture Ice(int layers) {
     layers = std::clamp(layers, 1, 4);
     Canvas c(size::kIce, size::kIce);
     c.SetView(vec2(size::kIce * 0.5f), size::kIce * 0.5f / 1.1f);
-    const float t = static_cast<float>(layers - 1) / 3.0f;  // 0 thin frost .. 1 thick ice
-    const float outer = 0.98f + 0.1f * t;
-    auto hull = [&](vec2 p) {
-        if (layers < 4) return sdf::Circle(p, vec2(0), outer);
-        const std::vector<vec2> hex = RegularPolygon(vec2(0), 1.1f, 8, kPi / 8);
-        return sdf::Polygon(p, hex) - 0.02f;
-    };
-    // The film: a cold tint that thickens with the layers, frosted by noise toward the rim.
-    c.Fill(hull,
-           [&](vec2 p, float) {
+    const float t = static_cast<float>(layers - 1) / 3.0f;  // 0 glaze .. 1 block
+    // The outline: round for the thin layers, a faceted shell, then a block with rough corners.
+    std::vector<vec2> hull;
+    if (layers == 3) {
+        for (int i = 0; i < 11; ++i) {
+            const float a = 2 * kPi * (static_cast<float>(i) + 0.35f * Hash01(i, 3, 111u)) / 11.0f;
+            hull.push_back((1.0f + 0.06f * Hash01(i, 4, 111u)) * vec2(std::cos(a), std::sin(a)));
+        }
+    } else if (layers == 4) {
+        for (int i = 0; i < 8; ++i) {
+            const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / 8.0f + 0.12f * (Hash01(i, 5, 113u) - 0.5f);
+            hull.push_back((1.09f + 0.03f * Hash01(i, 6, 113u)) * vec2(std::cos(a), std::sin(a)));
+        }
+    }
+    const float round = 1.03f + 0.02f * t;
+    auto shell = [&](vec2 p) { return hull.empty() ? sdf::Circle(p, vec2(0), round) : sdf::Polygon(p, hull) - 0.02f; };
+
+    // The body of the ice: a clear middle, frost thickening toward the rim, thicker with every layer.
+    const float middle = 0.05f + 0.09f * static_cast<float>(layers - 1);
+    const float rimStart = 0.7f - 0.1f * t;
+    c.Fill(shell,
+           [&](vec2 p, float d) {
                const float r = glm::length(p);
-               const float frost = Fbm(p * (3.0f + 2.0f * t), 3, 101u + static_cast<uint32_t>(layers));
-               const float rimFrost = Smooth(0.55f - 0.4f * t, 1.0f, r) * (0.4f + 0.8f * frost);
-               const float a = 0.1f + 0.2f * t + 0.4f * rimFrost * (0.6f + 0.4f * t);
-               return Color{0.8f + 0.15f * frost, 0.92f + 0.06f * frost, 1.0f, Clamp01(a)};
+               const float frost = Fbm(p * (3.2f + 1.5f * t), 3, 101u + static_cast<uint32_t>(layers));
+               const float rim = Smooth(rimStart, rimStart + 0.3f, r) * (0.45f + 0.7f * frost);
+               const float inner = Smooth(-0.14f - 0.12f * t, 0.0f, d);  // the shell's own edge, for the thick layers
+               const float a = middle + (0.32f + 0.2f * t) * rim + (0.15f + 0.25f * t) * inner * (layers >= 3 ? 1.0f : 0.0f);
+               return Color{0.72f + 0.24f * frost, 0.88f + 0.1f * frost, 1.0f, Clamp01(a)};
            },
-           Blend::Over, Rect::Around(vec2(0), 1.1f), 2);
-    // Frost crystals: small six-armed stars, more of them as the layers grow.
-    const int crystals = 3 + layers * 2;
+           Blend::Over, Rect::Around(vec2(0), 1.12f), 2);
+
+    // A ring of frost just inside the edge: what says "frozen" even on the thinnest glaze.
+    c.Fill([&](vec2 p) { return sdf::Intersect(std::abs(shell(p) + 0.09f) - 0.06f, shell(p)); },
+           [&](vec2 p, float) {
+               const float n = Fbm(p * 7.0f, 3, 131u + static_cast<uint32_t>(layers));
+               return Color{0.9f, 0.97f, 1.0f, (0.3f + 0.12f * static_cast<float>(layers)) * Smooth(0.3f, 0.75f, n)};
+           },
+           Blend::Over, Rect::Around(vec2(0), 1.15f), 2);
+
+    // Cracks: polylines from the rim inward, seeded per layer count so each count has its own pattern.
+    const int cracks = layers == 1 ? 0 : layers == 2 ? 3 : layers == 3 ? 5 : 8;
+    const float crackWidth = 0.014f + 0.008f * static_cast<float>(layers - 2);
+    for (int k = 0; k < cracks; ++k) {
+        const uint32_t seed = 120u + static_cast<uint32_t>(layers);
+        const float a0 = 2 * kPi * (static_cast<float>(k) + 0.6f * Hash01(k, 0, seed)) / static_cast<float>(cracks);
+        std::array<vec2, 5> pts;
+        const float reach = layers == 2 ? 0.42f : 0.45f + 0.2f * Hash01(k, 1, seed);
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
+            const float r = 1.0f - reach * f;
+            const float wob = (Hash01(k, static_cast<int>(i) + 2, seed) - 0.5f) * 0.45f * f;
+            pts[i] = r * vec2(std::cos(a0 + wob), std::sin(a0 + wob));
+        }
+        auto crack = [&](vec2 p) {
+            float d = 1e9f;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, sdf::Segment(p, pts[i], pts[i + 1]));
+            return d;
+        };
+        // A faint dark side under a bright edge gives each crack some depth.
+        c.Fill([&](vec2 p) { return sdf::Intersect(crack(p - vec2(0.02f, 0.02f)) - crackWidth, shell(p)); },
+               Solid(Hex(0x2E4C6E, 0.35f)), Blend::Over, Rect::Around(vec2(0), 1.12f), 1);
+        c.Fill([&](vec2 p) { return sdf::Intersect(crack(p) - crackWidth, shell(p)); },
+               Solid(Color{0.95f, 0.99f, 1.0f, 0.8f + 0.05f * static_cast<float>(layers)}), Blend::Over,
+               Rect::Around(vec2(0), 1.12f), 2);
+        // Thick ice forks: a short branch off the middle of each crack.
+        if (layers >= 3) {
+            const vec2 from = pts[2];
+            const float ba = a0 + (k % 2 ? 0.9f : -0.9f);
+            const vec2 to = from + 0.22f * vec2(std::cos(ba + kPi), std::sin(ba + kPi));
+            c.Fill([&](vec2 p) { return sdf::Segment(p, from, to) - crackWidth * 0.8f; }, Solid(Color{1, 1, 1, 0.75f}),
+                   Blend::Over, Rect::Spanning(from, to).Grown(0.05f), 2);
+        }
+    }
+
+    // Frost crystals at the rim, a few more with each layer.
+    const int crystals = 2 + layers * 2;
     for (int i = 0; i < crystals; ++i) {
         const float a = Hash01(i, layers, 7u) * 2 * kPi;
-        const float r = 0.45f + 0.45f * Hash01(i, layers, 8u);
+        const float r = 0.62f + 0.3f * Hash01(i, layers, 8u);
         const vec2 at = r * vec2(std::cos(a), std::sin(a));
-        const float s = 0.07f + 0.06f * Hash01(i, layers, 9u);
+        const float s = 0.05f + 0.05f * Hash01(i, layers, 9u);
         auto flake = [&](vec2 p) {
             float d = 1e9f;
             for (int k = 0; k < 3; ++k) {
                 const vec2 dir = s * vec2(std::cos(kPi / 3 * k + a), std::sin(kPi / 3 * k + a));
                 d = std::min(d, sdf::Segment(p, at - dir, at + dir));
             }
-            return d - 0.012f;
+            return d - 0.01f;
         };
-        c.Fill(flake, Solid(Color{1, 1, 1, 0.75f}), Blend::Over, Rect::Around(at, s + 0.05f), 2);
+        c.Fill(flake, Solid(Color{1, 1, 1, 0.7f}), Blend::Over, Rect::Around(at, s + 0.05f), 2);
     }
-    // Thicker ice gets facet lines and a hard rim.
-    if (layers >= 3) {
-        static constexpr std::array<std::array<float, 4>, 5> kFacets = {{
-            {-0.9f, -0.2f, -0.2f, -0.75f}, {-0.2f, -0.75f, 0.6f, -0.55f}, {0.6f, -0.55f, 0.85f, 0.3f},
-            {-0.55f, 0.7f, 0.2f, 0.3f},    {0.2f, 0.3f, 0.85f, 0.3f},
-        }};
-        for (const auto& f : kFacets) {
-            const vec2 a(f[0], f[1]), b(f[2], f[3]);
-            c.Fill([&](vec2 p) { return sdf::Segment(p, a, b) - 0.012f * static_cast<float>(layers - 2); },
-                   Solid(Color{1, 1, 1, 0.45f}), Blend::Atop, Rect::Spanning(a, b).Grown(0.05f), 2);
-        }
-    }
-    c.Fill([&](vec2 p) { return std::abs(hull(p) + 0.03f) - (0.015f + 0.02f * t); },
+
+    // The edge: a thin bright line on the glaze, a bevel on the thick shells (lit upper left, shaded lower right).
+    const float edgeWidth = 0.022f + 0.026f * t;
+    c.Fill([&](vec2 p) { return std::abs(shell(p) + edgeWidth) - edgeWidth; },
            [&](vec2 p, float) {
                const float lit = Clamp01(0.5f - 0.5f * glm::dot(glm::normalize(p + vec2(1e-4f)), vec2(0.6f, 0.8f)));
-               return Color{0.92f, 0.98f, 1.0f, (0.35f + 0.4f * t) * (0.4f + 0.6f * lit)};
+               const Color light{0.86f, 0.97f, 1.0f, 0.7f + 0.3f * t};
+               const Color shade{0.45f, 0.62f, 0.8f, 0.35f + 0.4f * t};
+               return layers >= 3 ? Mix(shade, light, lit) : Alpha(light, 0.6f + 0.4f * lit);
            },
            Blend::Over, Rect::Around(vec2(0), 1.15f), 2);
-    // A cold highlight along the upper left.
-    c.Fill([&](vec2 p) { return sdf::Arc(p, vec2(0), outer - 0.14f, kPi * 1.08f, kPi * 1.42f) - 0.035f - 0.02f * t; },
-           Solid(Color{1, 1, 1, 0.5f + 0.4f * t}), Blend::Over, Rect::Around(vec2(0), 1.1f), 2);
+    // A cold highlight along the upper left, broader on thicker ice.
+    c.Fill([&](vec2 p) { return sdf::Arc(p, vec2(0), round - 0.16f - 0.05f * t, kPi * 1.06f, kPi * 1.44f) - 0.03f - 0.025f * t; },
+           Solid(Color{1, 1, 1, 0.45f + 0.35f * t}), Blend::Over, Rect::Around(vec2(0), 1.1f), 2);
+    if (layers == 4) {
+        // Chunks knocked out at the block's corners catch the light.
+        for (int i = 0; i < 4; ++i) {
+            const vec2 at = hull[static_cast<size_t>(i * 2)] * 0.9f;
+            c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, 0.04f); }, Color{1, 1, 1, 0.85f}, 0.05f);
+        }
+    }
+    return c.ToPicture();
+}
+
+// The countdown window of the timed bomb: a dark glass plate with a red seven-segment digit, its dark
+// segments faintly showing, drawn over the ball's clock.
+engine::Picture BombTimeDigit(int digit) {
+    Canvas c = BallCanvas();
+    const vec2 half(0.5f, 0.56f);
+    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.03f), half, 0.16f); }, Hex(0x000000, 0.55f), 0.08f);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.16f); },
+           [&](vec2 p, float d) {
+               const Color glass = Mix(Hex(0x2A0E10), Hex(0x12060A), Clamp01(p.y / half.y * 0.5f + 0.5f));
+               return d > -0.05f ? Hex(0x8E97A8) : glass;  // a steel frame round the glass
+           },
+           Blend::Over, Rect::Around(vec2(0), half + vec2(0.05f)), 2);
+    auto segments = [&](bool lit) {
+        const auto lines = DigitSegments(digit, vec2(0.02f, 0), 0.36f, lit);
+        return [lines](vec2 p) {
+            float d = 1e9f;
+            for (const auto& [a, b] : lines) d = std::min(d, sdf::Segment(p, a, b));
+            return d - 0.055f;
+        };
+    };
+    const Rect inside = Rect::Around(vec2(0), half);
+    c.Fill(segments(false), Solid(Hex(0x5A1A1A, 0.55f)), Blend::Over, inside, 2);
+    c.FillSoft(segments(true), Hex(0xFF3020, 0.7f), 0.1f, Blend::Add, inside);
+    c.Fill(segments(true), [](vec2, float d) { return Mix(Hex(0xFFE0C8), Hex(0xFF3A26), Smooth(-0.045f, 0.0f, d)); },
+           Blend::Over, inside, 2);
+    // The glass catches the light across its top.
+    c.Fill([&](vec2 p) { return sdf::Intersect(sdf::Box(p, vec2(0), half - vec2(0.05f), 0.12f), p.y + 0.2f - 0.25f * p.x); },
+           Solid(Color{1, 1, 1, 0.1f}), Blend::Over, inside, 2);
+    return c.ToPicture();
+}
+
+// A heater shield in the colour that breaks it, with that colour's symbol, a steel rim and rivets; the broken
+// one is grey and split down the middle.
+engine::Picture Shield(int type) {
+    const bool broken = type >= kNormalColors;
+    Canvas c(size::kShield, size::kShield);
+    c.SetView(vec2(size::kShield * 0.5f), size::kShield * 0.5f / 1.08f);
+    // The top bows a little; the sides run straight, then curve in to the point at the bottom.
+    auto side = [](float y) {
+        const float curve = Clamp01((y - 0.05f) / 0.97f);
+        return 0.84f * std::sqrt(std::max(0.0f, 1.0f - curve * curve));
+    };
+    std::vector<vec2> outline;
+    for (int i = 0; i <= 12; ++i) {
+        const float x = -0.84f + 1.68f * static_cast<float>(i) / 12.0f;
+        outline.push_back(vec2(x, -0.86f + 0.07f * x * x));
+    }
+    const int down = 20;
+    for (int i = 1; i <= down; ++i) {
+        const float y = -0.81f + 1.83f * static_cast<float>(i) / static_cast<float>(down);
+        outline.push_back(vec2(side(y), y));
+    }
+    for (int i = down - 1; i >= 1; --i) {
+        const float y = -0.81f + 1.83f * static_cast<float>(i) / static_cast<float>(down);
+        outline.push_back(vec2(-side(y), y));
+    }
+    const float split = broken ? 0.06f : 0.0f;
+    auto body = [&](vec2 p) {
+        if (!broken) return sdf::Polygon(p, outline);
+        // Two halves pushed apart along a jagged crack.
+        const float crack = p.x - 0.08f * std::sin(p.y * 9.0f);
+        const vec2 q = p - vec2(crack > 0 ? split : -split, 0);
+        return sdf::Intersect(sdf::Polygon(q, outline), 0.02f - std::abs(crack));
+    };
+    const Color base = broken ? Hex(0x7C8494) : NormalBallColor(type);
+    c.FillSoft([&](vec2 p) { return body(p - vec2(0.03f, 0.06f)) - 0.02f; }, Hex(0x000000, 0.45f), 0.08f);
+    c.Fill(body,
+           [&](vec2 p, float d) {
+               if (d > -0.12f) {  // the steel rim, lit from the upper left
+                   const float lit = Clamp01(0.5f - 0.5f * (p.x * 0.6f + p.y * 0.8f));
+                   return Mix(Hex(0x6C7484), Hex(0xEEF2F8), lit);
+               }
+               const float shade = Clamp01(p.y * 0.4f + 0.5f);
+               return Mix(Lighten(base, 0.25f), Darken(base, 0.35f), shade);
+           },
+           Blend::Over, Rect::Around(vec2(0), 1.1f), 2);
+    // A lighter face across the upper left.
+    c.Fill([&](vec2 p) { return sdf::Intersect(body(p) + 0.14f, p.x + p.y * 0.6f + 0.15f); },
+           Solid(Color{1, 1, 1, 0.14f}), Blend::Over, Rect::Around(vec2(0), 1.1f), 2);
+    for (vec2 at : {vec2(-0.68f, -0.72f), vec2(0.68f, -0.72f), vec2(0, 0.9f)})
+        DrawLitSphere(c, at + vec2(at.x > 0 ? split : at.x < 0 ? -split : 0, 0), 0.055f, Hex(0xC9D0DC));
+    if (broken) {
+        c.Fill([&](vec2 p) { return sdf::Segment(p, vec2(-0.3f, -0.3f), vec2(-0.12f, 0.1f)) - 0.02f; },
+               Solid(Hex(0x3A404C, 0.8f)), Blend::Atop, Rect::Around(vec2(0), 1.0f), 2);
+    } else {
+        DrawSymbol(c, NormalBallSymbol(type), vec2(0, -0.06f), 0.36f, Darken(base, 0.55f).WithAlpha(0.8f));
+    }
     return c.ToPicture();
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "art/raster.h"
 #include "engine/picture.h"
@@ -54,6 +56,9 @@ void DrawHeart(Canvas& c, vec2 at, float size, bool full);
 void DrawStar(Canvas& c, vec2 at, float size, bool full);
 void DrawReticle(Canvas& c, vec2 at, float r, Color color);
 void DrawQuestionMark(Canvas& c, vec2 at, float size, Color fill, Color outline);
+// The segments of a seven-segment digit 0 .. 9 of height 2 * half centred on `at`, leaning a little, as centre
+// lines (from, to): the lit ones, or with `lit` false the dark ones.
+std::vector<std::pair<vec2, vec2>> DigitSegments(int digit, vec2 at, float half, bool lit = true);
 // A sphere of radius r shaded the same from every side (the part of a ball that may be turned).
 void DrawBody(Canvas& c, vec2 at, float r, Color base);
 // A shaded sphere of radius r lit from the upper left, for icons (ball pictures are lit in two parts).
@@ -72,6 +77,8 @@ engine::Picture ColorBall(int colorIndex);
 engine::Picture BallShadow();
 engine::Picture BallShine();
 engine::Picture Ice(int layers);
+engine::Picture BombTimeDigit(int digit);
+engine::Picture Shield(int type);
 
 // board.cpp
 engine::Picture PathDot();
@@ -87,6 +94,12 @@ engine::Picture Burst();
 engine::Picture Ring();
 engine::Picture Smoke();
 engine::Picture IceShard();
+engine::Picture Flame();
+engine::Picture Lightning();
+engine::Picture Beam();
+engine::Picture Streak();
+engine::Picture Rainbow();
+engine::Picture TimeBonus(int seconds);
 
 // ui.cpp
 engine::Picture Star(bool full);

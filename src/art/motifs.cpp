@@ -344,4 +344,25 @@ void DrawQuestionMark(Canvas& c, vec2 at, float size, Color fill, Color outline)
                  Rect::Around(at, size * 1.3f));
 }
 
+std::vector<std::pair<vec2, vec2>> DigitSegments(int digit, vec2 at, float half, bool lit) {
+    // Segments a .. g: top, upper right, lower right, bottom, lower left, upper left, middle.
+    static constexpr std::array<uint8_t, 10> kLit = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const float w = half * 0.56f, g = half * 0.1f;  // half width, the gap at each joint
+    const std::array<std::pair<vec2, vec2>, 7> lines = {{
+        {vec2(-w + g, -half), vec2(w - g, -half)},
+        {vec2(w, -half + g), vec2(w, -g)},
+        {vec2(w, g), vec2(w, half - g)},
+        {vec2(-w + g, half), vec2(w - g, half)},
+        {vec2(-w, g), vec2(-w, half - g)},
+        {vec2(-w, -half + g), vec2(-w, -g)},
+        {vec2(-w + g, 0), vec2(w - g, 0)},
+    }};
+    const uint8_t mask = kLit[static_cast<size_t>(std::clamp(digit, 0, 9))];
+    auto lean = [&](vec2 p) { return at + vec2(p.x - p.y * 0.12f, p.y); };
+    std::vector<std::pair<vec2, vec2>> out;
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (((mask >> k) & 1u) == (lit ? 1u : 0u)) out.push_back({lean(lines[k].first), lean(lines[k].second)});
+    return out;
+}
+
 }  // namespace art

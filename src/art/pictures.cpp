@@ -16,6 +16,14 @@ std::string ColorBallPictureName(int colorIndex) {
 
 std::string IcePictureName(int layers) { return "ice/" + std::to_string(std::clamp(layers, 1, 4)); }
 
+std::string BombTimeDigitName(int digit) { return "bombtime/" + std::to_string(std::clamp(digit, 0, 9)); }
+
+std::string ShieldPictureName(int type) {
+    return "shield/" + std::string(kShieldNames[static_cast<size_t>(std::clamp(type, 0, 6))]);
+}
+
+std::string TimeBonusPictureName(int seconds) { return "fx/Time" + std::to_string(std::clamp(seconds, 1, 4)); }
+
 std::string BackdropPictureName(std::string_view style) { return "backdrop/" + std::string(style); }
 
 std::string ButtonPictureName(std::string_view color, bool pressed) {
@@ -44,6 +52,9 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     add(std::string(pic::kShadow), make::BallShadow);
     add(std::string(pic::kBallShine), make::BallShine);
     for (int layers = 1; layers <= 4; ++layers) add(IcePictureName(layers), [layers] { return make::Ice(layers); });
+    for (int digit = 0; digit <= 9; ++digit) add(BombTimeDigitName(digit), [digit] { return make::BombTimeDigit(digit); });
+    for (int type = 0; type < static_cast<int>(kShieldNames.size()); ++type)
+        add(ShieldPictureName(type), [type] { return make::Shield(type); });
 
     add(std::string(pic::kPathDot), make::PathDot);
     add(std::string(pic::kPathGroove), make::PathGroove);
@@ -58,6 +69,13 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     add(std::string(pic::kRing), make::Ring);
     add(std::string(pic::kSmoke), make::Smoke);
     add(std::string(pic::kIceShard), make::IceShard);
+    add(std::string(pic::kFlame), make::Flame);
+    add(std::string(pic::kLightning), make::Lightning);
+    add(std::string(pic::kBeam), make::Beam);
+    add(std::string(pic::kStreak), make::Streak);
+    add(std::string(pic::kRainbow), make::Rainbow);
+    for (int seconds = 1; seconds <= 4; ++seconds)
+        add(TimeBonusPictureName(seconds), [seconds] { return make::TimeBonus(seconds); });
 
     add(std::string(pic::kStarFull), [] { return make::Star(true); });
     add(std::string(pic::kStarEmpty), [] { return make::Star(false); });

@@ -6,7 +6,8 @@
 //   to show rolling still looks lit from the same side once kBallShine is drawn on top of it UNturned.
 //   The ball fills the picture (diameter = picture width); the shadow picture is a soft blot of the same
 //   size, to be drawn a little below-right of the ball and about 1.15 x its size.
-// - Ice overlays are slightly larger than a ball: draw them at 1.1 x the ball's size.
+// - Ice overlays are slightly larger than a ball: draw them at 1.1 x the ball's size. The timed bomb's digits
+//   are drawn over its ball at the ball's size.
 // - The cannon barrel picture points up; its pivot (where the loaded ball sits) is the picture centre.
 // - The path groove is uniform along x, so it tiles end to end; the path dot is a round stamp.
 // - Compliment pictures are complete word banners (the letters are drawn here).
@@ -42,6 +43,14 @@ std::string ColorBallPictureName(int colorIndex);
 bool BallWantsShine(std::string_view typeName);
 // Ice overlay for 1 .. 4 layers: "ice/1" ... "ice/4".
 std::string IcePictureName(int layers);
+// The timed bomb's countdown, a lit digit in a window, drawn over the ball at its size: "bombtime/0" ... "bombtime/9".
+std::string BombTimeDigitName(int digit);
+// Shields placed on a path, by the colour that breaks them (0 .. 5), then the broken one (6).
+inline constexpr std::array<std::string_view, 7> kShieldNames = {"Shield1", "Shield2", "Shield3",     "Shield4",
+                                                                 "Shield5", "Shield6", "ShieldBroken"};
+std::string ShieldPictureName(int type);  // "shield/Shield1" ... "shield/ShieldBroken"
+// The seconds a timed ball adds to the countdown, 1 .. 4: "fx/Time1" ... "fx/Time4".
+std::string TimeBonusPictureName(int seconds);
 
 inline constexpr std::array<std::string_view, 4> kBackdropStyles = {"dusk", "forest", "ocean", "candy"};
 std::string BackdropPictureName(std::string_view style);  // "backdrop/<style>"
@@ -82,6 +91,11 @@ inline constexpr std::string_view kBurst = "fx/Burst";
 inline constexpr std::string_view kRing = "fx/Ring";
 inline constexpr std::string_view kSmoke = "fx/Smoke";
 inline constexpr std::string_view kIceShard = "fx/IceShard";
+inline constexpr std::string_view kFlame = "fx/Flame";          // one tongue of fire, pointing up
+inline constexpr std::string_view kLightning = "fx/Lightning";  // a bolt from top to bottom
+inline constexpr std::string_view kBeam = "fx/Beam";            // a beam along x, light for tinting
+inline constexpr std::string_view kStreak = "fx/Streak";        // a comet streak, head at the right, light for tinting
+inline constexpr std::string_view kRainbow = "fx/Rainbow";      // a ring of rainbow stars
 inline constexpr std::string_view kStarFull = "ui/StarFull";
 inline constexpr std::string_view kStarEmpty = "ui/StarEmpty";
 inline constexpr std::string_view kStarBarFrame = "ui/StarBarFrame";
@@ -114,6 +128,13 @@ inline constexpr int kSpark = 64;
 inline constexpr int kBurst = 256;
 inline constexpr int kSmoke = 128;
 inline constexpr int kIceShard = 48;
+inline constexpr int kFlameW = 128, kFlameH = 192;
+inline constexpr int kLightningW = 96, kLightningH = 384;
+inline constexpr int kBeamW = 256, kBeamH = 48;
+inline constexpr int kStreakW = 256, kStreakH = 64;
+inline constexpr int kRainbow = 256;
+inline constexpr int kTimeBonusW = 256, kTimeBonusH = 128;
+inline constexpr int kShield = 192;
 inline constexpr int kStar = 256;
 inline constexpr int kStarBarW = 640, kStarBarH = 64;
 inline constexpr int kButtonW = 512, kButtonH = 192;

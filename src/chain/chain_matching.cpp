@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "chain/chain_utils.h"
-#include "chain/follow_object.h"
 #include "chain/game_state.h"
+#include "chain/hit_effects.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -15,8 +15,6 @@
 namespace {
 
 using Type = Sphere::Type;
-
-constexpr float kEffectLift = 1.0f;  // effects on a ball sit this far toward the viewer
 
 std::vector<engine::Ref<Sphere>> Refs(const std::vector<Sphere*>& run) {
     return std::vector<engine::Ref<Sphere>>(run.begin(), run.end());
@@ -179,14 +177,7 @@ void SphereController::RevealHiddenSphere(Sphere* sphere) {
     if (m && colour < m->sphereMaterials.size())
         if (auto* sprite = sphere->GetComponent<engine::SpriteRenderer>()) sprite->picture = m->sphereMaterials[colour];
     sphere->type = sphere->hiddenType;
-    engine::GameObject* effect = m ? MonoUtils::Make(m->hiddenExplosion, engine()) : nullptr;
-    if (!effect) return;
-    const glm::vec3 lift{0.0f, 0.0f, -kEffectLift};
-    effect->SetPosition(sphere->position() + lift);
-    effect->AddComponentWith<FollowObject>([sphere, lift](FollowObject& f) {
-        f.target = &sphere->gameObject();
-        f.offset = lift;
-    });
+    if (m) HitEffects::Following(m->hiddenExplosion, *sphere, 0.0f);
 }
 
 void SphereController::BreakIceSphere(Sphere* sphere) {

@@ -21,9 +21,13 @@ class Engine;
 struct LevelContext {
     // Sound effect numbers the chain plays.
     static constexpr int SOUND_HIT = 1;      // a shot ball slides into the chain
+    static constexpr int SOUND_EXPLOSION = 2;
+    static constexpr int SOUND_MATCH = 3;
     static constexpr int SOUND_MOVE_BACK = 5;
     static constexpr int SOUND_PAUSE = 6;
+    static constexpr int SOUND_CHANGE_COLOR = 9;
     static constexpr int SOUND_BANHRA = 27;  // a wave's leading ball rolls in
+    static constexpr int SOUND_BOMTIME = 30;
     static constexpr float SOUND_VOLUME = 0.5f;
 
     // --- The match controller
@@ -59,12 +63,20 @@ struct LevelContext {
     std::function<void()> UpdateBalls;
     // The cannon's current aim, which a waiting ball spins with (none set: straight up).
     std::function<glm::vec3()> CannonAimDirection;
+    // BallShooter.CreateThunder(): a shot that hit a thunder pick-up loads a thunder ball into the cannon.
+    // Answered by the shooter's special-ball loaders.
+    std::function<void()> CreateThunder;
 
-    // --- Sound and the chain's own rules that live elsewhere
+    // --- The hazards
+    // TimerCountdown.instance.timed += seconds: a shot hit a timed ball. Answered by the level countdown.
+    std::function<void(int seconds)> AddTimerSeconds;
+    // The ice bomb is defused: UltimateIceBoom.instance hides its `plane` and `explosion`. Answered by the
+    // ice bomb.
+    std::function<void()> DefuseIceBomb;
+
+    // --- Sound
     // Sound.Play(effect, volume).
     std::function<void(int effect, float volume)> PlaySound;
-    // The shield display sequence of a level that shows shields on its path.
-    std::function<void()> StartShieldSequence;
 
     // The context of the scene running in `engine`.
     static LevelContext& Of(engine::Engine& engine);

@@ -28,11 +28,14 @@ public:
         Stone;
     std::vector<Template> trace;  // tracers by number of paths - 1
     Template bombExplosion, hiddenExplosion, colorExplosion, GhostExplosion, Bomtime;
+    Template fireExplosion;  // a fire shot setting its colour ablaze, and each ball it burns
+    Template thunderStrike;  // a bolt striking a ball (the booster effects tagged "thunder" ...)
     Template ballShadow, iceCover;
     std::vector<engine::PictureId> iceCoverSprites;  // ice overlays by layers - 1
     std::vector<Template> breakIceFx;                // ice-breaking effects by layers left
-    Template shieldPrefab, BrokenShield, effectShield;
-    std::vector<Template> time;  // timed-item effects 0 .. 3
+    std::vector<Template> shieldPrefab;              // shields by the colour that breaks them
+    Template BrokenShield, effectShield;
+    std::vector<Template> time;  // timed-item effects 0 .. 3 (one to four seconds won)
     int numDroppingBomb = 0;     // bomb rains running; not a template, counted while the level plays
 
     void Awake() override { ClaimInstance(this); }

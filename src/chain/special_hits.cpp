@@ -1,31 +1,383 @@
-// Special shots and special chain balls. The rules themselves are not written yet: until they are, every
-// shot slides in as a coloured ball does and objects other than balls leave the chain alone.
+// Special shots and special chain balls, and what a ball does about the objects of other parts of the game
+// that touch it. Every outward effect (score, sound, the cannon, the countdown, the ice bomb) goes through
+// the level's context.
 #include "chain/special_hits.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "chain/chain_utils.h"
+#include "chain/game_state.h"
+#include "chain/hit_effects.h"
+#include "chain/khien_ball.h"
+#include "chain/mono_utils.h"
 #include "chain/sphere.h"
+#include "chain/sphere_controller.h"
 #include "engine/contacts.h"
+#include "engine/engine.h"
+
+namespace {
+
+using Type = Sphere::Type;
+using Status = Sphere::Status;
+using Rule = SpecialHits::Rule;
+using Reaction = SpecialHits::Reaction;
+
+constexpr int kPusherAtFrontScore = SphereController::PUSHER_AT_FRONT_SCORE;
+constexpr float kMarkedEffectTime = 3.0f;   // effects that follow a recoloured or removed ball
+constexpr float kQuickEffectTime = 1.0f;    // the burst over a ball that froze, thawed or was hammered
+constexpr float kTimeEffectTime = 2.0f;     // the seconds won from a timed ball
+constexpr float kObstacleBlastTime = 2.0f;
+constexpr float kIceBombBlastTime = 1.0f;
+constexpr int kBlackMaterial = 6;            // sphereMaterials: the six colours, then black, then hidden
+constexpr int kHiddenMaterial = 7;
+
+MonoUtils* Registry() { return MonoUtils::instance; }
+
+void Play(Sphere& ball, int effect) {
+    LevelContext::Call(ball.Level().PlaySound, effect, LevelContext::SOUND_VOLUME);
+}
+
+void EffectAt(const MonoUtils::Template MonoUtils::*field, engine::Engine& e, const glm::vec3& at, float time) {
+    if (MonoUtils* m = Registry()) HitEffects::At(m->*field, e, at, time);
+}
+
+void EffectFollowing(const MonoUtils::Template MonoUtils::*field, Sphere& ball, float time) {
+    if (MonoUtils* m = Registry()) HitEffects::Following(m->*field, ball, time);
+}
+
+void Recolor(Sphere& ball, int material, Type newType) {
+    if (MonoUtils* m = Registry(); m && material >= 0 && static_cast<size_t>(material) < m->sphereMaterials.size())
+        ball.SetMaterial(m->sphereMaterials[static_cast<size_t>(material)]);
+    SphereController::ChangeSphereType(ball, newType);
+}
+
+void TurnBlack(Sphere& ball) { Recolor(ball, kBlackMaterial, Type::Black); }
+
+void TurnHidden(Sphere& ball) {
+    Recolor(ball, kHiddenMaterial, Type::Hidden);
+    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom());
+    // The concealed colour counts on the board as a spawned hidden ball's does.
+    SphereController::Add2ListTypes(ball.hiddenType);
+}
+
+// "thunder3" and half of "thunder4": black or hidden, drawn as a material number.
+void TurnBlackOrHidden(Sphere& ball) {
+    ball.x = ball.Rand().RangeInclusive(kBlackMaterial, kHiddenMaterial);
+    if (ball.x == kBlackMaterial)
+        TurnBlack(ball);
+    else
+        TurnHidden(ball);
+}
+
+// The common ending of the recolouring hits (their effect follows the ball) and the freezing ones (theirs
+// stays where the ball was hit); a booster's bolt also strikes the ball.
+void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float time, bool strike, bool follow = true) {
+    if (strike) EffectAt(&MonoUtils::thunderStrike, ball.engine(), ball.position(), 0.0f);
+    if (follow)
+        EffectFollowing(field, ball, time);
+    else
+        EffectAt(field, ball.engine(), ball.position(), time);
+    GameState::EndFlying();
+    Play(ball, LevelContext::SOUND_CHANGE_COLOR);
+}
+
+// The shot is used up on something that is not the chain: it bursts where it is.
+void UseUp(Sphere& ball) {
+    GameState::EndFlying();
+    ball.RemoveShadow();
+    ball.Explode2(&ball);
+}
+
+// The engine tells both sides of a contact, in an order of its own. An item takes a shot only while the shot
+// is still flying, so the shot bursts after every contact of this step has been told; by then the item
+// may have taken it away itself, and only the flying state is left to end.
+engine::Sequence UseUpAfterThisStep(engine::Ref<Sphere> ball) {
+    co_await engine::WaitSeconds{0.0};
+    if (ball && ball->status == Status::Flying)
+        UseUp(*ball);
+    else
+        GameState::EndFlying();
+}
+
+void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object); }
+
+// ---------------------------------------------------------------- shot rules
+
+// A shot that hit a ghost or a timed bomb takes it away with itself.
+void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template MonoUtils::*effect, bool isExploding,
+                       int sound) {
+    SphereController& chain = *other.controller;
+    // A ghost leading the chain with the pusher right behind it: the pusher would lead the chain alone.
+    if (chain.IndexOf(&other) == 0) {
+        if (Sphere* behind = chain.At(1); behind && behind->type == Type::Pusher) {
+            behind->Explode2(behind);
+            LevelContext::Call(chain.Level().AddScore, kPusherAtFrontScore);
+        }
+    }
+    --Sphere::c;
+    EffectAt(effect, other.engine(), other.position(), kMarkedEffectTime);
+    SphereController::RemoveAtOnce(shot);
+    SphereController::RemoveAtOnce(other);
+    chain.ArrangeSpheres(isExploding);
+    GameState::EndFlying();
+    LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
+}
+
+void ShotUltimate(Sphere& other) {
+    SphereController& chain = *other.controller;
+    const std::vector<Sphere*> around = other.GetAroundSpheres(1);
+    const std::vector<engine::Ref<Sphere>> balls(around.begin(), around.end());
+    for (const engine::Ref<Sphere>& ref : balls) {
+        if (!ref || ref->status == Status::Destroyed) continue;
+        EffectFollowing(&MonoUtils::colorExplosion, *ref, kMarkedEffectTime);
+        ref->ClearIce();
+        SphereController::RemoveAtOnce(*ref);
+    }
+    GameState::EndFlying();
+    chain.ArrangeSpheres(true);
+    LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+}
+
+void ShotColor(Sphere& shot, Sphere& other) {
+    SphereController& chain = *other.controller;
+    const int colour = shot.colorIndex;
+    SphereController::RemoveAtOnce(shot);
+    for (Sphere* s : other.GetAroundSpheres(2)) {
+        if (s->type == Type::Stone) continue;
+        Recolor(*s, colour, OrdinaryType(colour));
+        EffectFollowing(&MonoUtils::colorExplosion, *s, kMarkedEffectTime);
+    }
+    GameState::EndFlying();
+    chain.ArrangeSpheres(false);
+    LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+}
+
+// Arrow and laser: the ball touched goes, and the shot flies on to the next.
+void Pierce(Sphere& other, int sound) {
+    SphereController& chain = *other.controller;
+    EffectFollowing(&MonoUtils::bombExplosion, other, kMarkedEffectTime);
+    other.ClearIce();
+    SphereController::RemoveAtOnce(other);
+    GameState::EndFlying();
+    chain.ArrangeSpheres(false);
+    LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- a shot touching the chain
 
 SpecialHits::Rule SpecialHits::RuleFor(const Sphere& shot, const Sphere& other) {
-    using T = Sphere::Type;
-    if (shot.type == T::Bomb) return Rule::ShotBomb;
-    if (other.type == T::Ghost) return Rule::TouchedGhost;
-    if (shot.type == T::Thunder) return Rule::ShotThunder;
-    if (shot.type == T::Ultimate) return Rule::ShotUltimate;
-    if (shot.type == T::Fire) return Rule::ShotFire;
-    if (other.type == T::BombTime) return Rule::TouchedBombTime;
-    if (shot.type == T::Color) return Rule::ShotColor;
-    if (shot.type == T::Arrow) return Rule::ShotArrow;
-    if (shot.type == T::Laser) return Rule::ShotLaser;
+    if (shot.type == Type::Bomb) return Rule::ShotBomb;
+    if (other.type == Type::Ghost) return Rule::TouchedGhost;
+    if (shot.type == Type::Thunder) return Rule::ShotThunder;
+    if (shot.type == Type::Ultimate) return Rule::ShotUltimate;
+    if (shot.type == Type::Fire) return Rule::ShotFire;
+    if (other.type == Type::BombTime) return Rule::TouchedBombTime;
+    if (shot.type == Type::Color) return Rule::ShotColor;
+    if (shot.type == Type::Arrow) return Rule::ShotArrow;
+    if (shot.type == Type::Laser) return Rule::ShotLaser;
     return Rule::None;
 }
 
 bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
+    if (!other.controller) return false;
+    SphereController& chain = *other.controller;
     switch (RuleFor(shot, other)) {
+        case Rule::ShotBomb:
+            EffectAt(&MonoUtils::bombExplosion, other.engine(), other.position(), 0.0f);
+            SphereController::RemoveAtOnce(shot);
+            chain.OnBombTouchSphere(other);
+            LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_EXPLOSION, LevelContext::SOUND_VOLUME);
+            return true;
+        case Rule::TouchedGhost:
+            VanishWithTheShot(shot, other, &MonoUtils::GhostExplosion, true, LevelContext::SOUND_CHANGE_COLOR);
+            return true;
+        case Rule::ShotThunder:
+            return true;
+        case Rule::ShotUltimate:
+            ShotUltimate(other);
+            return true;
+        case Rule::ShotFire:
+            EffectAt(&MonoUtils::colorExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(&MonoUtils::fireExplosion, other.engine(), other.position(), 0.0f);
+            SphereController::RemoveAtOnce(shot);
+            chain.OnFireTouchSphere(other);
+            return true;
+        case Rule::TouchedBombTime:
+            VanishWithTheShot(shot, other, &MonoUtils::Bomtime, false, LevelContext::SOUND_BOMTIME);
+            return true;
+        case Rule::ShotColor:
+            ShotColor(shot, other);
+            return true;
+        case Rule::ShotArrow:
+            Pierce(other, LevelContext::SOUND_CHANGE_COLOR);
+            return true;
+        case Rule::ShotLaser:
+            Pierce(other, LevelContext::SOUND_BOMTIME);
+            return true;
         case Rule::None:
-            return false;
-        default:
-            return false;  // each special rule takes the contact here once it is written
+            break;
     }
+    return false;
 }
 
-void SpecialHits::OnObjectTouchesBall(Sphere& /*ball*/, engine::Collider& /*other*/) {}
+// ---------------------------------------------------------------- objects touching a ball
+
+SpecialHits::Reaction SpecialHits::ReactionFor(std::string_view tag, const Sphere& ball) {
+    const bool flying = ball.status == Status::Flying;
+    const bool moving = ball.status == Status::Moving;
+    const bool iced = ball.iceLayer > 0;
+    const Type t = ball.type;
+    const bool ghostOrStone = t == Type::Ghost || t == Type::Stone;
+    // Balls a recolouring hit leaves alone, besides ghosts and stones.
+    const bool keepsItsLook = t == Type::Pusher || t == Type::Hidden || t == Type::Black || ghostOrStone;
+
+    if (tag == HitTags::ITEM) return flying ? Reaction::UsedUpOnItem : Reaction::None;
+    if (tag == HitTags::SHIELD) return flying ? Reaction::HitShield : Reaction::None;
+    if (tag == HitTags::BALL_TIME) return flying ? Reaction::TimedBall : Reaction::None;
+    if (tag == HitTags::ITEM_BOOMB) return flying ? Reaction::ThunderPickUp : Reaction::None;
+    if (tag == HitTags::BULLET || tag == HitTags::THUNDER) {
+        if (!moving || ghostOrStone) return Reaction::None;
+        return iced ? Reaction::AddIce : Reaction::Freeze;
+    }
+    if (tag == HitTags::FIRE) return flying && !ghostOrStone ? Reaction::DefuseIceBomb : Reaction::None;
+    if (tag == HitTags::THUNDER1) return moving && !keepsItsLook ? Reaction::TurnBlack : Reaction::None;
+    if (tag == HitTags::THUNDER2) return moving && !keepsItsLook ? Reaction::TurnHidden : Reaction::None;
+    if (tag == HitTags::THUNDER3) return moving && !keepsItsLook ? Reaction::TurnBlackOrHidden : Reaction::None;
+    if (tag == HitTags::THUNDER4) return moving && !keepsItsLook ? Reaction::MaybeTurnBlackOrHidden : Reaction::None;
+    if (tag == HitTags::THUNDER5)
+        return moving && t != Type::Pusher && !ghostOrStone ? Reaction::TurnRandomColor : Reaction::None;
+    if (tag == HitTags::BALL1) return flying ? Reaction::ShotDown : Reaction::None;
+    if (tag == HitTags::VATCAN) return flying ? Reaction::HitObstacle : Reaction::None;
+    if (tag == HitTags::BALL_THUONG) return flying ? Reaction::ShotDownWithBlast : Reaction::None;
+    if (tag == HitTags::XOABANG) return moving && iced && !ghostOrStone ? Reaction::Thaw : Reaction::None;
+    if (tag == HitTags::BUA) return moving && t != Type::Pusher && t != Type::Stone ? Reaction::Hammer : Reaction::None;
+    return Reaction::None;
+}
+
+void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) {
+    engine::GameObject& object = collider.gameObject();
+    engine::Engine& e = ball.engine();
+    switch (ReactionFor(object.tag, ball)) {
+        case Reaction::None:
+            return;
+        case Reaction::UsedUpOnItem:
+            ball.StartSequence(UseUpAfterThisStep(engine::Ref<Sphere>(&ball)));
+            return;
+        case Reaction::HitShield: {
+            const KhienBall* shield = object.GetComponent<KhienBall>();
+            const bool breaks = shield && ChainUtils::IsNormalBall(ball.type) &&
+                                shield->BreakingColor() == static_cast<int>(ball.type);
+            if (!breaks) {
+                UseUp(ball);
+                return;
+            }
+            GameState::EndFlying();
+            Play(ball, LevelContext::SOUND_MATCH);
+            const glm::vec3 at = ball.position();
+            ball.Explode2(&ball);
+            EffectAt(&MonoUtils::effectShield, e, at, kMarkedEffectTime);
+            RemoveObject(object);
+            LevelContext::Call(ball.Level().AddScore, SphereController::attacks->pointShield);
+            return;
+        }
+        case Reaction::TimedBall: {
+            GameState::EndFlying();
+            ball.RemoveShadow();
+            RemoveObject(object);
+            const glm::vec3 at = ball.position();
+            ball.Explode2(&ball);
+            ball.x = ball.Rand().RangeInclusive(1, 4);
+            LevelContext::Call(ball.Level().AddTimerSeconds, ball.x);
+            if (MonoUtils* m = Registry())
+                if (const MonoUtils::Template* t = MonoUtils::At(m->time, ball.x - 1)) HitEffects::At(*t, e, at, kTimeEffectTime);
+            return;
+        }
+        case Reaction::ThunderPickUp:
+            GameState::EndFlying();
+            ball.RemoveShadow();
+            LevelContext::Call(ball.Level().CreateThunder);
+            RemoveObject(object);
+            ball.Explode2(&ball);
+            return;
+        case Reaction::Freeze:
+            ball.Freeze();
+            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
+            return;
+        case Reaction::AddIce:
+            if (!ball.AddIceLayer()) return;
+            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
+            return;
+        case Reaction::DefuseIceBomb:
+            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kIceBombBlastTime);
+            object.SetActive(false);
+            LevelContext::Call(ball.Level().DefuseIceBomb);
+            GameState::EndFlying();
+            Play(ball, LevelContext::SOUND_EXPLOSION);
+            return;
+        case Reaction::TurnBlack:
+            TurnBlack(ball);
+            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            return;
+        case Reaction::TurnHidden:
+            TurnHidden(ball);
+            ShowChange(ball, &MonoUtils::hiddenExplosion, kMarkedEffectTime, true);
+            return;
+        case Reaction::TurnBlackOrHidden:
+            TurnBlackOrHidden(ball);
+            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            return;
+        case Reaction::MaybeTurnBlackOrHidden:
+            ball.y = ball.Rand().RangeInclusive(0, 1);
+            if (ball.y == 1) TurnBlackOrHidden(ball);
+            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            return;
+        case Reaction::TurnRandomColor: {
+            const int colour = ball.Rand().Range(0, std::max(SphereController::ballColor.get(), 1));
+            Recolor(ball, colour, OrdinaryType(colour));
+            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            return;
+        }
+        case Reaction::ShotDown:
+            GameState::EndFlying();
+            ball.RemoveShadow();
+            RemoveObject(object);
+            ball.Explode2(&ball);
+            return;
+        case Reaction::HitObstacle:
+            GameState::EndFlying();
+            ball.RemoveShadow();
+            object.SetActive(false);
+            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kObstacleBlastTime);
+            Play(ball, LevelContext::SOUND_EXPLOSION);
+            RemoveObject(object);
+            ball.Explode2(&ball);
+            return;
+        case Reaction::ShotDownWithBlast:
+            GameState::EndFlying();
+            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), 0.0f);
+            Play(ball, LevelContext::SOUND_EXPLOSION);
+            ball.RemoveShadow();
+            RemoveObject(object);
+            ball.Explode2(&ball);
+            return;
+        case Reaction::Thaw:
+            ball.ClearIce();
+            EffectAt(&MonoUtils::colorExplosion, e, ball.position(), kQuickEffectTime);
+            GameState::EndFlying();
+            return;
+        case Reaction::Hammer: {
+            engine::Ref<SphereController> chain = ball.controller;
+            ball.ClearIce();
+            EffectFollowing(&MonoUtils::colorExplosion, ball, kQuickEffectTime);
+            LevelContext& level = ball.Level();
+            SphereController::RemoveAtOnce(ball);
+            GameState::EndFlying();
+            if (chain) chain->ArrangeSpheres(true);
+            LevelContext::Call(level.PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+            return;
+        }
+    }
+}

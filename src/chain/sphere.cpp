@@ -206,29 +206,6 @@ void Sphere::EndBackwarding() {
     _direction = 1;
 }
 
-void Sphere::BreakIce() {
-    if (iceLayer <= 0) return;
-    --iceLayer;
-    engine::Engine& e = engine();
-    MonoUtils* registry = MonoUtils::instance;
-    if (iceLayer == 0) {
-        if (iceCover) e.Destroy(*iceCover);
-        iceCover.reset();
-        --a;
-    } else if (iceCover && registry) {
-        const size_t layer = static_cast<size_t>(iceLayer - 1);
-        if (auto* sprite = iceCover->GetComponent<engine::SpriteRenderer>();
-            sprite && layer < registry->iceCoverSprites.size())
-            sprite->picture = registry->iceCoverSprites[layer];
-    }
-    const MonoUtils::Template* fx = registry ? MonoUtils::At(registry->breakIceFx, iceLayer) : nullptr;
-    engine::GameObject* made = fx ? MonoUtils::Make(*fx, e) : nullptr;
-    if (!made) return;
-    made->SetParent(&gameObject(), false);
-    made->localPosition = {0.0f, 0.0f, -BREAK_ICE_LIFT};
-    e.Destroy(*made, BREAK_ICE_TIME);
-}
-
 void Sphere::CopyArgs(const Sphere& sphere) {
     speed = sphere.speed;
     tweeningTo = sphere.tweeningTo;
@@ -572,16 +549,7 @@ void Sphere::MakeOverlays() {
             shadow = made;
         }
     }
-    if (iceLayer > 0) {
-        if (engine::GameObject* made = MonoUtils::Make(registry->iceCover, e)) {
-            made->SetParent(parent, false);
-            const auto& sprites = registry->iceCoverSprites;
-            const size_t layer = static_cast<size_t>(iceLayer - 1);
-            if (auto* sprite = made->GetComponent<engine::SpriteRenderer>(); sprite && layer < sprites.size())
-                sprite->picture = sprites[layer];
-            iceCover = made;
-        }
-    }
+    if (iceLayer > 0) MakeIceCover();
     FollowOverlays();
 }
 

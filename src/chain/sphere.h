@@ -16,6 +16,7 @@
 #include "engine/engine_local.h"
 #include "engine/instance.h"
 #include "engine/object.h"
+#include "engine/picture.h"
 #include "engine/tween.h"
 
 class SphereController;
@@ -84,6 +85,7 @@ public:
     static constexpr float SLOT_FACTOR = 1.5f;      // how much nearer / straighter one slot must be to win
     static constexpr float BREAK_ICE_LIFT = 0.3f;   // the ice-breaking effect, toward the viewer
     static constexpr float BREAK_ICE_TIME = 1.0f;
+    static constexpr int MAX_ICE_LAYERS = 4;
     static inline const glm::vec3 SHADOW_OFFSET{0.07f, -0.07f, 0.0f};
     static constexpr float ICE_LIFT = 0.27f;        // toward the viewer
 
@@ -138,8 +140,24 @@ public:
     void BeginBackwarding();
     void EndBackwarding();
     void CopyArgs(const Sphere& sphere);
+
+    // --- Ice (a pusher counts its layers but never shows an overlay)
     // Removes one layer of ice.
     void BreakIce();
+    // The first layer on a ball without ice.
+    void Freeze();
+    // One more layer on an iced ball; false (and no change) when it already has MAX_ICE_LAYERS.
+    bool AddIceLayer();
+    // Every layer gone at once, the overlay with them.
+    void ClearIce();
+
+    // --- Looks
+    // Shows `picture` as the ball's body (a ball changing colour).
+    void SetMaterial(engine::PictureId picture);
+    void RemoveShadow();
+    // What the ball is beyond a plain colour, for dumps and tools: its kind for a pusher, a special shot or a
+    // special chain ball (hidden, black, ghost, timed bomb, stone ...), none for an ordinary colour.
+    std::optional<Type> SpecialKind() const;
 
     // --- Contacts with other balls
     // Whether a shot at `at` flying along `flyingDirection` takes the slot ahead of the touched ball
@@ -190,6 +208,8 @@ private:
     static bool Closing(Sphere& follower, Sphere& leader);
     void StopSpeedChange();
     void MakeOverlays();
+    void MakeIceCover();
+    void ShowIceLayer();
     void RemoveObjects();
     void TouchWhileFlying(Sphere& other);
     void InsertNextTo(Sphere& other);

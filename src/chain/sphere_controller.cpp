@@ -123,7 +123,7 @@ void SphereController::SetUp() {
     pathSet.AddComponent<PathView>();
 
     soluongKhien = attacks->SoLuongKhien;
-    if (attacks->IsKhien) LevelContext::Call(Level().StartShieldSequence);
+    if (attacks->IsKhien) StartSequence(ShowShields());
 }
 
 // ---------------------------------------------------------------- making balls

@@ -98,6 +98,18 @@ public:
     // rolling back, the reversing ends and the seam is checked for a run on the next frame.
     void OnSegmentsJoined(Sphere& seam, bool reversing);
 
+    // --- Special shots on the chain
+    // A bomb hit `sphere`: it and up to two balls on each side (not ghosts or stones) are marked to explode
+    // together as one run on the next frame, a hidden or black one taking a random colour first.
+    void OnBombTouchSphere(Sphere& sphere);
+    // A fire ball hit `sphere`: every ball of its colour in its segment burns away (or loses a layer of ice).
+    void OnFireTouchSphere(Sphere& sphere);
+    // Removes `sphere` from the chain on the spot: no explosion, no score (the special hits' removal).
+    static void RemoveAtOnce(Sphere& sphere);
+    // The shield display sequence: `soluongKhien` shields, each after a random wait, at a random waypoint.
+    engine::Sequence ShowShields();
+    static constexpr float SHIELD_LIFT = 0.3f;  // toward the viewer
+
     // --- Speed boosters (every chain at once)
     static void Pause();
     static void Backward();
@@ -139,6 +151,8 @@ private:
     void ExplodePushersAtTheFront();
     engine::Sequence ReverseAfterWait(SphereRef tail);
     engine::Sequence CheckSeamNextFrame(SphereRef seam);
+    engine::Sequence ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked);
+    engine::Sequence CloseBurntGapsNextFrame();
     static void StartBackwarding(float time);
     engine::Sequence EndPausingLater(float delay);
     engine::Sequence EndBackwardingLater(float delay);

@@ -1,13 +1,16 @@
 // The game's ball templates: each ball is its picture with the shine drawn unturned on top, a trigger
-// circle of the ball's radius and the tag "Sphere"; shadows, ice overlays and colour bursts go with them.
+// circle of the ball's radius and the tag "Sphere"; shadows, ice overlays, shields and the effects of every
+// hit go with them (bursts, blasts, flames, bolts, the arrow's trail and the laser's beam ...).
 #include "scenes/mono_utils.h"
 
 #include <cmath>
+#include <functional>
 #include <glm/trigonometric.hpp>
 #include <string>
 
 #include "art/pictures.h"
 #include "chain/clip_player.h"
+#include "chain/khien_ball.h"
 #include "chain/sphere.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -29,6 +32,7 @@ constexpr float kRevealTime = 0.5f;
 constexpr float kShardSize = 0.16f;
 constexpr float kShardSpread = 2.0f;  // the shards end this many ball radii out
 constexpr float kShardTime = Sphere::BREAK_ICE_TIME;
+constexpr float kShieldSize = 0.72f;  // world units across
 
 engine::PictureId Picture(engine::Engine& e, std::string_view name) { return e.Pictures().Find(name); }
 
@@ -164,6 +168,288 @@ MonoUtils::Template BreakIce(int layersLeft) {
     };
 }
 
+// ---------------------------------------------------------------- effect parts
+
+constexpr float kTwoPi = 6.2831853f;
+
+// A child of `parent` drawing `picture` at `size` world units, tinted.
+engine::SpriteRenderer& Part(engine::Engine& e, engine::GameObject& parent, std::string_view picture, glm::vec2 size,
+                             engine::Color tint = engine::kWhite, int order = 3) {
+    engine::GameObject& o = e.CreateObject(std::string(picture), &parent);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(Picture(e, picture), size, tint);
+    sprite.order = order;
+    return sprite;
+}
+
+// Runs `step` with the eased progress 0 .. 1 over `seconds` after `delay`, hosted on `host`: the parts of an
+// effect move in its own frame, so an effect that follows a ball keeps them with it.
+void Animate(engine::Engine& e, engine::GameObject& host, float seconds, engine::Ease ease,
+             std::function<void(float)> step, float delay = 0.0f) {
+    engine::TweenOptions options;
+    options.ease = ease;
+    options.delay = delay;
+    options.onUpdate = std::move(step);
+    e.Tweens().Value(host, 0.0f, 1.0f, seconds, std::move(options));
+}
+
+// A part that swells from `from` to `to` times its size while fading out over `seconds`.
+void SwellAndFade(engine::Engine& e, engine::SpriteRenderer& sprite, float from, float to, float seconds,
+                  engine::Ease ease = engine::Ease::OutQuad, float delay = 0.0f) {
+    engine::GameObject& o = sprite.gameObject();
+    o.localScale = glm::vec3(from);
+    engine::SpriteRenderer* s = &sprite;
+    const float alpha = sprite.color.a;
+    Animate(e, o, seconds, ease,
+            [s, from, to, alpha](float t) {
+                s->gameObject().localScale = glm::vec3(from + (to - from) * t);
+                s->color.a = alpha * (1.0f - t);
+            },
+            delay);
+}
+
+// `count` parts flying out from the middle to `reach`, swelling a little and fading; `order` puts them under
+// or over the other parts.
+void Scatter(engine::Engine& e, engine::GameObject& root, std::string_view picture, int count, float size, float reach,
+             float seconds, engine::Color tint, float turn = 0.0f, int order = 3, float delay = 0.0f) {
+    engine::Random& jitter = e.VisualRand();
+    for (int i = 0; i < count; ++i) {
+        const float a = kTwoPi * (static_cast<float>(i) + jitter.Range(0.0f, 0.6f)) / static_cast<float>(count) + turn;
+        const glm::vec3 out = glm::vec3(std::cos(a), std::sin(a), 0.0f) * reach * jitter.Range(0.75f, 1.1f);
+        engine::SpriteRenderer& s = Part(e, root, picture, glm::vec2(size), tint, order);
+        engine::SpriteRenderer* sp = &s;
+        const float alpha = tint.a;
+        if (delay > 0.0f) s.color.a = 0.0f;
+        Animate(e, s.gameObject(), seconds, engine::Ease::OutQuad,
+                [sp, out, alpha](float t) {
+                    sp->gameObject().localPosition = out * t;
+                    sp->gameObject().localScale = glm::vec3(0.6f + 0.8f * t);
+                    sp->color.a = alpha * (1.0f - t * t);
+                },
+                delay);
+    }
+}
+
+engine::GameObject& EffectRoot(engine::Engine& e, std::string name, float lifetime) {
+    engine::GameObject& o = e.CreateObject(std::move(name));
+    e.Destroy(o, lifetime);
+    return o;
+}
+
+// ---------------------------------------------------------------- the effects of the hits
+
+// A bomb going off: a fireball, a shock ring, smoke rolling out and sparks.
+MonoUtils::Template Blast(std::string name, engine::Color fire, engine::Color ring, float scale) {
+    return [=](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = EffectRoot(e, name, 1.1f);
+        SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 2.4f * scale), fire), 0.35f, 1.5f, 0.5f);
+        SwellAndFade(e, Part(e, o, art::pic::kRing, glm::vec2(kBallSize * 4.0f * scale), ring, 4), 0.15f, 1.0f, 0.42f);
+        // The smoke rolls out from under the fireball once it has flashed.
+        Scatter(e, o, art::pic::kSmoke, 6, kBallSize * 1.1f * scale, kBallSize * 1.6f * scale, 0.8f,
+                engine::Color{0.5f, 0.46f, 0.46f, 0.55f}, 0.0f, 2, 0.12f);
+        Scatter(e, o, art::pic::kSpark, 8, kBallSize * 0.5f, kBallSize * 2.2f * scale, 0.45f, fire, 0.3f);
+        return o;
+    };
+}
+
+// The rainbow ring of a ball changing its colour (or taken by a colour-changing hit).
+engine::GameObject& MakeColorExplosion(engine::Engine& e) {
+    engine::GameObject& o = EffectRoot(e, "ColorExplosion", 0.7f);
+    SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 1.8f), engine::Color{1, 1, 1, 0.7f}), 0.3f,
+                 1.0f, 0.25f);
+    engine::SpriteRenderer& ring = Part(e, o, art::pic::kRainbow, glm::vec2(kBallSize * 2.2f));
+    engine::SpriteRenderer* r = &ring;
+    ring.gameObject().localScale = glm::vec3(0.3f);
+    Animate(e, ring.gameObject(), 0.65f, engine::Ease::OutCubic, [r](float t) {
+        r->gameObject().localScale = glm::vec3(0.3f + 0.9f * t);
+        r->gameObject().SetAngleZ(90.0f * t);
+        r->color.a = t < 0.45f ? 1.0f : 1.0f - (t - 0.45f) / 0.55f;
+    });
+    return o;
+}
+
+// A ghost leaving with the shot that hit it: it floats up and fades into wisps.
+engine::GameObject& MakeGhostExplosion(engine::Engine& e) {
+    engine::GameObject& o = EffectRoot(e, "GhostExplosion", 1.0f);
+    engine::SpriteRenderer& ghost =
+        Part(e, o, art::BallPictureName(TypeName(Type::Ghost)), glm::vec2(kBallSize), engine::Color{1, 1, 1, 0.9f});
+    engine::SpriteRenderer* g = &ghost;
+    Animate(e, ghost.gameObject(), 0.9f, engine::Ease::OutQuad, [g](float t) {
+        g->gameObject().localPosition = glm::vec3(0.0f, 0.7f * t, 0.0f);
+        g->gameObject().localScale = glm::vec3(1.0f + 0.5f * t);
+        g->color.a = 0.9f * (1.0f - t);
+    });
+    Scatter(e, o, art::pic::kSmoke, 5, kBallSize * 0.9f, kBallSize * 1.2f, 0.9f, engine::Color{0.82f, 0.84f, 1.0f, 0.6f});
+    return o;
+}
+
+// A fire ball setting its colour ablaze: tongues of flame leaping out round a hot flash.
+engine::GameObject& MakeFireExplosion(engine::Engine& e) {
+    engine::GameObject& o = EffectRoot(e, "FireExplosion", 0.7f);
+    SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 2.0f), engine::Color{1.0f, 0.85f, 0.4f, 1.0f}, 4),
+                 0.3f, 1.1f, 0.35f);
+    engine::Random& jitter = e.VisualRand();
+    for (int i = 0; i < 6; ++i) {
+        const float a = kTwoPi * (static_cast<float>(i) + jitter.Range(0.0f, 0.4f)) / 6.0f;
+        const glm::vec3 dir(std::cos(a), std::sin(a), 0.0f);
+        engine::SpriteRenderer& flame = Part(e, o, art::pic::kFlame, glm::vec2(kBallSize * 1.0f, kBallSize * 1.5f));
+        flame.gameObject().SetAngleZ(glm::degrees(a) - 90.0f);  // the tip points outward
+        engine::SpriteRenderer* f = &flame;
+        const float delay = jitter.Range(0.0f, 0.12f);
+        Animate(e, flame.gameObject(), 0.5f, engine::Ease::OutQuad,
+                [f, dir](float t) {
+                    f->gameObject().localPosition = dir * (Sphere::RADIUS * (0.4f + 1.2f * t));
+                    f->gameObject().localScale = glm::vec3(0.5f + 0.6f * t, 0.5f + 0.9f * t, 1.0f);
+                    f->color.a = 1.0f - t * t;
+                },
+                delay);
+        flame.gameObject().localScale = glm::vec3(0.0f);
+    }
+    return o;
+}
+
+// A bolt striking a ball from above, flickering out.
+engine::GameObject& MakeThunderStrike(engine::Engine& e) {
+    engine::GameObject& o = EffectRoot(e, "ThunderStrike", 0.45f);
+    const float height = 2.4f;
+    engine::SpriteRenderer& bolt = Part(e, o, art::pic::kLightning, glm::vec2(0.6f, height));
+    bolt.gameObject().localPosition = {0.0f, height * 0.5f - Sphere::RADIUS, 0.0f};
+    engine::SpriteRenderer* b = &bolt;
+    Animate(e, bolt.gameObject(), 0.4f, engine::Ease::Linear, [b](float t) {
+        const float flicker = t < 0.15f ? 1.0f : t < 0.25f ? 0.3f : t < 0.4f ? 1.0f : 1.0f - (t - 0.4f) / 0.6f;
+        b->color.a = flicker;
+    });
+    SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 1.6f), engine::Color{0.55f, 0.85f, 1.0f, 0.9f}),
+                 0.3f, 1.0f, 0.3f);
+    return o;
+}
+
+// A shield breaking: the broken shield pops and fades amid steel sparks.
+engine::GameObject& MakeShieldEffect(engine::Engine& e) {
+    engine::GameObject& o = EffectRoot(e, "ShieldEffect", 0.8f);
+    engine::SpriteRenderer& shield = Part(e, o, art::ShieldPictureName(static_cast<int>(KhienBall::Type::ShieldBroken)), glm::vec2(kShieldSize));
+    SwellAndFade(e, shield, 1.0f, 1.4f, 0.6f);
+    Scatter(e, o, art::pic::kSpark, 10, kBallSize * 0.55f, kShieldSize * 1.2f, 0.55f, engine::Color{0.85f, 0.9f, 1.0f, 1.0f});
+    return o;
+}
+
+// The seconds a timed ball won, rising over the place it was.
+MonoUtils::Template TimeBonus(int seconds) {
+    return [seconds](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = EffectRoot(e, "Time" + std::to_string(seconds), 2.0f);
+        engine::SpriteRenderer& label = Part(e, o, art::TimeBonusPictureName(seconds), glm::vec2(1.1f, 0.55f));
+        engine::SpriteRenderer* l = &label;
+        Animate(e, label.gameObject(), 1.8f, engine::Ease::OutQuad, [l](float t) {
+            l->gameObject().localPosition = {0.0f, 0.9f * t, 0.0f};
+            l->color.a = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
+        });
+        return o;
+    };
+}
+
+// ---------------------------------------------------------------- shields
+
+MonoUtils::Template ShieldTemplate(int colour) {
+    return [colour](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = e.CreateObject("Shield");
+        o.tag = "Shield";
+        o.AddComponent<engine::SpriteRenderer>(Picture(e, art::ShieldPictureName(colour)), glm::vec2(kShieldSize)).order = 2;
+        o.AddComponent<engine::CircleCollider>(kShieldSize * 0.42f);
+        o.AddComponentWith<KhienBall>([colour](KhienBall& k) { k.type = static_cast<KhienBall::Type>(colour); });
+        return o;
+    };
+}
+
+engine::GameObject& MakeBrokenShield(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("BrokenShield");
+    o.AddComponent<engine::SpriteRenderer>(Picture(e, art::ShieldPictureName(static_cast<int>(KhienBall::Type::ShieldBroken))),
+                                           glm::vec2(kShieldSize))
+        .order = 2;
+    o.AddComponentWith<KhienBall>([](KhienBall& k) { k.type = KhienBall::Type::ShieldBroken; });
+    return o;
+}
+
+// ---------------------------------------------------------------- special balls
+
+// The timed bomb carries the window its countdown shows its digits in (`so`, `timer` of the countdown); it
+// stays dark until the countdown lights it, so the clock face shows.
+MonoUtils::Template TimedBomb() {
+    return [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = Ball(Type::BombTime)(e);
+        engine::GameObject& timer = e.CreateObject("Timer", &o);
+        timer.AddComponent<engine::SpriteRenderer>(engine::kNoPicture, glm::vec2{kBallSize, kBallSize}).order = 1;
+        return o;
+    };
+}
+
+// A streak behind a shot in flight (the arrow's trail, the laser's beam) that grows with the distance flown
+// up to its length. It is an object of its own, so the ball's spin never turns it, and hides whenever the
+// ball is not flying.
+class FlightTrail : public engine::Component {
+public:
+    std::string picture;
+    float length = 1.0f;
+    float width = 0.3f;
+    engine::Color tint = engine::kWhite;
+    bool flicker = false;
+
+    void Start() override {
+        engine::GameObject& o = engine().CreateObject("FlightTrail");
+        sprite_ = &o.AddComponent<engine::SpriteRenderer>(Picture(engine(), picture), glm::vec2{0.0f, width}, tint);
+        o.SetActive(false);
+        trail_ = &o;
+    }
+    void LateUpdate() override {
+        const Sphere* ball = GetComponent<Sphere>();
+        if (!trail_ || !sprite_) return;
+        const glm::vec3 dir = ball ? ball->flyingDirection : glm::vec3(0.0f);
+        const float speed = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        const bool flying = ball && ball->status == Sphere::Status::Flying && speed > 1e-4f;
+        const glm::vec3 at = gameObject().Position();
+        if (!flying) {
+            trail_->SetActive(false);
+            started_ = false;
+            return;
+        }
+        if (!started_) {
+            from_ = at;
+            started_ = true;
+        }
+        const glm::vec3 unit = dir / speed;
+        const float flown = std::sqrt((at.x - from_.x) * (at.x - from_.x) + (at.y - from_.y) * (at.y - from_.y));
+        const float shown = std::min(length, flown);
+        trail_->SetActive(shown > 0.05f);
+        sprite_->size = {shown, width};
+        sprite_->color.a = flicker ? tint.a * (0.75f + 0.25f * std::sin(static_cast<float>(Time().time) * 50.0f)) : tint.a;
+        trail_->SetPosition(at - unit * (shown * 0.5f) + glm::vec3(0.0f, 0.0f, kTrailDepth));
+        trail_->SetAngleZ(glm::degrees(std::atan2(unit.y, unit.x)));
+    }
+    void OnDestroy() override {
+        if (trail_) engine().Destroy(*trail_);
+    }
+
+private:
+    static constexpr float kTrailDepth = 0.05f;  // just behind the ball
+    engine::Ref<engine::GameObject> trail_;
+    engine::SpriteRenderer* sprite_ = nullptr;
+    glm::vec3 from_{0.0f};
+    bool started_ = false;
+};
+
+MonoUtils::Template TrailingBall(Type type, std::string_view picture, float length, float width, engine::Color tint,
+                                 bool flicker) {
+    return [=](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& o = Ball(type)(e);
+        o.AddComponentWith<FlightTrail>([&](FlightTrail& t) {
+            t.picture = std::string(picture);
+            t.length = length;
+            t.width = width;
+            t.tint = tint;
+            t.flicker = flicker;
+        });
+        return o;
+    };
+}
+
 void Fill(MonoUtils& m, engine::Engine& e) {
     for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
         m.spheres.push_back(Ball(OrdinaryType(c)));
@@ -182,14 +468,24 @@ void Fill(MonoUtils& m, engine::Engine& e) {
     m.Ultimate = Ball(Type::Ultimate);
     m.Ghost = Ball(Type::Ghost);
     m.Thunder = Ball(Type::Thunder);
-    m.BombTime = Ball(Type::BombTime);
-    m.Laser = Ball(Type::Laser);
-    m.Arrow = Ball(Type::Arrow);
+    m.BombTime = TimedBomb();
+    m.Laser = TrailingBall(Type::Laser, art::pic::kBeam, 4.0f, 0.3f, engine::Color{1.0f, 0.25f, 0.32f, 1.0f}, true);
+    m.Arrow = TrailingBall(Type::Arrow, art::pic::kStreak, 1.6f, 0.46f, engine::Color{1.0f, 0.86f, 0.4f, 1.0f}, false);
     m.Stone = Ball(Type::Stone);
     m.trace = {MakeTracer, MakeTracer};
     m.ballShadow = MakeShadow;
     m.iceCover = MakeIceCover;
     m.hiddenExplosion = MakeHiddenExplosion;
+    m.bombExplosion = Blast("BombExplosion", engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, engine::Color{1.0f, 0.88f, 0.65f, 0.9f}, 1.0f);
+    m.Bomtime = Blast("BombTimeExplosion", engine::Color{1.0f, 0.32f, 0.22f, 1.0f}, engine::Color{1.0f, 0.5f, 0.4f, 0.95f}, 1.35f);
+    m.colorExplosion = MakeColorExplosion;
+    m.GhostExplosion = MakeGhostExplosion;
+    m.fireExplosion = MakeFireExplosion;
+    m.thunderStrike = MakeThunderStrike;
+    m.effectShield = MakeShieldEffect;
+    m.BrokenShield = MakeBrokenShield;
+    for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) m.shieldPrefab.push_back(ShieldTemplate(c));
+    for (int seconds = 1; seconds <= 4; ++seconds) m.time.push_back(TimeBonus(seconds));
     for (int left = 0; left < 4; ++left) m.breakIceFx.push_back(BreakIce(left));
     for (int layers = 1; layers <= 4; ++layers) m.iceCoverSprites.push_back(Picture(e, art::IcePictureName(layers)));
 }

@@ -72,6 +72,14 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kRing), sz::kBurst, sz::kBurst},
         {std::string(art::pic::kSmoke), sz::kSmoke, sz::kSmoke},
         {std::string(art::pic::kIceShard), sz::kIceShard, sz::kIceShard},
+        {"bombtime/", sz::kBall, sz::kBall},
+        {"shield/", sz::kShield, sz::kShield},
+        {std::string(art::pic::kFlame), sz::kFlameW, sz::kFlameH},
+        {std::string(art::pic::kLightning), sz::kLightningW, sz::kLightningH},
+        {std::string(art::pic::kBeam), sz::kBeamW, sz::kBeamH},
+        {std::string(art::pic::kStreak), sz::kStreakW, sz::kStreakH},
+        {std::string(art::pic::kRainbow), sz::kRainbow, sz::kRainbow},
+        {"fx/Time", sz::kTimeBonusW, sz::kTimeBonusH},
         {"ui/StarBar", sz::kStarBarW, sz::kStarBarH},
         {"ui/Star", sz::kStar, sz::kStar},
         {"ui/button/", sz::kButtonW, sz::kButtonH},
@@ -122,6 +130,9 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
     for (std::string_view item : art::kItemNames) wanted.push_back(art::ItemPictureName(item));
     for (std::string_view c : art::kComplimentNames) wanted.push_back(art::ComplimentPictureName(c));
     for (int layers = 1; layers <= 4; ++layers) wanted.push_back(art::IcePictureName(layers));
+    for (int digit = 0; digit <= 9; ++digit) wanted.push_back(art::BombTimeDigitName(digit));
+    for (int type = 0; type <= 6; ++type) wanted.push_back(art::ShieldPictureName(type));
+    for (int seconds = 1; seconds <= 4; ++seconds) wanted.push_back(art::TimeBonusPictureName(seconds));
     for (std::string_view icon : art::kDialogIconNames) wanted.push_back(art::DialogIconName(icon));
     for (std::string_view deco : art::kMapDecorations) wanted.push_back(art::MapDecorationName(deco));
     for (std::string_view icon : art::kMapIconNames) wanted.push_back(art::MapIconName(icon));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chain/game_state.h"
+#include "chain/khien_ball.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -46,7 +47,22 @@ inline MonoUtils& MakeBareRegistry(engine::Engine& e) {
         m.BombTime = BareBall(T::BombTime);
         m.Stone = BareBall(T::Stone);
         m.multiColor = BareBall(T::MultiColor);
+        m.bomb = BareBall(T::Bomb);
+        m.fire = BareBall(T::Fire);
+        m.Ultimate = BareBall(T::Ultimate);
+        m.Thunder = BareBall(T::Thunder);
+        m.Laser = BareBall(T::Laser);
+        m.Arrow = BareBall(T::Arrow);
         m.trace = {BareBall<Trace>(T::Trace, 8.0f), BareBall<Trace>(T::Trace, 8.0f)};
+        // Shields by colour: tagged, touchable, knowing the colour that breaks them.
+        for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c)
+            m.shieldPrefab.push_back([c](engine::Engine& en) -> engine::GameObject& {
+                engine::GameObject& o = en.CreateObject("Shield");
+                o.tag = "Shield";
+                o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+                o.AddComponentWith<KhienBall>([c](KhienBall& k) { k.type = static_cast<KhienBall::Type>(c); });
+                return o;
+            });
         m.ballShadow = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("Shadow"); };
         m.iceCover = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("IceCover"); };
     });

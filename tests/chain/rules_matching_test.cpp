@@ -2,94 +2,12 @@
 // of an exploded run go through, what is reported outward, and the pushers blown up at the front.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "chain_board.h"
 
-#include "chain_world.h"
-
-using chaintest::ChainWorld;
-using chaintest::Level;
+using chaintest::Board;
 using Type = Sphere::Type;
 
 namespace {
-
-const std::vector<glm::vec3> kStraight = {{0, 0, 0}, {20, 0, 0}};
-
-// A ball in a chain written as a code: "1" ... "6" colours, "P" pusher, "M" multi-colour, "S" stone,
-// "B" black, "G" ghost, "hN" hidden colour N; "iK" after it for K layers of ice ("2i1").
-struct Code {
-    Type type;
-    Type hidden = Type::Sphere1;
-    int ice = 0;
-};
-
-Code Parse(const std::string& word) {
-    Code c{Type::Sphere1};
-    size_t i = 1;
-    switch (word[0]) {
-        case 'P': c.type = Type::Pusher; break;
-        case 'M': c.type = Type::MultiColor; break;
-        case 'S': c.type = Type::Stone; break;
-        case 'B': c.type = Type::Black; break;
-        case 'G': c.type = Type::Ghost; break;
-        case 'h':
-            c.type = Type::Hidden;
-            c.hidden = OrdinaryType(word[1] - '1');
-            i = 2;
-            break;
-        default: c.type = OrdinaryType(word[0] - '1'); break;
-    }
-    if (i < word.size() && word[i] == 'i') c.ice = word[i + 1] - '0';
-    return c;
-}
-
-std::string Describe(const Sphere& s) {
-    std::string out;
-    switch (s.type) {
-        case Type::Pusher: out = "P"; break;
-        case Type::MultiColor: out = "M"; break;
-        case Type::Stone: out = "S"; break;
-        case Type::Black: out = "B"; break;
-        case Type::Ghost: out = "G"; break;
-        case Type::Hidden: out = "h" + std::to_string(static_cast<int>(s.hiddenType) + 1); break;
-        default: out = std::to_string(static_cast<int>(s.type) + 1); break;
-    }
-    if (s.iceLayer > 0) out += "i" + std::to_string(s.iceLayer);
-    return out;
-}
-
-struct Board {
-    ChainWorld world;
-    std::vector<Sphere*> balls;
-
-    explicit Board(const std::string& codes, float frontArc = 10.0f) : world([] {
-        Attacks level = Level({{0, 0, 0}, {1, 0, 0}});
-        level.speed = 0.0f;
-        return level;
-    }()) {
-        world.SetWaypoints(kStraight);
-        std::istringstream in(codes);
-        std::vector<Code> parsed;
-        std::vector<Type> types;
-        for (std::string word; in >> word;) {
-            parsed.push_back(Parse(word));
-            types.push_back(parsed.back().type);
-        }
-        balls = world.Segment(types, frontArc);
-        for (size_t i = 0; i < balls.size(); ++i) {
-            balls[i]->hiddenType = parsed[i].hidden;
-            balls[i]->iceLayer = parsed[i].ice;
-            // As if it had been shot in: inserted multi-colour balls are kept for re-checks.
-            if (parsed[i].type == Type::MultiColor) world.controller->listMultiColors.emplace_back(balls[i]);
-        }
-        world.Steps(1);
-    }
-
-    std::string Chain() const {
-        std::string out;
-        for (const auto& s : world.controller->spheres) out += (out.empty() ? "" : " ") + Describe(*s);
-        return out;
-    }
-};
 
 struct ExplodeCase {
     const char* name;
