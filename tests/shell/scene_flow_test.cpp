@@ -68,7 +68,9 @@ TEST_F(SceneFlow, TheScoreCountsUpInAboutFiftyTwoStepsThenAnimates) {
         const double expected = CompleteDialog::SCORE_DELAY + CompleteDialog::SCORE_STEP_TIME * c.shown.size();
         EXPECT_GE(count.animateAt, expected - 1e-6) << "animate";
         EXPECT_LE(count.animateAt, expected + (3.0 + c.shown.size()) / 60) << "animate";
-        if (c.score == 0) EXPECT_EQ(dialog.scoreText->text, "0") << "the label keeps its own text";
+        if (c.score == 0) {
+            EXPECT_EQ(dialog.scoreText->text, "0") << "the label keeps its own text";
+        }
         e.LoadScene(2);
         e.Step();
     }
