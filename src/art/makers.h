@@ -54,6 +54,8 @@ void DrawHeart(Canvas& c, vec2 at, float size, bool full);
 void DrawStar(Canvas& c, vec2 at, float size, bool full);
 void DrawReticle(Canvas& c, vec2 at, float r, Color color);
 void DrawQuestionMark(Canvas& c, vec2 at, float size, Color fill, Color outline);
+// Three balls in a row run through by an arrow, or by a laser beam (boosters.cpp).
+void DrawPiercedRow(Canvas& c, vec2 at, float size, bool laser);
 // A sphere of radius r shaded the same from every side (the part of a ball that may be turned).
 void DrawBody(Canvas& c, vec2 at, float r, Color base);
 // A shaded sphere of radius r lit from the upper left, for icons (ball pictures are lit in two parts).
@@ -107,6 +109,13 @@ engine::Picture Item(std::string_view itemName);
 
 // words.cpp
 engine::Picture Compliment(int index);
+
+// boosters.cpp
+engine::Picture FallingBomb();
+engine::Picture CoinSpark();
+engine::Picture SpecialGlow();
+engine::Picture BoosterBadge();
+engine::Picture BoosterPlus();
 
 }  // namespace make
 }  // namespace art
