@@ -207,9 +207,11 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
     engine::GameObject& base = CannonBase();
     for (size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
-        if (kind && slot.sphere && slot.sphere->type != *kind) DropBall(slot);
-        if (!slot.sphere) {
+        const bool replace = kind && slot.sphere && slot.sphere->type != *kind;
+        if (replace || !slot.sphere) {
+            // A kind the scene cannot make leaves the queued ball where it is, so the cannon is never empty.
             if (Sphere* ball = SphereController::Spawn(kind)) {
+                if (replace) DropBall(slot);
                 engine::GameObject& obj = ball->gameObject();
                 obj.SetPosition(slot.transform ? slot.transform->Position() : base.Position());
                 obj.SetParent(&base, true);
@@ -219,6 +221,34 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
         }
         if (count && static_cast<int>(i) == *count - 1) return;
     }
+}
+
+// ---------------------------------------------------------------- special-ball loaders
+
+void BallShooter::CreateArrow() { LoadSpecial(SphereType::Arrow, false, &BallShooter::CreateArrow); }
+void BallShooter::CreateLaser() { LoadSpecial(SphereType::Laser, true, &BallShooter::CreateLaser); }
+void BallShooter::CreateMultiColors() { LoadSpecial(SphereType::MultiColor, true, &BallShooter::CreateMultiColors); }
+void BallShooter::CreateBomb() { LoadSpecial(SphereType::Bomb, false, &BallShooter::CreateBomb); }
+void BallShooter::CreateThunder() { LoadSpecial(SphereType::Thunder, false, &BallShooter::CreateThunder); }
+void BallShooter::CreateFire() { LoadSpecial(SphereType::Fire, false, &BallShooter::CreateFire); }
+void BallShooter::CreateUltimate() { LoadSpecial(SphereType::Ultimate, false, &BallShooter::CreateUltimate); }
+void BallShooter::CreateColor() { LoadSpecial(SphereType::Color, false, &BallShooter::CreateColor); }
+
+// The load itself runs with the next timed tasks; it also ends the flight of a shot that was used up on an
+// item (nothing changes when no ball flies).
+void BallShooter::LoadSpecial(SphereType kind, bool everySlot, Loader self) {
+    applyUpdate = [this, self] { (this->*self)(); };
+    if (isReplacing || isExchanging) return;
+    Timer::Schedule(*this, 0.0f, [this, kind, everySlot, self] {
+        if (isReplacing || isExchanging) {
+            // A slide began before the load ran: it would leave the loaded ball behind, so wait for its end.
+            applyUpdate = [this, self] { (this->*self)(); };
+            return;
+        }
+        SpawnBalls(kind, everySlot ? std::nullopt : std::optional<int>(1));
+        applyUpdate = nullptr;
+        GameState::EndFlying();
+    });
 }
 
 void BallShooter::DropBall(Slot& slot) {
