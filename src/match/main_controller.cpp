@@ -79,6 +79,10 @@ void MainController::Awake() {
         combo->hooks.DropComboItem = [drops = drops] {
             if (drops) drops->DropComboItem();
         };
+    if (!combo->hooks.CreateFire)
+        combo->hooks.CreateFire = [] {
+            if (BallShooter::instance) BallShooter::instance->CreateFire();
+        };
     SubscribeLevelContext();
     BackKey::Listen(*this, [this] { OnBackKey(); });
 }
@@ -101,6 +105,9 @@ void MainController::SubscribeLevelContext() {
     };
     context.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
         if (self) self->GiveCompliment(run);
+    };
+    context.SpawnRandomItem = [self](const std::vector<engine::Ref<Sphere>>& run) {
+        if (self) self->SpawnRandomItem(run);
     };
     context.IsPlaying = [self] { return self && self->status == Status::Playing; };
     context.OnCannonShoot = [self] {
@@ -168,7 +175,11 @@ void MainController::LoadLevel() {
     attacks = std::move(*load.attacks);
     numPaths = attacks.numPaths;
     SphereController::attacks = attacks;
-    if (drops) drops->cannonPosition = attacks.cannonPosition;
+    if (drops) {
+        drops->cannonPosition = attacks.cannonPosition;
+        drops->itemConfig = attacks.itemConfig;
+        drops->numPaths = attacks.numPaths;
+    }
     if (hooks.MakeLevelObjects) hooks.MakeLevelObjects(attacks);
     PlaceLevelObjects(engine(), attacks);
     MakeSphereControllers();
@@ -298,6 +309,10 @@ void MainController::GiveCompliment(const std::vector<engine::Ref<Sphere>>& expl
 
 void MainController::GiveCompliment(const glm::vec3& position, int bonusScore) {
     if (combo) combo->GiveCompliment(position, bonusScore);
+}
+
+void MainController::SpawnRandomItem(const std::vector<engine::Ref<Sphere>>& explodedBalls) {
+    if (drops) drops->SpawnRandomItem(explodedBalls);
 }
 
 float MainController::LastShootTime() const { return combo ? combo->lastShootTime : -1.0f; }
