@@ -13,34 +13,37 @@
 
 namespace {
 
-// The level's chains in path order.
-std::vector<SphereController*> Chains(engine::Engine& e) {
-    std::vector<SphereController*> chains = e.FindObjectsOfType<SphereController>();
-    std::stable_sort(chains.begin(), chains.end(),
-                     [](const SphereController* a, const SphereController* b) { return a->index < b->index; });
-    return chains;
-}
-
 constexpr int kLikelyChance = 6;     // in 10: the bomb goes to the fifth or sixth ball
 constexpr size_t kLikelyFirst = 4;   // list places of those two balls
 constexpr size_t kLikelyNeeds = 6;
 
 }  // namespace
 
+// A scene-wide search costs more than a whole frame of the rain, so it runs again only when a chain went.
+const std::vector<engine::Ref<SphereController>>& MonoUtils::Chains() const {
+    const bool stale = chains_.empty() || std::any_of(chains_.begin(), chains_.end(), [](const auto& c) { return !c; });
+    if (!stale) return chains_;
+    std::vector<SphereController*> found = engine().FindObjectsOfType<SphereController>();
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SphereController* a, const SphereController* b) { return a->index < b->index; });
+    chains_.assign(found.begin(), found.end());
+    return chains_;
+}
+
 int MonoUtils::GetTotalBalls() const {
     size_t total = 0;
-    for (const SphereController* chain : Chains(engine())) total += chain->spheres.size();
+    for (const engine::Ref<SphereController>& chain : Chains()) total += chain->spheres.size();
     return static_cast<int>(total);
 }
 
 std::vector<glm::vec3> MonoUtils::GetPositions() const {
-    const std::vector<SphereController*> chains = Chains(engine());
+    const std::vector<engine::Ref<SphereController>>& chains = Chains();
     std::vector<glm::vec3> positions;
     if (chains.empty()) return positions;
     size_t m = chains[0]->spheres.size();
     if (chains.size() > 1) m = std::max(m, chains[1]->spheres.size());
     for (size_t k = 0; k < m; ++k)
-        for (const SphereController* chain : chains)
+        for (const engine::Ref<SphereController>& chain : chains)
             if (k < chain->spheres.size())
                 if (const Sphere* ball = chain->spheres[k].get()) positions.push_back(ball->position());
     return positions;

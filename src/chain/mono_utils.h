@@ -16,6 +16,7 @@ namespace engine {
 class Engine;
 class Random;
 }
+class SphereController;
 
 class MonoUtils : public engine::Component, public engine::HasInstance<MonoUtils> {
 public:
@@ -75,4 +76,7 @@ public:
 private:
     engine::Sequence RainSequence();
     void DropRainBomb(const glm::vec3& target);
+    // The level's chains in path order, found once: a level makes them all at its start.
+    const std::vector<engine::Ref<SphereController>>& Chains() const;
+    mutable std::vector<engine::Ref<SphereController>> chains_;
 };

@@ -235,7 +235,8 @@ void BallShooter::CreateUltimate() { LoadSpecial(SphereType::Ultimate, false, &B
 void BallShooter::CreateColor() { LoadSpecial(SphereType::Color, false, &BallShooter::CreateColor); }
 
 // The load itself runs with the next timed tasks; it also ends the flight of a shot that was used up on an
-// item (nothing changes when no ball flies).
+// item, so the board is calm only once the special ball is in place. A booster pressed while the last shot is
+// still in the air leaves that flight alone: ending it would let the cannon fire again before it lands.
 void BallShooter::LoadSpecial(SphereType kind, bool everySlot, Loader self) {
     applyUpdate = [this, self] { (this->*self)(); };
     if (isReplacing || isExchanging) return;
@@ -247,7 +248,7 @@ void BallShooter::LoadSpecial(SphereType kind, bool everySlot, Loader self) {
         }
         SpawnBalls(kind, everySlot ? std::nullopt : std::optional<int>(1));
         applyUpdate = nullptr;
-        GameState::EndFlying();
+        if (!(flyingBall && flyingBall->status == Sphere::Status::Flying)) GameState::EndFlying();
     });
 }
 

@@ -250,6 +250,20 @@ TEST_F(BoosterTest, EachBoosterSpendsOneOfItsOwnAndTakesEffect) {
     }
 }
 
+TEST_F(BoosterTest, ALoadingBoosterPressedWhileAShotFliesLeavesItsFlightAlone) {
+    Hold(kField);
+    Step();
+    Release();
+    for (int i = 0; i < 30 && shooter->isReplacing; ++i) Step();
+    ASSERT_EQ(FlyingBalls(), 1);
+    EXPECT_EQ(Button(1).OnClick(), FooterBooster::Press::Used);
+    Step(2);
+    EXPECT_EQ(Queue()[0], Type::Bomb);
+    EXPECT_FALSE(GameState::IsNormal()) << "the shot is still in the air: no second shot yet";
+    LandShot();
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
 TEST_F(BoosterTest, TheCountSpentIsTheOneItsLabelShows) {
     FooterBooster& button = Button(1);
     button.boosterNumber = &e.CreateObject("Label").AddComponentWith<BoosterNumber>([](BoosterNumber& n) { n.boosterID = 3; });
