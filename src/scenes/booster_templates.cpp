@@ -44,8 +44,10 @@ constexpr float kHintTime = 6.0f;
 constexpr const char* kHintText = "Tip: tap a booster below to use it, + gets more";
 
 // --- Items: a bubble that bobs, blinks in its last two seconds and pops when a shot takes it.
-constexpr float kItemSize = 0.9f;
-constexpr float kItemRadius = 0.4f;  // the trigger
+constexpr float kItemSize = 0.8f;
+// The trigger stays within the contact grid's small colliders (0.6 across at most), which are tested only
+// against their neighbours instead of every collider of the board.
+constexpr float kItemRadius = 0.3f;
 constexpr float kBobHeight = 0.05f;
 constexpr float kBobSpeed = 2.4f;  // radians per second
 constexpr float kBlinkFrom = Item::LIFE_TIME - 2.0f;

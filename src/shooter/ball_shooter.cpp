@@ -225,25 +225,41 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
 
 // ---------------------------------------------------------------- special-ball loaders
 
-void BallShooter::CreateArrow() { LoadSpecial(SphereType::Arrow, false, &BallShooter::CreateArrow); }
-void BallShooter::CreateLaser() { LoadSpecial(SphereType::Laser, true, &BallShooter::CreateLaser); }
-void BallShooter::CreateMultiColors() { LoadSpecial(SphereType::MultiColor, true, &BallShooter::CreateMultiColors); }
-void BallShooter::CreateBomb() { LoadSpecial(SphereType::Bomb, false, &BallShooter::CreateBomb); }
-void BallShooter::CreateThunder() { LoadSpecial(SphereType::Thunder, false, &BallShooter::CreateThunder); }
-void BallShooter::CreateFire() { LoadSpecial(SphereType::Fire, false, &BallShooter::CreateFire); }
-void BallShooter::CreateUltimate() { LoadSpecial(SphereType::Ultimate, false, &BallShooter::CreateUltimate); }
-void BallShooter::CreateColor() { LoadSpecial(SphereType::Color, false, &BallShooter::CreateColor); }
+void BallShooter::CreateArrow() {
+    LoadSpecial(SphereType::Arrow, false, [this] { CreateArrow(); });
+}
+void BallShooter::CreateLaser() {
+    LoadSpecial(SphereType::Laser, true, [this] { CreateLaser(); });
+}
+void BallShooter::CreateMultiColors() {
+    LoadSpecial(SphereType::MultiColor, true, [this] { CreateMultiColors(); });
+}
+void BallShooter::CreateBomb() {
+    LoadSpecial(SphereType::Bomb, false, [this] { CreateBomb(); });
+}
+void BallShooter::CreateThunder() {
+    LoadSpecial(SphereType::Thunder, false, [this] { CreateThunder(); });
+}
+void BallShooter::CreateFire() {
+    LoadSpecial(SphereType::Fire, false, [this] { CreateFire(); });
+}
+void BallShooter::CreateUltimate() {
+    LoadSpecial(SphereType::Ultimate, false, [this] { CreateUltimate(); });
+}
+void BallShooter::CreateColor() {
+    LoadSpecial(SphereType::Color, false, [this] { CreateColor(); });
+}
 
 // The load itself runs with the next timed tasks; it also ends the flight of a shot that was used up on an
 // item, so the board is calm only once the special ball is in place. A booster pressed while the last shot is
 // still in the air leaves that flight alone: ending it would let the cannon fire again before it lands.
-void BallShooter::LoadSpecial(SphereType kind, bool everySlot, Loader self) {
-    applyUpdate = [this, self] { (this->*self)(); };
+void BallShooter::LoadSpecial(SphereType kind, bool everySlot, const ApplyUpdate& self) {
+    applyUpdate = self;
     if (isReplacing || isExchanging) return;
     Timer::Schedule(*this, 0.0f, [this, kind, everySlot, self] {
         if (isReplacing || isExchanging) {
             // A slide began before the load ran: it would leave the loaded ball behind, so wait for its end.
-            applyUpdate = [this, self] { (this->*self)(); };
+            applyUpdate = self;
             return;
         }
         SpawnBalls(kind, everySlot ? std::nullopt : std::optional<int>(1));

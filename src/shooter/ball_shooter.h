@@ -83,8 +83,8 @@ public:
     Sphere* BallAt(int slot) const;
 
 private:
-    using Loader = void (BallShooter::*)();
-    void LoadSpecial(SphereType kind, bool everySlot, Loader self);
+    // `self` is the loader asking, kept as the pending operation while a slide or swap runs.
+    void LoadSpecial(SphereType kind, bool everySlot, const ApplyUpdate& self);
     bool MayFire() const;
     // Aims at the touch and sets the ball's flight; false when the touch gives no direction.
     bool Aim(Sphere& ball, const glm::vec3& touchPoint);

@@ -87,25 +87,25 @@ protected:
 TEST_F(BoosterTest, EachLoaderPutsItsKindInItsSlots) {
     struct Case {
         const char* name;
-        void (BallShooter::*load)();
+        std::function<void(BallShooter&)> load;
         Type kind;
         bool everySlot;
     };
     const Case cases[] = {
-        {"CreateArrow", &BallShooter::CreateArrow, Type::Arrow, false},
-        {"CreateLaser", &BallShooter::CreateLaser, Type::Laser, true},
-        {"CreateMultiColors", &BallShooter::CreateMultiColors, Type::MultiColor, true},
-        {"CreateBomb", &BallShooter::CreateBomb, Type::Bomb, false},
-        {"CreateThunder", &BallShooter::CreateThunder, Type::Thunder, false},
-        {"CreateFire", &BallShooter::CreateFire, Type::Fire, false},
-        {"CreateUltimate", &BallShooter::CreateUltimate, Type::Ultimate, false},
-        {"CreateColor", &BallShooter::CreateColor, Type::Color, false},
+        {"CreateArrow", [](BallShooter& s) { s.CreateArrow(); }, Type::Arrow, false},
+        {"CreateLaser", [](BallShooter& s) { s.CreateLaser(); }, Type::Laser, true},
+        {"CreateMultiColors", [](BallShooter& s) { s.CreateMultiColors(); }, Type::MultiColor, true},
+        {"CreateBomb", [](BallShooter& s) { s.CreateBomb(); }, Type::Bomb, false},
+        {"CreateThunder", [](BallShooter& s) { s.CreateThunder(); }, Type::Thunder, false},
+        {"CreateFire", [](BallShooter& s) { s.CreateFire(); }, Type::Fire, false},
+        {"CreateUltimate", [](BallShooter& s) { s.CreateUltimate(); }, Type::Ultimate, false},
+        {"CreateColor", [](BallShooter& s) { s.CreateColor(); }, Type::Color, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load(0, Type::Sphere1);
         Sphere& next = Load(1, Type::Sphere2);
-        (shooter->*c.load)();
+        c.load(*shooter);
         EXPECT_EQ(shooter->BallAt(0)->type, Type::Sphere1) << "the load waits for the next timed tasks";
         Step(2);
         EXPECT_EQ(shooter->BallAt(0)->type, c.kind);
