@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "chain_board.h"
+#include "engine/contacts.h"
+#include "engine/templates.h"
 
 namespace {
 
@@ -54,5 +56,60 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(board.engine.Tweens().Count());
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// The same board under a bomb rain with two items floating on it: the rain's falling bombs (a new rain as
+// soon as one ends; a bomb that lands goes at once, as one that hits a ball does) and two items kept on the
+// field. No shot flies, so the board stays calm and the rain keeps dropping. BM_GameFrameRainAndItems is one
+// Engine::Step of that board.
+struct RainBoard : benchboard::ChainBoard {
+    std::vector<engine::Ref<engine::GameObject>> items;
+    std::vector<engine::Ref<engine::Collider>> bombs;  // the falling bombs' triggers
+
+    RainBoard() {
+        MonoUtils& m = *MonoUtils::instance;
+        m.rainBomb = [this, make = engine::MakerOf("RainBomb")](engine::Engine& e) -> engine::GameObject& {
+            engine::GameObject& bomb = make(e);
+            bombs.emplace_back(bomb.GetComponent<engine::Collider>());
+            return bomb;
+        };
+        engine.Step();
+        for (Sphere* head : heads) head->ChangeSpeedValue(0.6f, 0.5f, 1e6f);
+        items.resize(2);
+    }
+
+    void Tick(int64_t frame) {
+        FlipDirectionEvery(frame);
+        MonoUtils& m = *MonoUtils::instance;
+        if (m.numDroppingBomb == 0) m.RainBomb();
+        for (const engine::Ref<engine::Collider>& trigger : bombs)
+            if (trigger && trigger->enabled()) engine.Destroy(trigger->gameObject());
+        std::erase_if(bombs, [](const engine::Ref<engine::Collider>& trigger) { return !trigger; });
+        static constexpr const char* kItems[] = {"ItemBomb", "ItemLaser"};
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]) continue;
+            engine::GameObject& item = engine::MakerOf(kItems[i])(engine);
+            item.SetPosition(chains[i]->At(30)->position() - glm::vec3(0.0f, 0.0f, 0.3f));
+            items[i] = &item;
+        }
+    }
+};
+
+void BM_GameFrameRainAndItems(benchmark::State& state) {
+    RainBoard board;
+    int64_t frame = 0;
+    for (int i = 0; i < 120; ++i) board.Tick(++frame), board.engine.Step();  // the first bombs in the air
+    for (auto _ : state) {
+        board.engine.Step();
+        board.Tick(++frame);
+    }
+    state.counters["balls"] = static_cast<double>(board.chains[0]->spheres.size() + board.chains[1]->spheres.size());
+    state.counters["rains"] = static_cast<double>(MonoUtils::instance->numDroppingBomb);
+    state.counters["tweens"] = static_cast<double>(board.engine.Tweens().Count());
+}
+BENCHMARK(BM_GameFrameRainAndItems)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

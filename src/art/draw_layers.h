@@ -8,8 +8,9 @@ namespace art::layer {
 inline constexpr float kBackdrop = 100.0f;  // the level's picture
 inline constexpr float kGroove = 60.0f;     // the painted paths
 inline constexpr float kHole = 59.0f;       // the holes at the paths' ends
+inline constexpr float kFooterTray = 0.6f;  // the booster buttons' tray, behind the cannon
 inline constexpr float kBoard = 0.0f;       // balls, shots, the cannon, items
-inline constexpr float kTopBar = -10.0f;    // score and star bar
+inline constexpr float kTopBar = -10.0f;    // score and star bar, the booster buttons
 inline constexpr float kGuide = -12.0f;     // tutorial panels
 inline constexpr float kBonusText = -15.0f; // the floating "+N"
 inline constexpr float kCompliment = -20.0f;

@@ -57,10 +57,9 @@ void DrawMotif(Canvas& c, std::string_view name, vec2 at, float size) {
     } else if (name == "Backward") {
         DrawRewind(c, at, 0.8f * size, Hex(0x3AD0FF), kOutline);
     } else if (name == "Arrow") {
-        DrawArrow(c, at + size * vec2(0, 0.05f), glm::normalize(vec2(0.6f, -1)), 0.85f * size, Hex(0xFFC21A), kOutline);
+        DrawPiercedRow(c, at, size, false);
     } else if (name == "Laser") {
-        c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, 0.7f * size); }, Hex(0x2A0A1A, 0.6f), 0.2f * size);
-        DrawReticle(c, at, 0.95f * size, Hex(0xFF2A4A));
+        DrawPiercedRow(c, at, size, true);
     } else if (name == "Pause") {
         DrawPauseBars(c, at, 0.75f * size, Hex(0x5FE0A0), kOutline);
     } else if (name == "Coin") {

@@ -59,6 +59,8 @@ void DrawQuestionMark(Canvas& c, vec2 at, float size, Color fill, Color outline)
 // The segments of a seven-segment digit 0 .. 9 of height 2 * half centred on `at`, leaning a little, as centre
 // lines (from, to): the lit ones, or with `lit` false the dark ones.
 std::vector<std::pair<vec2, vec2>> DigitSegments(int digit, vec2 at, float half, bool lit = true);
+// Three balls in a row run through by an arrow, or by a laser beam (boosters.cpp).
+void DrawPiercedRow(Canvas& c, vec2 at, float size, bool laser);
 // A sphere of radius r shaded the same from every side (the part of a ball that may be turned).
 void DrawBody(Canvas& c, vec2 at, float r, Color base);
 // A shaded sphere of radius r lit from the upper left, for icons (ball pictures are lit in two parts).
@@ -120,6 +122,13 @@ engine::Picture Item(std::string_view itemName);
 
 // words.cpp
 engine::Picture Compliment(int index);
+
+// boosters.cpp
+engine::Picture FallingBomb();
+engine::Picture CoinSpark();
+engine::Picture SpecialGlow();
+engine::Picture BoosterBadge();
+engine::Picture BoosterPlus();
 
 }  // namespace make
 }  // namespace art

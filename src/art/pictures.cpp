@@ -94,6 +94,11 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     for (int id = 0; id < static_cast<int>(kBoosterNames.size()); ++id)
         add(BoosterIconName(id), [id] { return make::BoosterIcon(id); });
     for (std::string_view item : kItemNames) add(ItemPictureName(item), [item] { return make::Item(item); });
+    add(std::string(pic::kFallingBomb), make::FallingBomb);
+    add(std::string(pic::kCoinSpark), make::CoinSpark);
+    add(std::string(pic::kSpecialGlow), make::SpecialGlow);
+    add(std::string(pic::kBoosterBadge), make::BoosterBadge);
+    add(std::string(pic::kBoosterPlus), make::BoosterPlus);
     for (size_t i = 0; i < kComplimentNames.size(); ++i)
         add(ComplimentPictureName(kComplimentNames[i]), [i] { return make::Compliment(static_cast<int>(i)); });
     ForEachDialogPictureMaker(add);

@@ -107,6 +107,14 @@ inline constexpr std::string_view kHeart = "ui/Heart";
 inline constexpr std::string_view kHeartEmpty = "ui/HeartEmpty";
 inline constexpr std::string_view kCoin = "ui/Coin";
 inline constexpr std::string_view kLock = "ui/Lock";
+// Boosters and items: the falling bomb of a rain (its trail points up; turn it to the fall), the coin item's
+// spark, the glow behind a special ball loaded in the cannon (light, to be tinted), the booster buttons'
+// counter badge and the "+" badge of an empty booster.
+inline constexpr std::string_view kFallingBomb = "fx/FallingBomb";
+inline constexpr std::string_view kCoinSpark = "fx/CoinSpark";
+inline constexpr std::string_view kSpecialGlow = "fx/SpecialGlow";
+inline constexpr std::string_view kBoosterBadge = "ui/BoosterBadge";
+inline constexpr std::string_view kBoosterPlus = "ui/BoosterPlus";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).
@@ -145,6 +153,9 @@ inline constexpr int kIcon = 256;  // booster icons
 inline constexpr int kItem = 160;
 inline constexpr int kSmallIcon = 128;  // ruby, hearts, coin, lock
 inline constexpr int kComplimentW = 1024, kComplimentH = 256;
+inline constexpr int kFallingBombW = 128, kFallingBombH = 256;  // the bomb's centre is 64 px above the bottom
+inline constexpr int kSpecialGlow = 128;
+inline constexpr int kBadge = 64;
 }  // namespace size
 
 }  // namespace art

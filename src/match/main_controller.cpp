@@ -79,6 +79,10 @@ void MainController::Awake() {
         combo->hooks.DropComboItem = [drops = drops] {
             if (drops) drops->DropComboItem();
         };
+    if (!combo->hooks.CreateFire)
+        combo->hooks.CreateFire = [] {
+            if (BallShooter::instance) BallShooter::instance->CreateFire();
+        };
     SubscribeLevelContext();
     BackKey::Listen(*this, [this] { OnBackKey(); });
 }
@@ -102,6 +106,9 @@ void MainController::SubscribeLevelContext() {
     context.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
         if (self) self->GiveCompliment(run);
     };
+    context.SpawnRandomItem = [self](const std::vector<engine::Ref<Sphere>>& run) {
+        if (self) self->SpawnRandomItem(run);
+    };
     context.IsPlaying = [self] { return self && self->status == Status::Playing; };
     context.OnCannonShoot = [self] {
         if (self) self->OnCannonShoot();
@@ -115,6 +122,9 @@ void MainController::SubscribeLevelContext() {
     };
     context.UpdateBalls = [] {
         if (BallShooter::instance) BallShooter::instance->UpdateBalls();
+    };
+    context.CreateThunder = [] {
+        if (BallShooter::instance) BallShooter::instance->CreateThunder();
     };
     context.PlaySound = [](int effect, float volume) {
         if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
@@ -168,7 +178,11 @@ void MainController::LoadLevel() {
     attacks = std::move(*load.attacks);
     numPaths = attacks.numPaths;
     SphereController::attacks = attacks;
-    if (drops) drops->cannonPosition = attacks.cannonPosition;
+    if (drops) {
+        drops->cannonPosition = attacks.cannonPosition;
+        drops->itemConfig = attacks.itemConfig;
+        drops->numPaths = attacks.numPaths;
+    }
     if (hooks.MakeLevelObjects) hooks.MakeLevelObjects(attacks);
     PlaceLevelObjects(engine(), attacks);
     MakeSphereControllers();
@@ -298,6 +312,10 @@ void MainController::GiveCompliment(const std::vector<engine::Ref<Sphere>>& expl
 
 void MainController::GiveCompliment(const glm::vec3& position, int bonusScore) {
     if (combo) combo->GiveCompliment(position, bonusScore);
+}
+
+void MainController::SpawnRandomItem(const std::vector<engine::Ref<Sphere>>& explodedBalls) {
+    if (drops) drops->SpawnRandomItem(explodedBalls);
 }
 
 float MainController::LastShootTime() const { return combo ? combo->lastShootTime : -1.0f; }

@@ -112,6 +112,7 @@ public:
     void BreakContinuousExplode();
     void GiveCompliment(const std::vector<engine::Ref<Sphere>>& explodedBalls);
     void GiveCompliment(const glm::vec3& position, int bonusScore);
+    void SpawnRandomItem(const std::vector<engine::Ref<Sphere>>& explodedBalls);
     // The time of the last shot (the combo's stamp), -1 before the first.
     float LastShootTime() const;
 

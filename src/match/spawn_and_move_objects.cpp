@@ -2,20 +2,22 @@
 
 #include "engine/engine.h"
 
-void SpawnAndMoveObjects::Run() {
-    if (waypoints.empty() || quality <= 0 || !prefab) return;
-    StartSequence(SpawnAll(waypoints));
+void SpawnAndMoveObjects::Run() { Run(prefab); }
+
+void SpawnAndMoveObjects::Run(MonoUtils::Template spark) {
+    if (waypoints.empty() || quality <= 0 || !spark) return;
+    StartSequence(SpawnAll(waypoints, std::move(spark)));
 }
 
-engine::Sequence SpawnAndMoveObjects::SpawnAll(std::vector<glm::vec3> points) {
+engine::Sequence SpawnAndMoveObjects::SpawnAll(std::vector<glm::vec3> points, MonoUtils::Template spark) {
     for (int i = 0; i < quality; ++i) {
         if (i > 0) co_await engine::WaitSeconds{gapTime};
-        Launch(points);
+        Launch(points, spark);
     }
 }
 
-void SpawnAndMoveObjects::Launch(const std::vector<glm::vec3>& points) {
-    engine::GameObject* spark = MonoUtils::Make(prefab, engine());
+void SpawnAndMoveObjects::Launch(const std::vector<glm::vec3>& points, const MonoUtils::Template& prefabToFly) {
+    engine::GameObject* spark = MonoUtils::Make(prefabToFly, engine());
     if (!spark) return;
     spark->SetPosition(points.front());
     engine::TweenOptions options;

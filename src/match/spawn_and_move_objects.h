@@ -24,14 +24,22 @@ public:
 
     // Starts a run along the current waypoints; runs already under way keep their own.
     void Run();
+    // The same with another spark (a coin item's), at the same count, spacing and speed.
+    void Run(MonoUtils::Template spark);
 
 private:
-    engine::Sequence SpawnAll(std::vector<glm::vec3> points);
-    void Launch(const std::vector<glm::vec3>& points);
+    engine::Sequence SpawnAll(std::vector<glm::vec3> points, MonoUtils::Template spark);
+    void Launch(const std::vector<glm::vec3>& points, const MonoUtils::Template& spark);
 };
 
-// The spark itself: told when its flight has ended.
+// The spark itself: told when its flight has ended, it destroys itself.
 class Spark : public engine::Component {
 public:
     void OnMoveComplete();
 };
+
+// The coin item's spark.
+class Coin : public Spark {};
+
+// Any other flown object that ends with its flight.
+class OnComplete : public Spark {};

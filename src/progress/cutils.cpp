@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 
+#include "engine/random.h"
 #include "progress/clamped_sum.h"
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
@@ -79,4 +80,19 @@ int CUtils::GetNumofEnterScene(std::string_view sceneName) {
 
 void CUtils::SetNumofEnterScene(std::string_view sceneName, int value) {
     CPlayerPrefs::SetInt(StoredKeys::NumofEnterScene(sceneName), value);
+}
+
+int CUtils::ChooseRandomWithProbs(std::span<const float> weights, float unit) {
+    float total = 0.0f;
+    for (float w : weights) total += w;
+    float x = unit * total;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (x < weights[i]) return static_cast<int>(i);
+        x -= weights[i];
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+int CUtils::ChooseRandomWithProbs(std::span<const float> weights, engine::Random& random) {
+    return ChooseRandomWithProbs(weights, random.Range(0.0f, 1.0f));
 }

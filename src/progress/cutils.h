@@ -3,9 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "progress/run_state.h"
+
+namespace engine {
+class Random;
+}
 
 class CUtils {
 public:
@@ -30,6 +35,12 @@ public:
     static void SetRemoveAds(bool value);
     static bool IsBuyItem();
     static void SetBuyItem();
+
+    // A weighted choice: index i with probability weights[i] / their sum (the last index when the draw lands
+    // on the sum itself; -1 for no weights). `unit` is the draw, uniform in [0, 1]; the second form draws it
+    // from `random`.
+    static int ChooseRandomWithProbs(std::span<const float> weights, float unit);
+    static int ChooseRandomWithProbs(std::span<const float> weights, engine::Random& random);
 
     // Adds one entry and returns the new count.
     static int IncreaseNumofEnterScene(std::string_view sceneName);

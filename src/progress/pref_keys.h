@@ -23,6 +23,7 @@ struct StoredKeys {
     static constexpr std::string_view SOUND_VOLUME = "sound_volume";      // float 0..1, default 1
     static constexpr std::string_view REMOVE_ADS = "remove_ads";          // bool, default false
     static constexpr std::string_view LEVEL_CANON = "levelCanon";         // int, set before any read
+    static constexpr std::string_view BOOSTER_HINT_SHOWN = "booster_hint_shown";  // bool, default false
     // The build's version strings, one per store platform (string, written by the home screen).
     static constexpr std::string_view ANDROID_VERSION = "android_version";
     static constexpr std::string_view IOS_VERSION = "ios_version";

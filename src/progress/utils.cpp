@@ -28,5 +28,8 @@ int Utils::GetNumAttempts(int level) { return CPlayerPrefs::GetInt(StoredKeys::N
 void Utils::ShowTip(int level) { CPlayerPrefs::SetBool(StoredKeys::ShowTipLevel(level), true); }
 bool Utils::IsTipShown(int level) { return CPlayerPrefs::GetBool(StoredKeys::ShowTipLevel(level), false); }
 
+void Utils::ShowBoosterHint() { CPlayerPrefs::SetBool(StoredKeys::BOOSTER_HINT_SHOWN, true); }
+bool Utils::IsBoosterHintShown() { return CPlayerPrefs::GetBool(StoredKeys::BOOSTER_HINT_SHOWN, false); }
+
 void Utils::SetAskRateTime() { CPlayerPrefs::SetDouble(StoredKeys::ASK_RATE_TIME, CUtils::GetCurrentTime()); }
 double Utils::GetAskRateTime() { return CPlayerPrefs::GetDouble(StoredKeys::ASK_RATE_TIME, 0); }

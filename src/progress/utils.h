@@ -22,6 +22,10 @@ public:
     static void ShowTip(int level);
     static bool IsTipShown(int level);
 
+    // The one-line hint over the booster buttons is shown once per installation.
+    static void ShowBoosterHint();
+    static bool IsBoosterHintShown();
+
     // Now, by CUtils::GetCurrentTime, as a plain double.
     static void SetAskRateTime();
     static double GetAskRateTime();

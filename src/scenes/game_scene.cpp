@@ -1,6 +1,6 @@
 // Scene 2, the game: the match controller with its chains, the cannon, the score label, star bar and pause
-// button at the top, the compliment banner, the tutorial panels, the banner for a level that cannot be played,
-// and the dialogs (pause, ok, yes/no, level complete).
+// button at the top, the booster buttons at the bottom, the compliment banner, the tutorial panels, the banner
+// for a level that cannot be played, and the dialogs (pause, ok, yes/no, level complete).
 #include "scenes/game_scene.h"
 
 #include <array>
@@ -26,6 +26,7 @@
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "match/spawn_and_move_objects.h"
+#include "scenes/booster_templates.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/mono_utils.h"
 #include "scenes/scenes.h"
@@ -254,9 +255,11 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     EnsurePersistentGroup(e);
     UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x140f24);
-    MakeMonoUtils(e);
+    MonoUtils& registry = MakeMonoUtils(e);
 
     const TopBar top = MakeTopBar(e);
+    FillBoosterTemplates(registry, &top.score.gameObject());
+    MakeBoosterFooter(e);
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
@@ -289,7 +292,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         c.scoreMoveTarget = &top.score.gameObject();
         c.bonusText = MakeBonusText;
     });
-    host.AddComponent<ItemDrops>();
+    host.AddComponentWith<ItemDrops>([](ItemDrops& d) { d.items = DropItemTemplates(); });
     const engine::Ref<LevelEndBanner> banner(endBanner);
     host.AddComponentWith<MainController>([&](MainController& m) {
         m.sphereControllersObject = &chains;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "hazards/cannon.h"
+#include "scenes/booster_templates.h"
 #include "shooter/ball_shooter.h"
 #include "shooter/ui_event.h"
 
@@ -76,6 +77,7 @@ ShooterObjects MakeShooter(engine::Engine& e, const Attacks& attacks) {
         s.slots[1].transform = &next;
     });
     shooter.SetUp(attacks);
+    AddLoadedBallGlow(e, base, shooter);
     // After the shooter exists: the cannon reads its speed factor and blocks it when it starts.
     Cannon& cannon = base.AddComponent<Cannon>();
     return {base, shooter, cannon};

@@ -207,9 +207,11 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
     engine::GameObject& base = CannonBase();
     for (size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
-        if (kind && slot.sphere && slot.sphere->type != *kind) DropBall(slot);
-        if (!slot.sphere) {
+        const bool replace = kind && slot.sphere && slot.sphere->type != *kind;
+        if (replace || !slot.sphere) {
+            // A kind the scene cannot make leaves the queued ball where it is, so the cannon is never empty.
             if (Sphere* ball = SphereController::Spawn(kind)) {
+                if (replace) DropBall(slot);
                 engine::GameObject& obj = ball->gameObject();
                 obj.SetPosition(slot.transform ? slot.transform->Position() : base.Position());
                 obj.SetParent(&base, true);
@@ -219,6 +221,51 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
         }
         if (count && static_cast<int>(i) == *count - 1) return;
     }
+}
+
+// ---------------------------------------------------------------- special-ball loaders
+
+void BallShooter::CreateArrow() {
+    LoadSpecial(SphereType::Arrow, false, [this] { CreateArrow(); });
+}
+void BallShooter::CreateLaser() {
+    LoadSpecial(SphereType::Laser, true, [this] { CreateLaser(); });
+}
+void BallShooter::CreateMultiColors() {
+    LoadSpecial(SphereType::MultiColor, true, [this] { CreateMultiColors(); });
+}
+void BallShooter::CreateBomb() {
+    LoadSpecial(SphereType::Bomb, false, [this] { CreateBomb(); });
+}
+void BallShooter::CreateThunder() {
+    LoadSpecial(SphereType::Thunder, false, [this] { CreateThunder(); });
+}
+void BallShooter::CreateFire() {
+    LoadSpecial(SphereType::Fire, false, [this] { CreateFire(); });
+}
+void BallShooter::CreateUltimate() {
+    LoadSpecial(SphereType::Ultimate, false, [this] { CreateUltimate(); });
+}
+void BallShooter::CreateColor() {
+    LoadSpecial(SphereType::Color, false, [this] { CreateColor(); });
+}
+
+// The load itself runs with the next timed tasks; it also ends the flight of a shot that was used up on an
+// item, so the board is calm only once the special ball is in place. A booster pressed while the last shot is
+// still in the air leaves that flight alone: ending it would let the cannon fire again before it lands.
+void BallShooter::LoadSpecial(SphereType kind, bool everySlot, const ApplyUpdate& self) {
+    applyUpdate = self;
+    if (isReplacing || isExchanging) return;
+    Timer::Schedule(*this, 0.0f, [this, kind, everySlot, self] {
+        if (isReplacing || isExchanging) {
+            // A slide began before the load ran: it would leave the loaded ball behind, so wait for its end.
+            applyUpdate = self;
+            return;
+        }
+        SpawnBalls(kind, everySlot ? std::nullopt : std::optional<int>(1));
+        applyUpdate = nullptr;
+        if (!(flyingBall && flyingBall->status == Sphere::Status::Flying)) GameState::EndFlying();
+    });
 }
 
 void BallShooter::DropBall(Slot& slot) {

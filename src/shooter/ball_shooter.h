@@ -67,11 +67,24 @@ public:
     void UpdateBalls();
     void SpawnBalls(std::optional<SphereType> kind = std::nullopt, std::optional<int> count = std::nullopt);
 
+    // --- Special-ball loaders (boosters, items, the combo, special hits): the next shot fires the kind
+    // loaded. Each waits for a slide or swap under way; the end of it runs the latest loader requested.
+    void CreateArrow();        // slot 0
+    void CreateLaser();        // every slot
+    void CreateMultiColors();  // every slot
+    void CreateBomb();         // slot 0
+    void CreateThunder();      // slot 0
+    void CreateFire();         // slot 0
+    void CreateUltimate();     // slot 0
+    void CreateColor();        // slot 0
+
     // The object the queue and the aim belong to: the parent, or this object when it has none.
     engine::GameObject& CannonBase() const;
     Sphere* BallAt(int slot) const;
 
 private:
+    // `self` is the loader asking, kept as the pending operation while a slide or swap runs.
+    void LoadSpecial(SphereType kind, bool everySlot, const ApplyUpdate& self);
     bool MayFire() const;
     // Aims at the touch and sets the ball's flight; false when the touch gives no direction.
     bool Aim(Sphere& ball, const glm::vec3& touchPoint);

@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Buttons are found when the tap takes effect: only one a finger could press there and then.
         BadReplay{"TapAButtonNotOnScreen", R"({"input": [{"at": 0.5, "tap": "shop"}]})",
                   "input[0]: tap \"shop\" at 0.5000 s, but no button \"shop\" can be tapped at that time "
-                  "(buttons that can: \"pause\")"},
+                  "(buttons that can: \"booster-0\", \"booster-1\", \"booster-2\", \"booster-3\", \"booster-4\", "
+                  "\"pause\")"},
         BadReplay{"TapAButtonBehindADialogsOverlay",
                   R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "tap": "pause"}]})",
                   "input[1]: tap \"pause\" at 0.9000 s, but no button \"pause\" can be tapped at that time "

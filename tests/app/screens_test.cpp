@@ -16,6 +16,8 @@ using apptest::TempDir;
 using nlohmann::json;
 
 const std::string kLevel = std::string(CHAINPOP_TEST_FIXTURES) + "/levels/runner_short.json";
+// The game scene's own buttons: the booster footer and the pause button.
+const std::vector<std::string> kGameButtons = {"booster-0", "booster-1", "booster-2", "booster-3", "booster-4", "pause"};
 const std::vector<std::string> kPauseButtons = {"close", "map", "music", "replay", "resume", "sound"};
 // What a dump holds only in the game scene.
 const char* const kMatchFields[] = {"level",     "status",      "isWin",          "score",   "stars",
@@ -53,13 +55,13 @@ TEST(Screens, ATapPressesTheNamedButtonAndTheDumpsShowTheDialogOverTheGame) {
         for (const char* field : kMatchFields) EXPECT_TRUE(dump.contains(field)) << field;
     }
     EXPECT_EQ(dumps[0]["dialogs"], json::array());
-    EXPECT_EQ(dumps[0]["buttons"], json({"pause"}));
+    EXPECT_EQ(dumps[0]["buttons"], json(kGameButtons));
     // The pause dialog open: its buttons only, the pause button lies behind its overlay; the game halted.
     EXPECT_EQ(dumps[1]["dialogs"], json({"Pause"}));
     EXPECT_EQ(dumps[1]["buttons"], json(kPauseButtons));
     EXPECT_EQ(dumps[1]["pauseGame"], true);
     EXPECT_EQ(dumps[2]["dialogs"], json::array());
-    EXPECT_EQ(dumps[2]["buttons"], json({"pause"}));
+    EXPECT_EQ(dumps[2]["buttons"], json(kGameButtons));
     EXPECT_EQ(dumps[2]["pauseGame"], false);
 }
 

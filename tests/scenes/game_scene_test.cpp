@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "art/pictures.h"
 #include "chain/game_state.h"
@@ -9,20 +10,26 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
+#include "engine/templates.h"
 #include "engine/ui.h"
 #include "match/c_progress.h"
 #include "match/combo_controller.h"
 #include "match/compliment.h"
+#include "match/item.h"
+#include "match/item_drops.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
+#include "progress/utils.h"
+#include "scenes/booster_templates.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 #include "shell/complete_dialog.h"
 #include "scenes/shop_templates.h"
 #include "shell/dialog_controller.h"
 #include "shooter/ball_shooter.h"
+#include "shooter/footer_booster.h"
 
 namespace {
 
@@ -225,4 +232,47 @@ TEST_F(GameScene, LosingTheFocusDuringPlayOpensThePauseDialogOnce) {
     PressBack();
     Run(0.5);
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+}
+
+TEST_F(GameScene, TheFooterHasTheFiveBoosterButtonsEachTappedByItsName) {
+    Open(1);
+    Run(1.5);  // the queue fills
+    std::map<std::string, engine::Button*> buttons;
+    for (engine::Button* b : e.FindObjectsOfType<engine::Button>())
+        if (b->tapName.rfind("booster-", 0) == 0) buttons[b->tapName] = b;
+    ASSERT_EQ(buttons.size(), 5u);
+    for (int id = 0; id < 5; ++id) {
+        engine::Button* b = buttons[scenes::BoosterTapName(id)];
+        ASSERT_NE(b, nullptr) << id;
+        auto* booster = b->GetComponent<FooterBooster>();
+        ASSERT_NE(booster, nullptr);
+        EXPECT_EQ(booster->boosterID, id);
+        EXPECT_EQ(booster->CountKey(), id);
+    }
+    EXPECT_EQ(Text("Number"), "2");
+    buttons["booster-1"]->Click();
+    e.Step();
+    e.Step();
+    EXPECT_EQ(BallShooter::instance->BallAt(0)->type, Sphere::Type::Bomb);
+    EXPECT_EQ(Utils::GetBoosterNumber(1), 1);
+    engine::TextRenderer* bombCount = buttons["booster-1"]->gameObject().FindChild("Count")->FindChild("Number")
+                                          ->GetComponent<engine::TextRenderer>();
+    EXPECT_EQ(bombCount->text, "1");
+}
+
+TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBack) {
+    Open(1);
+    for (const char* name : {"ItemArrow", "ItemLaser", "ItemBomb", "ItemColor", "ItemMultiColor", "ItemPause",
+                             "ItemBackward", "ItemRainBomb", "ItemCoin", "RainBomb", "CoinSpark"})
+        EXPECT_NE(engine::Templates().Find(name), nullptr) << name;
+    const std::vector<MonoUtils::Template> drops = scenes::DropItemTemplates();
+    ASSERT_EQ(drops.size(), 6u);
+    engine::GameObject& nearHole = drops[ItemDrops::NEAR_HOLE_ITEM](e);
+    EXPECT_NE(nearHole.GetComponent<ItemBackward>(), nullptr);
+    EXPECT_EQ(nearHole.tag, "Item");
+    ASSERT_NE(MonoUtils::instance, nullptr);
+    EXPECT_TRUE(MonoUtils::instance->rainBomb);
+    EXPECT_TRUE(MonoUtils::instance->coinMoveTarget);
+    ASSERT_NE(MainController::instance->drops, nullptr);
+    EXPECT_EQ(MainController::instance->drops->items.size(), 6u);
 }

@@ -1,6 +1,6 @@
-// A headless cannon on an empty board: a template registry with plain balls, a level that is playing (a
-// stand-in for the match controller, answering through the level context), and the cannon base with its
-// turning body, two queue places and a press area.
+// A headless cannon on an empty board: a template registry with plain balls of every kind the cannon loads, a
+// level that is playing (a stand-in for the match controller, answering through the level context), and the
+// cannon base with its turning body, two queue places and a press area.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -101,10 +101,17 @@ private:
 
     void MakeRegistry() {
         e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([](MonoUtils& m) {
-            for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) m.spheres.push_back(Ball(OrdinaryType(c)));
+            for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
+                m.spheres.push_back(Ball(OrdinaryType(c)));
+                m.sphereColors.push_back(Ball(Type::Color));
+            }
             m.multiColor = Ball(Type::MultiColor);
             m.bomb = Ball(Type::Bomb);
             m.fire = Ball(Type::Fire);
+            m.Thunder = Ball(Type::Thunder);
+            m.Ultimate = Ball(Type::Ultimate);
+            m.Laser = Ball(Type::Laser);
+            m.Arrow = Ball(Type::Arrow);
         });
     }
 

@@ -1,0 +1,88 @@
+// The pick-ups that float on the playing field for a while: a shot that touches one is used up and the item's
+// effect happens at once. Every item object carries one of the subclasses, a trigger and the tag "Item".
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/object.h"
+
+class Sphere;
+
+class Item : public engine::Component {
+public:
+    engine::Ref<Sphere> flyingSphere;  // the shot that touched the item
+
+    static constexpr float LIFE_TIME = 10.0f;   // an item nobody hits goes after this long
+    static constexpr float VANISH_TIME = 0.1f;  // a hit item goes after this long
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    // The effect; every override runs this base first: the item goes, and so does the shot.
+    virtual void DoTask();
+    void MyDestroy();
+
+    // Whether a shot has taken the item (it is on its way out).
+    bool IsUsed() const { return used_; }
+    // Seconds since the item's first frame.
+    float Age() const;
+
+    // Whether `ball` touching an item is a shot: a flying ball, or one whose own reaction to this very
+    // contact has just blown it up in flight (a ball that never joined a chain and has a flight direction).
+    static bool IsShot(const Sphere& ball);
+
+private:
+    bool used_ = false;
+    double bornAt_ = 0.0;
+};
+
+class ItemArrow : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemLaser : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemBomb : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemColor : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemMultiColor : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemBackward : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemPause : public Item {
+public:
+    void DoTask() override;
+};
+
+class ItemRainBomb : public Item {
+public:
+    void DoTask() override;
+};
+
+// Sparks that fly to the coin target; the coin changes no balance and no score.
+class ItemCoin : public Item {
+public:
+    static constexpr float SPARK_LIFT = 1.0f;  // toward the viewer
+    static constexpr float BEND_OFFSET = 0.5f;
+
+    void DoTask() override;
+    // The sparks' three waypoints from the item at `from` to the target at `to`.
+    static std::vector<glm::vec3> SparkWaypoints(const glm::vec3& from, const glm::vec3& to);
+};

@@ -1,0 +1,377 @@
+// Items and drops on a level that plays: what each item does when a shot takes it, who may take one and for
+// how long, the random drop after a large explosion (size, chance, gap, count, visible area, the near-hole
+// item), and the fourth combo explosion's fire ball in the real cannon.
+#include <glm/geometric.hpp>
+#include <map>
+
+#include "chain/mono_utils.h"
+#include "chain/paths.h"
+#include "chain/sphere.h"
+#include "chain/sphere_controller.h"
+#include "engine/contacts.h"
+#include "match/item.h"
+#include "match_scene.h"
+#include "shooter/ball_shooter.h"
+
+namespace {
+
+using T = Sphere::Type;
+
+MonoUtils::Template Bare(T type) {
+    return [type](engine::Engine& en) -> engine::GameObject& {
+        engine::GameObject& o = en.CreateObject(std::string(TypeName(type)));
+        o.tag = "Sphere";
+        o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+        o.AddComponentWith<Sphere>([type](Sphere& s) { s.type = type; });
+        return o;
+    };
+}
+
+// Blows the shot up when it touches an item, as the ball's own reaction to an item does: it stands for
+// that reaction when it is told of the contact before the item is.
+class ExplodeOnItem : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.gameObject().tag != "Item") return;
+        Sphere* ball = GetComponent<Sphere>();
+        if (!ball || ball->status != Sphere::Status::Flying) return;
+        GameState::EndFlying();
+        ball->Explode2(ball);
+    }
+};
+
+class Items : public MatchScene {
+public:  // the case tables below reach the fixture through lambdas
+    using MatchScene::e;
+    using MatchScene::score;
+    // The level (no ball rolls in), the template registry, then the cannon with a full queue.
+    void Open(const std::string& fixture = "match_one_path.json") {
+        Build(1, fixture);
+        e.Step();  // the chains' start
+        for (const auto& chain : controller->sphereControllers) chain->StopAllSequences();
+        MakeRegistry();
+        MakeCannon();
+        Run(BallShooter::FIRST_FILL_DELAY + 0.1);
+        ASSERT_TRUE(BallShooter::instance->BallAt(0) && BallShooter::instance->BallAt(1));
+    }
+
+    void MakeRegistry() {
+        e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([this](MonoUtils& m) {
+            for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
+                m.spheres.push_back(Bare(OrdinaryType(c)));
+                m.sphereColors.push_back(Bare(T::Color));
+            }
+            m.multiColor = Bare(T::MultiColor);
+            m.bomb = Bare(T::Bomb);
+            m.fire = Bare(T::Fire);
+            m.Laser = Bare(T::Laser);
+            m.Arrow = Bare(T::Arrow);
+            m.rainBomb = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("RainMarker"); };
+            m.coinSpark = [](engine::Engine& en) -> engine::GameObject& {
+                engine::GameObject& o = en.CreateObject("CoinSpark");
+                o.AddComponent<Coin>();
+                return o;
+            };
+            m.coinMoveTarget = &score->gameObject();
+        });
+    }
+
+    void MakeCannon() {
+        engine::GameObject& base = e.CreateObject("Cannon");
+        base.SetPosition({0.0f, -4.8f, 0.0f});
+        engine::GameObject& body = e.CreateObject("Body", &base);
+        engine::GameObject& current = e.CreateObject("Slot0", &base);
+        engine::GameObject& next = e.CreateObject("Slot1", &base);
+        next.localPosition = {0.0f, -0.56f, 0.0f};
+        body.AddComponentWith<BallShooter>([&](BallShooter& s) {
+            s.slots[0].transform = &current;
+            s.slots[1].transform = &next;
+        });
+    }
+
+    template <class ItemClass>
+    ItemClass& MakeItem(glm::vec3 at = {0.0f, 0.0f, 0.0f}) {
+        engine::GameObject& o = e.CreateObject("Item");
+        o.tag = "Item";
+        o.SetPosition(at);
+        o.AddComponent<engine::CircleCollider>(0.4f);
+        return o.AddComponent<ItemClass>();
+    }
+
+    // A shot flying up at the item from below.
+    Sphere& Shoot(glm::vec3 item = {0.0f, 0.0f, 0.0f}) {
+        Sphere* shot = SphereController::Spawn(T::Sphere1);
+        shot->gameObject().SetPosition(item - glm::vec3{0.0f, 1.5f, 0.0f});
+        shot->flyingDirection = {0.0f, 1.0f, 0.0f};
+        shot->Fly();
+        return *shot;
+    }
+
+    std::vector<T> Queue() const {
+        const BallShooter* s = BallShooter::instance;
+        return {s->BallAt(0) ? s->BallAt(0)->type : T::Trace, s->BallAt(1) ? s->BallAt(1)->type : T::Trace};
+    }
+
+    bool Flying() const {
+        const std::vector<GameState::State>& states = GameState::states;
+        return std::find(states.begin(), states.end(), GameState::State::Flying) != states.end();
+    }
+
+    // A run of `n` balls side by side, centred on `middle`.
+    std::vector<engine::Ref<Sphere>> Run(int n, glm::vec3 middle) {
+        std::vector<engine::Ref<Sphere>> run;
+        for (int i = 0; i < n; ++i) {
+            engine::GameObject& o = e.CreateObject("RunBall");
+            o.SetPosition(middle + glm::vec3{(i - n / 2) * 0.52f, 0.0f, 0.0f});
+            run.emplace_back(o.AddComponent<Sphere>());
+        }
+        return run;
+    }
+    using MatchScene::Run;
+
+    // Drop templates that say which one was made.
+    std::vector<int> made;
+    void MarkDrops() {
+        controller->drops->items.clear();
+        for (int i = 0; i < 6; ++i)
+            controller->drops->items.push_back([this, i](engine::Engine& en) -> engine::GameObject& {
+                made.push_back(i);
+                return en.CreateObject("Drop" + std::to_string(i));
+            });
+    }
+};
+
+// ---------------------------------------------------------------- what items do
+
+TEST_F(Items, EachItemTakesTheShotAndDoesItsWork) {
+    struct Case {
+        const char* name;
+        std::function<Item&(Items&)> make;
+        std::function<void(Items&)> expect;
+    };
+    auto normal = [](T t) { return t >= T::Sphere1 && t <= T::Sphere6; };
+    const std::vector<Case> cases = {
+        {"ItemArrow", [](Items& t) -> Item& { return t.MakeItem<ItemArrow>(); },
+         [&](Items& t) {
+             EXPECT_EQ(t.Queue()[0], T::Arrow);
+             EXPECT_TRUE(normal(t.Queue()[1]));
+         }},
+        {"ItemLaser", [](Items& t) -> Item& { return t.MakeItem<ItemLaser>(); },
+         [](Items& t) { EXPECT_EQ(t.Queue(), (std::vector<T>{T::Laser, T::Laser})); }},
+        {"ItemBomb", [](Items& t) -> Item& { return t.MakeItem<ItemBomb>(); },
+         [&](Items& t) {
+             EXPECT_EQ(t.Queue()[0], T::Bomb);
+             EXPECT_TRUE(normal(t.Queue()[1]));
+         }},
+        {"ItemColor", [](Items& t) -> Item& { return t.MakeItem<ItemColor>(); },
+         [&](Items& t) {
+             EXPECT_EQ(t.Queue()[0], T::Color);
+             EXPECT_TRUE(normal(t.Queue()[1]));
+         }},
+        {"ItemMultiColor", [](Items& t) -> Item& { return t.MakeItem<ItemMultiColor>(); },
+         [](Items& t) { EXPECT_EQ(t.Queue(), (std::vector<T>{T::MultiColor, T::MultiColor})); }},
+        {"ItemBackward", [](Items& t) -> Item& { return t.MakeItem<ItemBackward>(); },
+         [](Items&) { EXPECT_TRUE(GameState::IsBackwarding()); }},
+        {"ItemPause", [](Items& t) -> Item& { return t.MakeItem<ItemPause>(); },
+         [](Items&) { EXPECT_TRUE(SphereController::isPausing); }},
+        {"ItemRainBomb", [](Items& t) -> Item& { return t.MakeItem<ItemRainBomb>(); },
+         [](Items&) { EXPECT_EQ(MonoUtils::instance->numDroppingBomb, 1); }},
+        {"ItemCoin", [](Items& t) -> Item& { return t.MakeItem<ItemCoin>(); },
+         [](Items& t) {
+             t.Run(0.2);
+             EXPECT_EQ(t.e.FindObjectsOfType<Coin>().size(), 3u) << "the trail's three sparks, as coins";
+             EXPECT_EQ(t.score->Number(), 0) << "a coin pays nothing";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        Item& item = c.make(*this);
+        const engine::Ref<engine::GameObject> itemObject(item.gameObject());
+        const engine::Ref<Sphere> shot(Shoot());
+        for (int i = 0; i < 30 && !item.IsUsed(); ++i) e.Step();
+        ASSERT_TRUE(item.IsUsed()) << "the shot never took the item";
+        e.Step();
+        EXPECT_FALSE(shot) << "the shot is used up on the item";
+        Run(Item::VANISH_TIME + 0.02);
+        EXPECT_FALSE(itemObject) << "the item goes a moment after it was hit";
+        EXPECT_FALSE(Flying()) << "the shooter may fire again";
+        c.expect(*this);
+        Clear();
+    }
+}
+
+TEST_F(Items, AShotBlownUpByItsOwnReactionFirstStillTakesTheItem) {
+    Open();
+    Sphere& shot = Shoot();
+    shot.gameObject().AddComponent<ExplodeOnItem>();
+    ItemBomb& item = MakeItem<ItemBomb>();  // made after the shot, so the shot hears of the contact first
+    for (int i = 0; i < 30 && !item.IsUsed(); ++i) e.Step();
+    EXPECT_TRUE(item.IsUsed());
+    Run(0.1);
+    EXPECT_EQ(Queue()[0], T::Bomb);
+    EXPECT_FALSE(Flying());
+}
+
+TEST_F(Items, OnlyAFlyingShotTakesAnItemAndOnlyForTenSeconds) {
+    Open();
+    // A chain ball rolling through it and a ball waiting in the cannon take nothing.
+    ItemBomb& touched = MakeItem<ItemBomb>({0.0f, 0.0f, 0.0f});
+    Sphere* rolling = SphereController::Spawn(T::Sphere2);
+    rolling->status = Sphere::Status::Moving;
+    rolling->gameObject().SetPosition({0.1f, 0.0f, 0.0f});
+    ItemBomb& atCannon = MakeItem<ItemBomb>(BallShooter::instance->BallAt(0)->position());
+    Run(0.2);
+    EXPECT_FALSE(touched.IsUsed());
+    EXPECT_FALSE(atCannon.IsUsed());
+
+    ItemLaser& late = MakeItem<ItemLaser>({2.0f, 1.0f, 0.0f});
+    ItemArrow& gone = MakeItem<ItemArrow>({-2.0f, 1.0f, 0.0f});
+    const engine::Ref<engine::GameObject> goneObject(gone.gameObject());
+    Run(9.9 - 0.02);
+    Shoot({2.0f, 1.0f, 0.0f});
+    for (int i = 0; i < 30 && !late.IsUsed(); ++i) e.Step();
+    EXPECT_TRUE(late.IsUsed()) << "still there just before ten seconds";
+    Run(0.2);
+    EXPECT_FALSE(goneObject) << "gone at ten seconds";
+}
+
+TEST_F(Items, CoinSparksBendTowardTheMiddleAndFlyNearerTheViewer) {
+    const glm::vec3 from{2.0f, 1.0f, 0.0f}, to{-2.45f, 6.08f, 0.0f};
+    const std::vector<glm::vec3> points = ItemCoin::SparkWaypoints(from, to);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], from - glm::vec3(0, 0, 1));
+    EXPECT_EQ(points[2], to - glm::vec3(0, 0, 1));
+    const glm::vec3 plus = ComboController::GetMiddlePoint(from, to, 0.5f) - glm::vec3(0, 0, 1);
+    const glm::vec3 minus = ComboController::GetMiddlePoint(from, to, -0.5f) - glm::vec3(0, 0, 1);
+    EXPECT_EQ(points[1], glm::length(plus + glm::vec3(0, 0, 1)) < glm::length(minus + glm::vec3(0, 0, 1)) ? plus : minus);
+    // On a tie the bend goes the -0.5 way.
+    const std::vector<glm::vec3> level = ItemCoin::SparkWaypoints({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(level[1], ComboController::GetMiddlePoint({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, -0.5f) -
+                            glm::vec3(0, 0, 1));
+}
+
+TEST_F(Items, TheFourthExplosionOfAChainReactionLoadsAFireBall) {
+    Open();
+    controller->numPaths = 2;  // the made-up runs below must not end the level
+    controller->OnCannonShoot();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NE(Queue()[0], T::Fire) << k;
+        controller->GiveCompliment(Run(3, {0.0f, 2.0f, 0.0f}));
+        Run(0.1);
+    }
+    EXPECT_EQ(Queue()[0], T::Fire);
+}
+
+// ---------------------------------------------------------------- random drops
+
+TEST_F(Items, ADropNeedsALargeEnoughRunTheChanceAGapAndADropLeft) {
+    Open();
+    MarkDrops();
+    ItemDrops& drops = *controller->drops;
+    const glm::vec3 here{0.0f, 1.0f, 0.0f};
+    drops.itemConfig.randomCoef = 99;
+    drops.SpawnRandomItem(Run(3, here));
+    EXPECT_EQ(drops.numItems, 0) << "a run of three never drops";
+    Run(drops.itemConfig.gapTime + 0.1);  // the first drop of a level waits for the gap too
+    drops.SpawnRandomItem(Run(4, here));
+    EXPECT_EQ(drops.numItems, 1);
+    EXPECT_EQ(made.size(), 1u);
+    Run(5.0);
+    drops.SpawnRandomItem(Run(5, here));
+    EXPECT_EQ(drops.numItems, 1) << "5 s after the last one: nothing, and it does not count";
+    for (int i = 0; i < 6; ++i) {
+        Run(drops.itemConfig.gapTime + 0.05);
+        drops.SpawnRandomItem(Run(4, here));
+    }
+    EXPECT_EQ(drops.numItems, drops.itemConfig.maxItems) << "five drops a level";
+    EXPECT_EQ(made.size(), 5u);
+    for (int i = 0; i < 6; ++i) {
+        if (engine::GameObject* o = e.Find("Drop" + std::to_string(i))) {
+            EXPECT_NEAR(o->Position().z, -ItemDrops::DROP_LIFT, 1e-5f) << "a drop floats a little nearer";
+        }
+    }
+}
+
+TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
+    struct Case {
+        float coef;
+        double share;
+        double tolerance;
+    };
+    for (const Case& c : {Case{99, 1.0, 0.0}, Case{30, 0.31, 0.03}, Case{0, 0.01, 0.008}}) {
+        SCOPED_TRACE(c.coef);
+        Open();
+        MarkDrops();
+        ItemDrops& drops = *controller->drops;
+        drops.itemConfig = {1000000, c.coef, 4, 0.0f};
+        constexpr int kTries = 2000;
+        for (int i = 0; i < kTries; ++i) drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
+        EXPECT_NEAR(drops.numItems / static_cast<double>(kTries), c.share, c.tolerance);
+        Clear();
+    }
+}
+
+TEST_F(Items, ADropOutsideTheVisibleAreaMakesNothingButCounts) {
+    Open();
+    MarkDrops();
+    ItemDrops& drops = *controller->drops;
+    drops.itemConfig = {100, 99.0f, 4, 0.0f};
+    const glm::vec2 visible = drops.VisibleHalfSize();
+    EXPECT_NEAR(visible.x, 3.6f, 1e-5f);
+    EXPECT_NEAR(visible.y, 6.4f, 1e-5f);
+    struct Case {
+        glm::vec3 middle;
+        bool made;
+    };
+    const Case cases[] = {
+        {{3.25f, 0.0f, 0.0f}, true},  {{3.35f, 0.0f, 0.0f}, false}, {{0.0f, 5.35f, 0.0f}, true},
+        {{0.0f, 5.45f, 0.0f}, false}, {{0.0f, -5.45f, 0.0f}, false}, {{-3.5f, 2.0f, 0.0f}, false},
+    };
+    int counted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.middle.x + c.middle.y);
+        const size_t before = made.size();
+        Run(0.1);
+        drops.SpawnRandomItem(Run(5, c.middle));  // the middle ball, index 2, is at c.middle
+        EXPECT_EQ(made.size() - before, c.made ? 1u : 0u);
+        EXPECT_EQ(drops.numItems, ++counted);
+        EXPECT_NEAR(drops.lastItemTime, e.Clock().time, 1e-4);
+    }
+}
+
+// The front ball of the last chain between 6 and 7 units from its hole: near with one path, not with two.
+TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
+    for (const char* fixture : {"match_one_path.json", "match_two_paths.json"}) {
+        SCOPED_TRACE(fixture);
+        Open(fixture);
+        MarkDrops();
+        ItemDrops& drops = *controller->drops;
+        drops.itemConfig.randomCoef = 99;
+        drops.itemConfig.gapTime = 0.0f;
+        drops.itemConfig.maxItems = 1000;
+        SphereController& last = *SphereController::instance;
+        Sphere* front = last.Spawn(true, T::Sphere1);
+        const Waypoints w = last.waypoints();
+        int at = -1;
+        for (int i = 0; i < static_cast<int>(w.size()); ++i)
+            if (PathGeometry::KhoangCachLo(w, i) >= 6.0f && PathGeometry::KhoangCachLo(w, i) < 7.0f) at = i;
+        ASSERT_GE(at, 0);
+        front->pathIndex = at;
+        const bool onePath = std::string(fixture) == "match_one_path.json";
+        EXPECT_EQ(drops.NearHole(), onePath);
+        for (int i = 0; i < 200; ++i) drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
+        std::map<int, int> counts;
+        for (int index : made) ++counts[index];
+        if (onePath) {
+            EXPECT_EQ(counts[ItemDrops::NEAR_HOLE_ITEM], 200);
+        } else {
+            EXPECT_LT(counts[ItemDrops::NEAR_HOLE_ITEM], 30);
+            EXPECT_GT(counts[0], 20);
+        }
+        made.clear();
+        Clear();
+    }
+}
+
+}  // namespace
