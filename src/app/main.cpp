@@ -86,7 +86,8 @@ int RunWindow(const app::Options& options) {
         if (bot) {
             // The bot sets the finger before every step, so the steps are run one by one here.
             behind = std::min(behind + real, engine::kFixedStep * engine::Engine::kMaxStepsPerCall);
-            for (; behind >= engine::kFixedStep; behind -= engine::kFixedStep) {
+            for (; behind >= engine::kFixedStep && !(limit && runSteps + steps >= *limit);
+                 behind -= engine::kFixedStep) {
                 botInput.backPresses = 0;
                 botInput.pointerPresses = 0;
                 bot->Prepare(++botSteps, botInput);
@@ -101,7 +102,10 @@ int RunWindow(const app::Options& options) {
             game.Engine().SetRawInput(raw);
             raw.backPresses = 0;
             raw.pointerPresses = 0;
-            steps = game.Engine().Advance(real);
+            // A step limit is never overrun by a frame that catches up several steps.
+            const int room = limit ? static_cast<int>(std::min<int64_t>(*limit - runSteps, engine::Engine::kMaxStepsPerCall))
+                                   : engine::Engine::kMaxStepsPerCall;
+            steps = game.Engine().Advance(real, room);
         }
         game.Engine().BuildDrawList(list);
         window.Present(list, game.Engine().Pictures());

@@ -201,6 +201,7 @@ void Engine::Step() {
     input_.pressed = down && !lastHeld_;
     input_.released = !down && lastHeld_;
     input_.world = raw_.pointerWorld;
+    input_.mouseOver = raw_.mouseOver;
     input_.canvas = raw_.pointerCanvas;
     input_.backPressed = raw_.backPresses > 0;
     input_.wheel = raw_.wheelNotches;
@@ -244,15 +245,17 @@ void Engine::SetRawInput(const RawInput& raw) {
     raw_.wheelNotches = wheel;
 }
 
-int Engine::Advance(double realSeconds) {
+int Engine::Advance(double realSeconds, int maxSteps) {
     accumulator_ += std::max(0.0, realSeconds);
+    maxSteps = std::clamp(maxSteps, 0, kMaxStepsPerCall);
     int steps = 0;
-    while (accumulator_ + 1e-9 >= kFixedStep && steps < kMaxStepsPerCall) {
+    while (accumulator_ + 1e-9 >= kFixedStep && steps < maxSteps) {
         accumulator_ -= kFixedStep;
         Step();
         ++steps;
     }
     if (steps == kMaxStepsPerCall) accumulator_ = std::min(accumulator_, kFixedStep);
+    if (maxSteps < kMaxStepsPerCall) accumulator_ = std::min(accumulator_, kFixedStep);
     return steps;
 }
 

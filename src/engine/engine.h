@@ -104,9 +104,9 @@ public:
     // a back press or a turn of the wheel between two steps is never lost; the rest is the latest state.
     void SetRawInput(const RawInput& raw);
     void Step();
-    // Runs as many fixed steps as `realSeconds` (plus what was left over) covers, at most kMaxStepsPerCall,
-    // so a stall never teleports balls through each other. Returns the steps run.
-    int Advance(double realSeconds);
+    // Runs as many fixed steps as `realSeconds` (plus what was left over) covers, at most kMaxStepsPerCall (or
+    // `maxSteps`, when fewer), so a stall never teleports balls through each other. Returns the steps run.
+    int Advance(double realSeconds, int maxSteps = kMaxStepsPerCall);
     static constexpr int kMaxStepsPerCall = 5;
     void BuildDrawList(DrawList& out) const;
     // The application lost (true) or regained (false) the focus.

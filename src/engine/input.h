@@ -14,6 +14,9 @@ struct RawInput {
     glm::vec2 pointerCanvas{0, 0};
     int backPresses = 0;     // back key presses since the last hand-over (Escape)
     int pointerPresses = 0;  // pointer presses since the last hand-over; a tap may be over before a step runs
+    // A mouse is over the screen, so the pointer's position means something while no button is held (a touch
+    // screen has no such pointer: a finger's position counts only while it is down).
+    bool mouseOver = false;
     float wheelNotches = 0;  // mouse wheel notches since the last hand-over; positive turned away from the user
 };
 
@@ -26,6 +29,7 @@ struct InputState {
     glm::vec2 canvas{0, 0};
     bool backPressed = false;
     bool overUi = false;  // the pointer is over an interface element (a button, a panel that blocks)
+    bool mouseOver = false;  // a mouse is over the screen (its position counts while nothing is held)
     float wheel = 0;      // wheel notches in this step, positive turned away from the user (scroll up)
 };
 

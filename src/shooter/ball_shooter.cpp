@@ -55,9 +55,22 @@ void BallShooter::Start() {
 }
 
 void BallShooter::Update() {
-    if (!MayFire()) return;
     const glm::vec2 world = Input().world;
-    Shoot(glm::vec3(world.x, world.y, 0.0f));
+    if (MayFire()) {
+        Shoot(glm::vec3(world.x, world.y, 0.0f));
+        return;
+    }
+    // A mouse over the field turns the cannon before any press, so the player sees the aim before firing;
+    // a touch screen has no such pointer and turns it at the press.
+    if (MayFollowMouse()) TurnTowards(glm::vec3(world.x, world.y, 0.0f));
+}
+
+bool BallShooter::MayFollowMouse() const {
+    const engine::InputState& input = Input();
+    if (!input.mouseOver || input.held || input.overUi || isCannonPointerDown) return false;
+    if (hooks.IsDialogShowing && hooks.IsDialogShowing()) return false;
+    const auto& playing = LevelContext::Of(engine()).IsPlaying;
+    return !playing || playing();
 }
 
 bool BallShooter::MayFire() const {
@@ -101,13 +114,18 @@ void BallShooter::Shoot(const glm::vec3& touchPoint) {
 }
 
 bool BallShooter::Aim(Sphere& ball, const glm::vec3& touchPoint) {
+    if (!TurnTowards(touchPoint)) return false;
+    ball.flyingDirection = type == Type::Rotate ? currentDirection * tocBan : glm::vec3(0.0f, tocBan, 0.0f);
+    return true;
+}
+
+bool BallShooter::TurnTowards(const glm::vec3& touchPoint) {
     if (!engine::IsFinite(touchPoint)) return false;
     engine::GameObject& base = CannonBase();
     if (type != Type::Rotate) {
         glm::vec3 at = base.Position();
         at.x = touchPoint.x;
         base.SetPosition(at);
-        ball.flyingDirection = glm::vec3(0.0f, tocBan, 0.0f);
         return true;
     }
     glm::vec3 d = touchPoint - base.Position();
@@ -120,7 +138,6 @@ bool BallShooter::Aim(Sphere& ball, const glm::vec3& touchPoint) {
     }
     if (!engine::IsFinite(d) || length <= PIVOT_TOLERANCE) return false;
     currentDirection = d / length;
-    ball.flyingDirection = currentDirection * tocBan;
     base.SetRotation(glm::rotation(kUp, currentDirection));
     return true;
 }

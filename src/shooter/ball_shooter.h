@@ -88,6 +88,9 @@ private:
     bool MayFire() const;
     // Aims at the touch and sets the ball's flight; false when the touch gives no direction.
     bool Aim(Sphere& ball, const glm::vec3& touchPoint);
+    // Turns (or, for a cannon that moves, slides) the cannon toward `touchPoint`; false on the pivot itself.
+    bool TurnTowards(const glm::vec3& touchPoint);
+    bool MayFollowMouse() const;
     void PlayShotAnimation();
     void SlideTo(Sphere& ball, int slot, std::function<void()> onComplete = {});
     void RunAppliedUpdate();

@@ -252,3 +252,36 @@ TEST_F(BallShooterTest, SetUpTakesTheLevelsCannon) {
 }
 
 }  // namespace
+
+// A mouse over the field turns the cannon before any press; nothing is fired until a press, and a finger
+// (no mouse over the screen) turns it only when it goes down.
+TEST_F(BallShooterTest, AMouseOverTheFieldTurnsTheCannonWithoutFiring) {
+    WaitForQueue();
+    const glm::vec3 pivot = shooter->CannonBase().Position();
+    auto hover = [&](glm::vec2 at, bool mouse) {
+        engine::RawInput raw;
+        raw.pointerWorld = at;
+        raw.mouseOver = mouse;
+        e.SetRawInput(raw);
+    };
+    const glm::vec2 right{pivot.x + 3.0f, pivot.y + 3.0f};
+    hover(right, true);
+    EXPECT_EQ(StepCountingShots(30), 0);
+    EXPECT_TRUE(Near(shooter->currentDirection, glm::normalize(glm::vec3(3.0f, 3.0f, 0.0f))));
+    bool dialog = true;
+    shooter->hooks.IsDialogShowing = [&dialog] { return dialog; };
+    hover({pivot.x - 3.0f, pivot.y + 3.0f}, true);
+    Step(5);
+    EXPECT_TRUE(Near(shooter->currentDirection, glm::normalize(glm::vec3(3.0f, 3.0f, 0.0f)))) << "not behind a dialog";
+    dialog = false;
+    hover({pivot.x - 3.0f, pivot.y + 3.0f}, false);  // a finger's position while it is up means nothing
+    Step(5);
+    EXPECT_TRUE(Near(shooter->currentDirection, glm::normalize(glm::vec3(3.0f, 3.0f, 0.0f))));
+    hover({pivot.x - 3.0f, pivot.y + 3.0f}, true);
+    Step(2);
+    EXPECT_TRUE(Near(shooter->currentDirection, glm::normalize(glm::vec3(-3.0f, 3.0f, 0.0f))));
+    // The press fires where it is, as before.
+    Hold({pivot.x, pivot.y + 4.0f});
+    EXPECT_EQ(StepCountingShots(1), 1);
+    EXPECT_TRUE(Near(shooter->currentDirection, glm::vec3(0.0f, 1.0f, 0.0f)));
+}

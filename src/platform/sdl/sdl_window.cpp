@@ -87,6 +87,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             PointerAtWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            mouseOver_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -107,6 +108,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e, engine::RawInput& io) {
 
 // Only the first finger down is the pointer; others are ignored until it lifts.
 void SdlWindow::HandleFinger(Uint32 type, const SDL_TouchFingerEvent& e) {
+    mouseOver_ = false;  // a touch screen: no pointer hovers
     if (type == SDL_FINGERDOWN && !primaryFinger_) primaryFinger_ = e.fingerId;
     if (!primaryFinger_ || *primaryFinger_ != e.fingerId) return;
     PointerAtNormalized(e.x, e.y);
@@ -126,6 +128,8 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
             primaryFinger_.reset();
             SetPaused(true);
             break;
+        case SDL_WINDOWEVENT_LEAVE: mouseOver_ = false; break;
+        case SDL_WINDOWEVENT_ENTER: break;  // over again at the next motion
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
         default: break;
@@ -173,6 +177,7 @@ void SdlWindow::FillPointer(engine::RawInput& io) {
     presses_ = 0;
     io.pointerWorld = map.PixelToWorld(pointerPixel_);
     io.pointerCanvas = map.PixelToCanvas(pointerPixel_);
+    io.mouseOver = mouseOver_;
 }
 
 }  // namespace platform

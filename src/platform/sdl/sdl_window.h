@@ -78,6 +78,7 @@ private:
     engine::Camera camera_;
     glm::vec2 pointerPixel_{0, 0};  // drawable pixels
     bool pointerDown_ = false;
+    bool mouseOver_ = false;  // a mouse moved over the window and has not left it
     bool pressedThisPoll_ = false;
     bool releasePending_ = false;
     std::optional<SDL_FingerID> primaryFinger_;
