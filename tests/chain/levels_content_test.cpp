@@ -71,8 +71,8 @@ float ClosestBetween(const std::vector<Sample>& a, const std::vector<Sample>& b)
     return closest;
 }
 
-TEST(LevelsContent, TheFirstFifteenLevelsExist) {
-    for (int level = 1; level <= 15; ++level)
+TEST(LevelsContent, TheFirstTwentyFiveLevelsExist) {
+    for (int level = 1; level <= 25; ++level)
         EXPECT_TRUE(std::filesystem::exists(LevelFile::PathFor(kLevels, level))) << level;
 }
 
