@@ -156,6 +156,11 @@ void AdmobController::ShowRewardedVideo() {
     engine::Log(NOT_READY);
 }
 
+bool AdmobController::IsFullScreenAdShowing() const {
+    return (shownInterstitial_ && shownInterstitial_->IsShowing()) || (interstitial_Ad && interstitial_Ad->IsShowing()) ||
+           (rewardedAd && rewardedAd->IsShowing());
+}
+
 std::vector<std::string> AdmobController::ShowingAds() const {
     std::vector<std::string> out;
     if (bannerView && bannerView->IsShowing()) out.emplace_back("banner");

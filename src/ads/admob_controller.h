@@ -60,6 +60,9 @@ public:
     void ShowRewardedVideo();
     bool IsRewardedVideoLoaded() const { return rewardedAd && rewardedAd->IsLoaded(); }
 
+    // An interstitial or a rewarded video covers the screen: the game below hears no back key meanwhile.
+    bool IsFullScreenAdShowing() const;
+
     // The placements on the screen now, for the runner's dumps: "banner", "bigBanner", "interstitial",
     // "rewarded", in that order.
     std::vector<std::string> ShowingAds() const;

@@ -13,7 +13,9 @@ engine::Sequence ConnectServer::GetDataFromServer(std::string url,
     request_ = engine().Web().Get(
         std::move(url), timeoutSeconds, [answer](const engine::WebResult& result) { *answer = result; },
         maxAnswerBytes);
-    co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
+    // A named awaitable: g++ 12 destroys a lambda's captures twice when the lambda is a temporary of co_await.
+    engine::WaitUntil answered{[answer] { return answer->has_value(); }};
+    co_await answered;
     request_ = 0;
     const engine::WebResult& result = **answer;
     if (!result.ok) {

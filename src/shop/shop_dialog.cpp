@@ -16,6 +16,11 @@
 #include "shop/purchaser.h"
 #include "shop/video_back.h"
 
+void ShopDialog::Show() {
+    Dialog::Show();
+    if (AdmobController* ads = AdmobController::instance) ads->HideBannerBig();
+}
+
 void ShopDialog::Start() {
     // The small banner is shown directly: a purchase that stopped the compliments' banner does not stop this one.
     if (AdmobController* ads = AdmobController::instance) {

@@ -29,6 +29,8 @@ public:
     // just bought can pay for the continue, instead of letting the level roll on unanswered.
     bool backToContinue = false;
 
+    // The big banner every dialog shows is put away at once: the shop has the small one.
+    void Show() override;
     void Start() override;
     // However it goes (its close button, the back key, a dialog taking its place) the small banner goes too.
     void Close() override;

@@ -144,6 +144,7 @@ TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
         EXPECT_TRUE(GameState::pauseGame) << "the level ends with the chains frozen";
         Run(0.3);
         EXPECT_EQ(Showing<VideoBack>(), nullptr);
+        ads.Finish(false);  // the lost level's interstitial
         e.LoadScene(scenes::kGame);
         Run(4);
     }

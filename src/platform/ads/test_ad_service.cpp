@@ -24,8 +24,10 @@ public:
 namespace {
 
 constexpr float kDp = 0.01f;  // world units per dp: one dp is one unit of the 720 x 1280 design canvas
-constexpr glm::vec2 kCard{5.8f, 7.6f};
-constexpr glm::vec2 kMedia{4.9f, 2.9f};
+constexpr glm::vec2 kCard{5.8f, 6.9f};
+constexpr float kStatusHeight = 0.36f;
+constexpr float kHintHeight = 0.26f;
+constexpr glm::vec2 kMedia{4.9f, 2.7f};
 constexpr float kCloseSize = 0.84f;
 constexpr float kTextMargin = 0.3f;
 
@@ -66,6 +68,14 @@ engine::TextRenderer& Text(engine::Engine& e, std::string name, std::string text
     label.bold = bold;
     label.order = order;
     return label;
+}
+
+// A new text for a label, drawn smaller when it would be wider than `width`.
+void SetFitted(engine::Engine& e, engine::TextRenderer& label, std::string text, float height, float width) {
+    if (label.text == text) return;
+    const float drawn = e.Text().Width(text, height, label.bold);
+    label.lineHeight = drawn > width ? height * width / drawn : height;
+    label.text = std::move(text);
 }
 
 // The yellow "TEST AD" mark every test ad carries.
@@ -305,6 +315,12 @@ bool TestAdService::ShouldDraw(const Ad& ad) const {
 }
 
 void TestAdService::Tick(float deltaTime) {
+    // The back key is the full-screen ad's close button (an interstitial's only once it may close). Later, so
+    // that whoever reads the key in this step still finds the ad up and leaves the key to it.
+    if (const engine::AdId up = FullScreenAd(); up && engine_.Input().backPressed)
+        Host().Invoke("BackKey", 0, [this, alive = Alive(), up] {
+            if (!alive.expired()) CloseFullScreen(up);
+        });
     for (engine::Ref<engine::GameObject>& gone : leftover_)
         if (gone) engine_.Destroy(*gone);
     leftover_.clear();
@@ -346,21 +362,29 @@ void TestAdService::DrawBanner(engine::AdId id, Ad& ad, engine::GameObject& root
         if (!alive.expired()) ClickBanner(id);
     });
 
-    const float line = std::min(size.y * 0.3f, 0.3f);
-    const float badgeH = std::min(size.y * 0.36f, 0.3f);
-    const std::string shape = ad.size.smart ? std::string("smart banner")
-                                            : std::to_string(ad.size.width) + " x " + std::to_string(ad.size.height);
-    const std::string what = "Test banner: " + shape + ", " + PositionName(ad.position) + " of the screen";
-    if (size.y >= 0.8f) {  // room for two lines
-        Badge(e, root, {-size.x / 2 + badgeH * 1.65f + 0.15f, size.y / 2 - badgeH / 2 - 0.1f, -0.01f}, badgeH);
-        Text(e, "What", what, root, {0, -0.02f, -0.01f}, line, size.x - 2 * kTextMargin, kInk, true, 1);
-        Text(e, "Note", "No real ad is shown", root, {0, -size.y / 2 + line * 0.75f, -0.01f}, line * 0.72f,
-             size.x - 2 * kTextMargin, kSoftInk, false, 1);
+    const std::string what = ad.size.smart ? std::string("Smart test banner")
+                                           : std::to_string(ad.size.width) + " x " + std::to_string(ad.size.height) +
+                                                 " test banner";
+    const std::string where = std::string("At the ") + PositionName(ad.position) + " of the screen, no real ad";
+    const float badgeH = std::min(size.y * 0.42f, 0.3f);
+    const float badgeW = badgeH * 3.3f;
+    if (size.y >= 0.95f) {  // room for the badge above two lines
+        Badge(e, root, {-size.x / 2 + badgeW / 2 + 0.12f, size.y / 2 - badgeH / 2 - 0.1f, -0.01f}, badgeH);
+        Text(e, "What", what, root, {0, -0.04f, -0.01f}, 0.3f, size.x - 2 * kTextMargin, kInk, true, 1);
+        Text(e, "Where", where, root, {0, -size.y / 2 + 0.2f, -0.01f}, 0.2f, size.x - 2 * kTextMargin, kSoftInk, false, 1);
         return;
     }
-    Badge(e, root, {-size.x / 2 + badgeH * 1.65f + 0.12f, 0, -0.01f}, badgeH);
-    const float left = badgeH * 3.3f + 0.3f;
-    Text(e, "What", what, root, {left / 2, 0, -0.01f}, line, size.x - left - kTextMargin, kInk, true, 1);
+    // A strip: the badge on the left, the lines beside it.
+    Badge(e, root, {-size.x / 2 + badgeW / 2 + 0.15f, 0, -0.01f}, badgeH);
+    const float left = badgeW + 0.3f;
+    const float width = size.x - left - kTextMargin;
+    const float line = std::min(size.y * 0.3f, 0.3f);
+    if (size.y >= 0.7f) {
+        Text(e, "What", what, root, {left / 2, line * 0.55f, -0.01f}, line, width, kInk, true, 1);
+        Text(e, "Where", where, root, {left / 2, -line * 0.7f, -0.01f}, line * 0.7f, width, kSoftInk, false, 1);
+        return;
+    }
+    Text(e, "What", what, root, {left / 2, 0, -0.01f}, line, width, kInk, true, 1);
 }
 
 void TestAdService::DrawFullScreen(engine::AdId id, Ad& ad, engine::GameObject& root) {
@@ -380,12 +404,12 @@ void TestAdService::DrawFullScreen(engine::AdId id, Ad& ad, engine::GameObject& 
     Panel(card, kCard, kPaper, 0.3f, 0);
     const float inner = kCard.x - 2 * kTextMargin;
     Badge(e, card, {-kCard.x / 2 + 0.75f, kCard.y / 2 - 0.45f, -0.01f}, 0.36f);
-    Text(e, "Title", rewarded ? "Rewarded video" : "Interstitial", card, {0, kCard.y / 2 - 1.25f, -0.01f}, 0.56f, inner,
+    Text(e, "Title", rewarded ? "Rewarded video" : "Interstitial", card, {0, kCard.y / 2 - 1.15f, -0.01f}, 0.56f, inner,
          kInk, true, 1);
-    Text(e, "Note", "This is a test ad: no real ad is shown", card, {0, kCard.y / 2 - 1.9f, -0.01f}, 0.27f, inner,
+    Text(e, "Note", "This is a test ad: no real ad is shown", card, {0, kCard.y / 2 - 1.75f, -0.01f}, 0.27f, inner,
          kSoftInk, false, 1);
 
-    engine::GameObject& media = Child(e, "Media", card, {0, 0.05f, -0.01f});
+    engine::GameObject& media = Child(e, "Media", card, {0, 0.1f, -0.01f});
     Panel(media, kMedia, rewarded ? kRewarded : kBanner, 0.2f, 1);
     if (rewarded && e.Pictures().Find(kVideoIcon) != engine::kNoPicture) {
         Child(e, "Icon", media, {0, 0.25f, -0.01f})
@@ -396,12 +420,13 @@ void TestAdService::DrawFullScreen(engine::AdId id, Ad& ad, engine::GameObject& 
          {0, rewarded ? -0.85f : 0.0f, -0.01f}, rewarded ? 0.3f : 0.5f, kMedia.x - 0.4f, engine::kWhite, true, 2);
 
     if (rewarded) {
-        engine::GameObject& track = Child(e, "Track", card, {0, -1.95f, -0.01f});
+        engine::GameObject& track = Child(e, "Track", card, {0, -1.6f, -0.01f});
         Panel(track, {kMedia.x, 0.24f}, kEdge, 0.12f, 1);
         engine::GameObject& fill = Child(e, "Fill", track, {0, 0, -0.005f});
         ad.progress = &Panel(fill, {0.01f, 0.24f}, kRewarded, 0.12f, 2);
     }
-    ad.status = &Text(e, "Status", "", card, {0, rewarded ? -2.65f : -2.3f, -0.01f}, 0.34f, inner, kInk, true, 1);
+    ad.status = &Text(e, "Status", "", card, {0, rewarded ? -2.2f : -1.95f, -0.01f}, kStatusHeight, inner, kInk, true, 1);
+    ad.hint = &Text(e, "Hint", "", card, {0, rewarded ? -2.7f : -2.45f, -0.01f}, kHintHeight, inner, kSoftInk, false, 1);
 
     engine::GameObject& close = Child(e, "Close", card, {kCard.x / 2 - 0.3f, kCard.y / 2 - 0.3f, -0.03f});
     if (const engine::PictureId face = e.Pictures().Find(kClosePicture); face != engine::kNoPicture) {
@@ -439,13 +464,17 @@ void TestAdService::Refresh(Ad& ad) {
     }
     ad.drawn->localPosition.x = screen.Center().x;
     ad.drawn->localPosition.y = screen.Center().y;
+    const float inner = kCard.x - 2 * kTextMargin;
+    auto say = [&](std::string status, std::string hint) {
+        if (ad.status) SetFitted(engine_, *ad.status, std::move(status), kStatusHeight, inner);
+        if (ad.hint) SetFitted(engine_, *ad.hint, std::move(hint), kHintHeight, inner);
+    };
     if (ad.format == engine::AdFormat::Interstitial) {
         const double left = INTERSTITIAL_CLOSE_AFTER - ad.openSeconds;
         const bool closable = left <= 0;
         if (ad.closeButton) ad.closeButton->SetActive(closable);
-        if (ad.status)
-            ad.status->text = closable ? "Close the ad to go back to the game"
-                                       : "You can close this ad in " + std::to_string(static_cast<int>(std::ceil(left)));
+        if (closable) say("Close the ad to go back to the game", "");
+        else say("Thanks for waiting", "You can close this ad in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
         return;
     }
     const double shown = std::min(ad.openSeconds, REWARDED_SECONDS);
@@ -454,11 +483,9 @@ void TestAdService::Refresh(Ad& ad) {
         ad.progress->size.x = width;
         ad.progress->gameObject().localPosition.x = (width - kMedia.x) / 2;
     }
-    if (ad.status) {
-        const int left = static_cast<int>(std::ceil(REWARDED_SECONDS - shown - 1e-6));
-        ad.status->text = ad.watched ? "Reward earned! Close the video to collect it"
-                                     : "Reward in " + std::to_string(left) + " s (closing now gives nothing)";
-    }
+    const int left = static_cast<int>(std::ceil(REWARDED_SECONDS - shown - 1e-6));
+    if (ad.watched) say("Reward earned!", "Close the video to collect it");
+    else say("Reward in " + std::to_string(left) + " s", "Closing the video now gives no reward");
 }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 // smart banner spans the bottom of the screen; a sized one sits at its anchor); an interstitial covers the
 // screen and can be closed after INTERSTITIAL_CLOSE_AFTER seconds; a rewarded video covers the screen with a
 // REWARDED_SECONDS countdown, pays only when it has run to its end, and can be closed at any time. Both
-// full-screen ads close with a button of the tap name CLOSE_TAP. How long a request takes, how often it fills,
+// full-screen ads close with a button of the tap name CLOSE_TAP, or with the back key. How long a request takes, how often it fills,
 // and which ad units fail to load or to show are settings, so every path of the game can be walked.
 //
 // The network lives on a persistent object of the engine it was made for (made on first use), whose delayed
@@ -96,6 +96,7 @@ private:
         engine::Ref<engine::GameObject> drawn;
         engine::Ref<engine::GameObject> closeButton;
         engine::Ref<engine::TextRenderer> status;
+        engine::Ref<engine::TextRenderer> hint;
         engine::Ref<engine::PanelRenderer> progress;
     };
 
