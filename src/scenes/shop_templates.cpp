@@ -219,11 +219,14 @@ void MakeRubyTab(engine::Engine& e, engine::GameObject& content, ShopDialog& dia
 
 constexpr float kContinueY = 0.3f;
 
-// A rewarded button looks faded while no video is ready (a press then only says so in the log).
+// A rewarded button looks faded while no video is ready (a press then only says so in the log). Looked at a
+// few times a second: the action timer reads the settings store.
 class VideoButtonLook : public engine::Component {
 public:
     static constexpr float FADED = 0.45f;
+    static constexpr int LOOK_EVERY_STEPS = 15;
     void Update() override {
+        if (steps_++ % LOOK_EVERY_STEPS != 0) return;
         const auto* rewarded = GetComponent<RewardedButtonBase>();
         const float alpha = rewarded && rewarded->IsAvailableToShow() ? 1.0f : FADED;
         if (alpha == shown_) return;
@@ -239,6 +242,7 @@ private:
         return out;
     }
     float shown_ = -1;
+    int steps_ = 0;
 };
 
 }  // namespace
