@@ -70,6 +70,8 @@ void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
 }
 
 std::vector<std::string> BotDriver::Wanted() const {
+    // An interstitial or a video over everything: closed as soon as it lets itself be.
+    if (FullScreenAdOnScreen()) return {"close"};
     const int scene = engine_.ActiveSceneIndex();
     const std::vector<DialogType> dialogs = OpenDialogTypes();
     if (!dialogs.empty()) return WantedOnDialog(dialogs.back(), scene);

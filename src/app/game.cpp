@@ -12,7 +12,9 @@
 #include "engine/json_read.h"
 #include "engine/log.h"
 #include "match/main_controller.h"
+#include "platform/ads/test_ad_service.h"
 #include "platform/purchases/test_purchase_service.h"
+#include "progress/ad_settings.h"
 #include "progress/currency_controller.h"
 #include "progress/development_only.h"
 #include "progress/level_controller.h"
@@ -68,10 +70,12 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     contentDir_ = FindContentDir(options.contentDir);
     int salt = 0;
     PurchaseSettings purchases;
+    AdSettings ads;
     Localization::Texts texts;
     try {
         salt = LoadPrefsSalt(contentDir_ / "settings.json");
         purchases = LoadPurchaseSettings(contentDir_ / "settings.json");
+        ads = LoadAdSettings(contentDir_ / "settings.json");
         texts = Localization::Read(contentDir_ / Localization::FILE);
     } catch (const engine::ContentError& e) {
         throw StartError(e.what());
@@ -97,6 +101,18 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
             *engine_, platform::TestPurchaseService::Settings{purchases.testPurchases.initSeconds});
         engine_->SetPurchaseService(purchases_.get());
     }
+    // The ad network in test mode, as the purchase service: not in a sweep, and in a level run only when asked
+    // for, so that no ad takes a press from the bot or changes a level's play.
+    if (!content && (!options.PlaysLevel() || options.ads)) {
+        const TestAdSettings& test = ads.testAds;
+        ads_ = std::make_unique<platform::TestAdService>(
+            *engine_, platform::TestAdService::Settings{test.loadSeconds, test.fillRate, test.failToLoad, test.failToShow,
+                                                        options.seed});
+        engine_->SetAdService(ads_.get());
+    }
+    if (!options.configRoot.empty()) ads.configServer.rootUrl = options.configRoot;
+    if (content) ads.configServer.rootUrl.clear();  // a sweep's runs ask no server
+    RunState::adSettings = std::move(ads);
     RunState::products = std::move(purchases.products);
     Localization::texts = std::move(texts);
     if (content) {

@@ -13,8 +13,9 @@
 #include "engine/settings_store.h"
 
 namespace platform {
+class TestAdService;
 class TestPurchaseService;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<platform::TestPurchaseService> purchases_;  // installed in the engine, which goes first
+    std::unique_ptr<platform::TestAdService> ads_;              // the same
     std::filesystem::path contentDir_;
     std::optional<int> chainDemo_;
     std::optional<int> level_;

@@ -108,6 +108,14 @@ void ReadWindowSize(const std::string& text, Options& o) {
     o.windowSizeGiven = true;
 }
 
+// The same rule as settings.json's configServer.rootUrl: the configuration's address is this + version + file.
+void CheckConfigRoot(const std::string& url) {
+    const bool web = url.starts_with("http://") || url.starts_with("https://");
+    if (web && url.ends_with("/") && url.find_first_of(" \t\r\n") == std::string::npos) return;
+    throw CLI::ValidationError("--config-root", "expected an http:// or https:// address ending in \"/\", got \"" +
+                                                    url + "\"");
+}
+
 constexpr int64_t kMostFrames = 100'000'000;  // about 19 days of game time
 constexpr double kMostSeconds = 10'000'000.0;
 
@@ -159,6 +167,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* dumpOpt = cli.add_option("--dump-state", out.dumpState, "Headless: write the state dumps to this JSON file");
     auto* frameStatsOpt = cli.add_flag("--frame-stats", out.frameStats, "At exit, print the frame times and the CPU "
                                                                         "use as one JSON line");
+    auto* adsOpt = cli.add_flag("--ads", out.ads, "Level runs: show the test-mode ads too (a run from the home screen "
+                                                  "always has them)");
+    auto* configRootOpt =
+        cli.add_option("--config-root", out.configRoot, "The configuration server's root address (http:// or "
+                                                        "https://, ending in /), instead of settings.json's");
     std::string levelsText, seedsText;
     auto* levelsOpt = cli.add_option("--levels", levelsText, "Sweep: the bot plays each of these levels (1-15, "
                                                              "1,3,5-7 ...) with each --seeds seed, to its end");
@@ -168,7 +181,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     // What a sweep decides itself: the level and seed of each run, its end, and a store of its own per run.
     for (CLI::Option* sweep : {levelsOpt, seedsOpt})
         for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, screenshotOpt, framesOpt,
-                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt})
+                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt})
             sweep->excludes(other);
     try {
         cli.parse(argc, argv);
@@ -186,6 +199,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         // An empty folder name would quietly fall back to the player's own data.
         if (dataDirOpt->count() > 0 && out.dataDir.empty())
             throw CLI::ValidationError("--data-dir", "expected a folder, got an empty name");
+        if (configRootOpt->count() > 0) CheckConfigRoot(out.configRoot);
         ReadSweep(*levelsOpt, levelsText, *seedsOpt, seedsText, *jobsOpt, out);
         out.untilEnd = untilOpt->count() > 0;
         CheckRunnerOptions(out);

@@ -43,6 +43,10 @@ struct Options {
     std::string dumpState;  // where the state dumps go (JSON list)
     // At exit, one JSON line of the frame times and the CPU use of the loop.
     bool frameStats = false;
+    // A level run with the test-mode ad network (runs from the home screen always have it, sweeps never).
+    bool ads = false;
+    // The configuration server's root address instead of the build's (empty: the build's).
+    std::string configRoot;
 
     // A sweep (--levels, --seeds): the bot plays every (level, seed) pair to its end, each in an engine of its
     // own with a store in memory, `jobs` at a time (0: one per core).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "ads/admob_controller.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "scenes/scenes.h"
@@ -39,6 +40,16 @@ std::vector<DialogType> OpenDialogTypes() {
     if (const DialogController* dialogs = DialogController::instance)
         for (const Dialog* dialog : dialogs->OpenDialogs()) types.push_back(dialog->dialogType);
     return types;
+}
+
+std::vector<std::string> AdsOnScreen() {
+    if (const AdmobController* ads = AdmobController::instance) return ads->ShowingAds();
+    return {};
+}
+
+bool FullScreenAdOnScreen() {
+    const std::vector<std::string> ads = AdsOnScreen();
+    return std::any_of(ads.begin(), ads.end(), [](const std::string& ad) { return ad == "interstitial" || ad == "rewarded"; });
 }
 
 std::string_view DialogTypeName(DialogType type, int scene) {

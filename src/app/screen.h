@@ -35,6 +35,11 @@ std::vector<std::string> TappableNames(const engine::Engine& engine);
 // The open dialogs of the running scene, bottom first (none without a dialog manager).
 std::vector<DialogType> OpenDialogTypes();
 
+// The ads on the screen (AdmobController::ShowingAds): "banner", "bigBanner", "interstitial", "rewarded".
+std::vector<std::string> AdsOnScreen();
+// An interstitial or a rewarded video covers the screen.
+bool FullScreenAdOnScreen();
+
 // A dialog type's name in scene `scene`: the table's index 7 is the continue dialog ("VideoBack") in the
 // game scene and the promotion quit dialog ("PromoteQuit") elsewhere.
 std::string_view DialogTypeName(DialogType type, int scene);

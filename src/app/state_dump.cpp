@@ -123,6 +123,7 @@ json StateDump(const engine::Engine& engine, int64_t frame) {
     json dialogs = json::array();
     for (DialogType type : OpenDialogTypes()) dialogs.push_back(std::string(DialogTypeName(type, scene)));
     dump["dialogs"] = std::move(dialogs);
+    dump["ads"] = AdsOnScreen();
     dump["buttons"] = TappableNames(engine);
     if (scene == scenes::kGame) MatchFields(dump);
     dump["balance"] = CurrencyController::GetBalance();

@@ -458,6 +458,8 @@ void Engine::NotifyApplicationPause(bool paused) {
 void Engine::SetAudioDevice(AudioDevice* device) { audio_ = device ? device : &silent_; }
 
 void Engine::SetPurchaseService(PurchaseService* service) { purchases_ = service ? service : &noPurchases_; }
+
+void Engine::SetAdService(AdService* service) { ads_ = service ? service : &noAds_; }
 void Engine::SetTextMeasurer(const TextMeasurer* measurer) { text_ = measurer ? measurer : &fallbackText_; }
 
 WebDownloader& Engine::Web() {

@@ -1,6 +1,6 @@
 // The engine: owns the scene objects, runs fixed steps in a fixed order and holds the services
 // (clock, random generators, sequences, tweens, contacts, input, pictures, clips, audio device, settings,
-// the purchase service).
+// the purchase service, the ad network).
 //
 // One step (Step()):
 //   1. input snapshot and the pointer pass (interface elements, then collider presses)
@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ads.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/contacts.h"
@@ -134,6 +135,8 @@ public:
     WebDownloader& Web();
     PurchaseService& Purchases() { return *purchases_; }
     void SetPurchaseService(PurchaseService* service);  // null: back to the stand-in that never initialises
+    AdService& Ads() { return *ads_; }
+    void SetAdService(AdService* service);  // null: back to the stand-in that never fills a request
     Camera& MainCamera() { return camera_; }
     const Camera& MainCamera() const { return camera_; }
     Color clearColor = kBlack;
@@ -220,6 +223,8 @@ private:
     std::unique_ptr<WebDownloader> web_;
     UnavailablePurchaseService noPurchases_;
     PurchaseService* purchases_ = &noPurchases_;
+    UnavailableAdService noAds_;
+    AdService* ads_ = &noAds_;
     Camera camera_;
     int screenWidth_ = static_cast<int>(kCanvasWidth);
     int screenHeight_ = static_cast<int>(kCanvasHeight);

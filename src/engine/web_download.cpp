@@ -60,13 +60,22 @@ long TimeoutMs(double seconds) {
 // One running transfer; its buffers must keep their address while curl holds pointers to them.
 struct Transfer {
     RequestId id = 0;
+    size_t maxBytes = 0;  // 0: no limit
+    bool tooLarge = false;
     std::string body;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
+// Returning less than it was given makes curl stop the transfer (CURLE_WRITE_ERROR).
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (transfer->maxBytes > 0 && bytes > transfer->maxBytes - transfer->body.size()) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
 }
 
 CURL* StartEasy(Transfer& transfer, const std::string& url, long timeoutMs) {
@@ -91,6 +100,10 @@ CURL* StartEasy(Transfer& transfer, const std::string& url, long timeoutMs) {
 WebResult ResultOf(CURL* easy, CURLcode code, Transfer& transfer) {
     WebResult result;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    if (transfer.tooLarge) {
+        result.error = "the answer is larger than " + std::to_string(transfer.maxBytes) + " bytes";
+        return result;
+    }
     if (code != CURLE_OK) {
         result.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
         return result;  // a cut-off body is not worth handing on
@@ -120,7 +133,7 @@ WebDownloader::~WebDownloader() {
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-RequestId WebDownloader::Get(std::string url, double timeoutSeconds, Callback done) {
+RequestId WebDownloader::Get(std::string url, double timeoutSeconds, Callback done, size_t maxBytes) {
     RequestId id = nextId_++;
     pending_[id] = Pending{std::move(done), polls_};
     std::string problem = UrlProblem(url);
@@ -132,7 +145,7 @@ RequestId WebDownloader::Get(std::string url, double timeoutSeconds, Callback do
     }
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back(Job{id, std::move(url), TimeoutMs(timeoutSeconds)});
+        queued_.push_back(Job{id, std::move(url), TimeoutMs(timeoutSeconds), maxBytes});
     }
     Wake();
     return id;
@@ -207,6 +220,7 @@ void WebDownloader::RunWorker() {
         for (Job& job : jobs) {
             auto transfer = std::make_unique<Transfer>();
             transfer->id = job.id;
+            transfer->maxBytes = job.maxBytes;
             CURL* easy = StartEasy(*transfer, job.url, job.timeoutMs);
             if (!easy || curl_multi_add_handle(multi, easy) != CURLM_OK) {
                 if (easy) curl_easy_cleanup(easy);

@@ -32,8 +32,10 @@ public:
     WebDownloader& operator=(const WebDownloader&) = delete;
 
     // Starts a transfer and returns at once. Only http:// and https:// URLs are fetched; anything else fails
-    // (through Poll, like every other failure). `done` is never called from inside Get.
-    RequestId Get(std::string url, double timeoutSeconds, Callback done);
+    // (through Poll, like every other failure). `done` is never called from inside Get. With `maxBytes` above
+    // 0, an answer whose body grows past it is cut off there and fails ("the answer is larger than N bytes"),
+    // so a huge answer never has to be held.
+    RequestId Get(std::string url, double timeoutSeconds, Callback done, size_t maxBytes = 0);
 
     // Call once per frame on the main thread. Runs the callbacks of finished transfers there. A result is held
     // back until the second Poll after its Get, so it always lands in a later frame than the request, wherever
@@ -51,6 +53,7 @@ private:
         RequestId id = 0;
         std::string url;
         long timeoutMs = 0;
+        size_t maxBytes = 0;
     };
     struct Finished {
         RequestId id = 0;

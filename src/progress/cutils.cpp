@@ -34,6 +34,15 @@ int WholeSeconds(double seconds) {
 
 }  // namespace
 
+void CUtils::ShowBannerAd() {
+    if (IsBuyItem() || IsAdsRemoved()) return;
+    if (const std::function<void()> show = bannerAd->show) show();
+}
+
+void CUtils::CloseBannerAd() {
+    if (const std::function<void()> hide = bannerAd->hide) hide();
+}
+
 double CUtils::GetCurrentTime() {
     const std::function<double()>& source = currentTimeSource;
     return source ? source() : LocalWallClock();

@@ -1,5 +1,5 @@
 // Action timers (has enough time passed since an action last happened?), the rated / ads-removed / purchase
-// flags and the scene-entry counters.
+// flags, the small banner's show and hide, and the scene-entry counters.
 #pragma once
 
 #include <functional>
@@ -41,6 +41,12 @@ public:
     // from `random`.
     static int ChooseRandomWithProbs(std::span<const float> weights, float unit);
     static int ChooseRandomWithProbs(std::span<const float> weights, engine::Random& random);
+    // The ads controller's small banner as the match's compliments use it: shown unless a purchase ("buy_item")
+    // or "remove_ads" said no more banners, and hidden. The controller of the kept group answers through
+    // `bannerAd` while it lives; until then both do nothing.
+    static inline engine::RunLocal<RunState::BannerCalls>& bannerAd = RunState::bannerAd;
+    static void ShowBannerAd();
+    static void CloseBannerAd();
 
     // Adds one entry and returns the new count.
     static int IncreaseNumofEnterScene(std::string_view sceneName);

@@ -1,11 +1,12 @@
 // Reading "prefsSalt" through the engine's JSON reader, which words the error messages. Every member of
-// data/settings.json is checked here (the purchase members by their reader in progress/purchase_settings.h), so
-// a member added to the file is read here and a misspelt one is refused.
+// data/settings.json is checked here (the purchase members by their reader in progress/purchase_settings.h, the
+// ads' by progress/ad_settings.h), so a member added to the file is read here and a misspelt one is refused.
 #include "progress/prefs_salt.h"
 
 #include <string>
 
 #include "engine/json_read.h"
+#include "progress/ad_settings.h"
 #include "progress/purchase_settings.h"
 
 int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
@@ -19,6 +20,7 @@ int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
         reader.Read(member, address);
     }
     ReadPurchaseSettings(reader);  // checked here too, so a bad product list stops the start
+    ReadAdSettings(reader);        // and bad ad units or a bad configuration server
     reader.RejectUnknownMembers();
     return salt;
 }

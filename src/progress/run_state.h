@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine_local.h"
+#include "progress/ad_config.h"
 #include "progress/event.h"
 #include "progress/iap_item.h"
 
@@ -63,7 +64,16 @@ struct RunState {
     static inline engine::RunLocal<std::map<std::string, std::string, std::less<>>> localizedTexts;
     static inline engine::RunLocal<std::set<std::string, std::less<>>> missingTextKeys;
 
-    // RewardedVideo.show: how a rewarded video is shown, installed by the ads controller of the kept group;
-    // empty while no ad service is there.
-    static inline engine::RunLocal<std::function<bool(std::function<void(bool watched)>)>> showRewardedVideo;
+    // The build's ad units, configuration server and configuration values (data/settings.json), read once by
+    // the program at start-up: the kept group's AdmobController and ConfigController are made from them, in
+    // whichever scene makes that group first.
+    static inline engine::RunLocal<AdSettings> adSettings;
+
+    // CUtils's banner: the small banner's show and hide of the ads controller of the kept group, installed
+    // while it lives (CUtils sits below it); empty while there is none.
+    struct BannerCalls {
+        std::function<void()> show;
+        std::function<void()> hide;
+    };
+    static inline engine::RunLocal<BannerCalls> bannerAd;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/admob_controller.h"
 #include "art/dialog_pictures.h"
 #include "art/draw_layers.h"
 #include "art/pictures.h"
@@ -38,6 +39,7 @@
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "chain/level_file.h"
+#include "progress/cutils.h"
 
 namespace scenes {
 namespace {
@@ -291,6 +293,8 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         c.compliment = &compliment;
         c.scoreMoveTarget = &top.score.gameObject();
         c.bonusText = MakeBonusText;
+        c.hooks.ShowBannerAd = CUtils::ShowBannerAd;
+        c.hooks.CloseBannerAd = CUtils::CloseBannerAd;
     });
     host.AddComponentWith<ItemDrops>([](ItemDrops& d) { d.items = DropItemTemplates(); });
     const engine::Ref<LevelEndBanner> banner(endBanner);
@@ -306,6 +310,9 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
             if (dialogs && !dialogs->IsDialogShowing()) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         };
         m.hooks.ShowContinueOffer = ShowContinueOffer;
+        m.hooks.ShowInterstitial = [] {
+            if (AdmobController::instance) AdmobController::instance->ShowInterstitial();
+        };
         m.hooks.ShowComplete = [](const MainController::Outcome& outcome) {
             DialogController* dialogs = DialogController::instance;
             if (!dialogs) return;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "ads/admob_controller.h"
+#include "ads/config_controller.h"
 #include "art/dialog_pictures.h"
 #include "art/pictures.h"
 #include "engine/engine.h"
@@ -150,6 +152,9 @@ void EnsurePersistentGroup(engine::Engine& engine) {
     engine.DontDestroyOnLoad(BackKey::Create(engine).gameObject());
     engine.DontDestroyOnLoad(ScreenFader::Create(engine).gameObject());
     engine.DontDestroyOnLoad(Purchaser::Create(engine, Purchaser::productList).gameObject());
+    engine.DontDestroyOnLoad(AdmobController::Create(engine, RunState::adSettings->units).gameObject());
+    engine.DontDestroyOnLoad(
+        ConfigController::Create(engine, RunState::adSettings->configServer, RunState::adSettings->gameConfig).gameObject());
     // Once per run: the player should know before playing that a read-only data folder keeps no progress.
     if (const engine::SettingsStore* store = engine.Settings(); store && store->ReadOnly())
         Toast::instance->ShowMessage("Read-only data folder: progress is not saved", 5);

@@ -376,6 +376,7 @@ void MakeFooter(engine::Engine& e, float bottom, float viewWidth, int starsWon, 
               engine::kWhite, &tally)
         .GetComponent<engine::TextRenderer>()->order = 1;
 
+    MakeVideoRubiesButton(e, {-0.38f, 0.02f, -0.05f}, bar);
     engine::Button& shop = MakeButton(e, "shop", "", {1.75f, 0.02f, -0.05f}, {290, 108}, "green", std::move(openShop), &bar);
     shop.tapName = "shop";
     Sprite(e, "Icon", art::MapIconName("Shop"), {72, 72}, {-0.74f, 0.04f, -0.01f}, &shop.gameObject(), 1);

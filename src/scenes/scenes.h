@@ -20,8 +20,8 @@ void RegisterScenes(engine::Engine& engine, const std::filesystem::path& content
 // up to the first number with no file), on a road that scrolls up the screen.
 void BuildMapScene(engine::Engine& engine, const std::filesystem::path& contentDir);
 
-// Makes, once per run, the objects that survive scene changes (the toast strip, and later the music and
-// sound players, the ads controller and the screen fader).
+// Makes, once per run, the objects that survive scene changes (the toast strip, the music and sound players,
+// the screen fader, the purchaser, the ads controller and the game configuration).
 void EnsurePersistentGroup(engine::Engine& engine);
 
 }  // namespace scenes

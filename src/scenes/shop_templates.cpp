@@ -18,6 +18,7 @@
 #include "shell/dialog_look.h"
 #include "shell/tab_behaviour.h"
 #include "shop/purchaser.h"
+#include "shop/rewarded_button.h"
 #include "shop/shop_dialog.h"
 
 namespace scenes {
@@ -218,6 +219,32 @@ void MakeRubyTab(engine::Engine& e, engine::GameObject& content, ShopDialog& dia
 
 constexpr float kContinueY = 0.3f;
 
+// A rewarded button looks faded while no video is ready (a press then only says so in the log). Looked at a
+// few times a second: the action timer reads the settings store.
+class VideoButtonLook : public engine::Component {
+public:
+    static constexpr float FADED = 0.45f;
+    static constexpr int LOOK_EVERY_STEPS = 15;
+    void Update() override {
+        if (steps_++ % LOOK_EVERY_STEPS != 0) return;
+        const auto* rewarded = GetComponent<RewardedButtonBase>();
+        const float alpha = rewarded && rewarded->IsAvailableToShow() ? 1.0f : FADED;
+        if (alpha == shown_) return;
+        shown_ = alpha;
+        for (engine::SpriteRenderer* sprite : Sprites(gameObject())) sprite->color.a = alpha;
+    }
+
+private:
+    static std::vector<engine::SpriteRenderer*> Sprites(const engine::GameObject& o) {
+        std::vector<engine::SpriteRenderer*> out = o.GetComponents<engine::SpriteRenderer>();
+        for (const engine::GameObject* child : o.children())
+            for (engine::SpriteRenderer* sprite : Sprites(*child)) out.push_back(sprite);
+        return out;
+    }
+    float shown_ = -1;
+    int steps_ = 0;
+};
+
 }  // namespace
 
 engine::GameObject& MakeShopDialog(engine::Engine& e) {
@@ -295,6 +322,9 @@ engine::GameObject& MakeVideoBackDialog(engine::Engine& e) {
     Sprite(e, "Icon", art::pic::kVideoIcon, {0.62f, 0.62f}, {-0.42f, 0.03f, -0.01f}, video.gameObject(), 1);
     Bright(e, "Caption", "Free", {0.3f, 0.03f, -0.01f}, 42, video.gameObject(), 1);
     Named(video, "video").AddListener([&dialog] { dialog.WatchVideo(); });
+    // The game scene's rewarded button, which the offer presses: its reward is the continue.
+    video.gameObject().AddComponent<RewardedButton>();
+    video.gameObject().AddComponent<VideoButtonLook>();
     Ink(e, "PayCaption", "Continue", {-1.3f, -1.78f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
     Ink(e, "VideoCaption", "Watch a video", {1.3f, -1.78f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
 
@@ -304,6 +334,16 @@ engine::GameObject& MakeVideoBackDialog(engine::Engine& e) {
                                              "orange", [] {}, &root);
     Named(replay, "replay").AddListener([&dialog] { dialog.ReplayClick(); });
     return root;
+}
+
+engine::Button& MakeVideoRubiesButton(engine::Engine& e, glm::vec3 pos, engine::GameObject& parent) {
+    engine::Button& button = MakeRoundButton(e, "VideoRubies", art::pic::kVideoIcon, pos, 104, "blue", [] {}, &parent, 0.56f);
+    auto& rewarded = button.gameObject().AddComponent<RewardedButtonmap>();
+    Named(button, "video-rubies").AddListener([&rewarded] { rewarded.OnClick(); });
+    // The ruby it earns, on the button's corner.
+    Sprite(e, "Ruby", art::pic::kRuby, {0.42f, 0.42f}, {0.36f, -0.34f, -0.02f}, button.gameObject(), 3);
+    button.gameObject().AddComponent<VideoButtonLook>();
+    return button;
 }
 
 void ShowContinueOffer() {

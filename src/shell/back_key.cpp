@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/admob_controller.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 
@@ -17,6 +18,7 @@ void BackKey::Forget(engine::Component& owner) {
 void BackKey::Update() {
     std::erase_if(handlers_, [](const Entry& e) { return !e.owner; });
     if (!Input().backPressed || handlers_.empty()) return;
+    if (const AdmobController* ads = AdmobController::instance; ads && ads->IsFullScreenAdShowing()) return;
     const Handler handler = handlers_.back().handler;  // it may register handlers while it runs
     if (handler) handler();
 }

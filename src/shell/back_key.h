@@ -1,7 +1,8 @@
 // The one reader of the back key (Escape on the desktop). Whoever answers it registers a handler owned by one
 // of its components — the scene's own (the match controller's pause, the home screen's quit dialog) and, on
 // top of it while any dialog is open, the dialog manager's — and the newest handler whose owner still lives
-// gets each press. It lives in the object group kept across scenes.
+// gets each press. While a full-screen ad covers the screen the key is the ad's, and nobody here hears it. It
+// lives in the object group kept across scenes.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/admob_controller.h"
 #include "engine/animation.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
@@ -15,12 +16,13 @@ void CompleteDialog::Start() {
     StartSequence(ScoreAnimation());
     if (complete) complete->SetActive(isWin);
     if (fail) fail->SetActive(!isWin);
-    if (showBigBanner) showBigBanner();
+    AdmobController* ads = AdmobController::instance;
+    if (ads) ads->ShowBannerBig();
     ++adscount;
     const engine::SettingsStore* store = CPlayerPrefs::Store();
     const int noAds = store ? store->GetInt(StoredKeys::NOADS_ACTIVE, 0) : 0;
     if (adscount == 2 && noAds != StoredKeys::NOADS_ON) {
-        if (showInterstitial) showInterstitial();
+        if (ads) ads->ShowInterstitial();
         adscount = 0;
     }
 }

@@ -3,8 +3,6 @@
 // shows it; it is the one dialog the back key does not close.
 #pragma once
 
-#include <functional>
-
 #include "progress/run_state.h"
 #include "shell/dialog.h"
 
@@ -32,11 +30,8 @@ public:
     int numStars = 0;
     int score = 0;
     bool isWin = false;
+    // Level ends since the last one that showed an interstitial (every second one does).
     static inline engine::RunLocal<int>& adscount = RunState::completeAdscount;
-
-    // The advertisements it shows; nothing answers them until ads exist.
-    std::function<void()> showBigBanner;
-    std::function<void()> showInterstitial;
 
     void Start() override;
 

@@ -1,8 +1,21 @@
 #include "shell/dialog.h"
 
+#include "ads/admob_controller.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "shell/timer.h"
+
+namespace {
+
+void ShowBannerBig() {
+    if (AdmobController* ads = AdmobController::instance) ads->ShowBannerBig();
+}
+
+void HideBannerBig() {
+    if (AdmobController* ads = AdmobController::instance) ads->HideBannerBig();
+}
+
+}  // namespace
 
 void Dialog::Awake() {
     if (!anim) anim = GetComponent<engine::Animator>();
@@ -15,10 +28,12 @@ void Dialog::Start() {
 }
 
 void Dialog::Show() {
-    if (!anim || !IsIdle()) return;
-    isShowing = true;
-    anim->SetTrigger(SHOW_TRIGGER);
-    onDialogOpened.Raise(*this);
+    if (anim && IsIdle()) {
+        isShowing = true;
+        anim->SetTrigger(SHOW_TRIGGER);
+        onDialogOpened.Raise(*this);
+    }
+    ShowBannerBig();  // in every case
 }
 
 void Dialog::Close() {
@@ -30,9 +45,14 @@ void Dialog::Close() {
     if (anim && IsIdle() && hidingAnimation > 0) {
         anim->SetTrigger(HIDE_TRIGGER);
         Timer::Schedule(*this, hidingAnimation, [this] { DoClose(); });
-        return;
+    } else {
+        DoClose();
     }
-    DoClose();
+    HideBannerBig();
+}
+
+void Dialog::OnDestroy() {
+    if (isShowing) HideBannerBig();
 }
 
 void Dialog::DoClose() {

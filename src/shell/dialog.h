@@ -1,5 +1,6 @@
 // One dialog on its template object: it animates in and out with the object's animator and destroys its own
-// copy once it has closed. The dialog manager (DialogController) makes, stacks and shows it.
+// copy once it has closed. The dialog manager (DialogController) makes, stacks and shows it. A dialog shows
+// the ads controller's big banner while it is shown and hides it when it closes.
 #pragma once
 
 #include <string>
@@ -36,6 +37,8 @@ public:
     void Awake() override;
     // Subclasses run this first.
     void Start() override;
+    // A dialog that goes without closing (its scene unloads) takes the big banner with it.
+    void OnDestroy() override;
     virtual void Show();
     virtual void Close();
     virtual void OnDialogCompleteClosed();

@@ -1,5 +1,6 @@
 #include "shell/pause_dialog.h"
 
+#include "ads/admob_controller.h"
 #include "chain/game_state.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
@@ -29,7 +30,7 @@ void PauseDialog::CountInterstitial() {
     const engine::SettingsStore* store = CPlayerPrefs::Store();
     const int noAds = store ? store->GetInt(StoredKeys::NOADS_ACTIVE, 0) : 0;
     if (adscount < 2 || noAds == StoredKeys::NOADS_ON) return;
-    if (showInterstitial) showInterstitial();
+    if (AdmobController* ads = AdmobController::instance) ads->ShowInterstitial();
     adscount = 0;
 }
 

@@ -2,8 +2,6 @@
 // Half a second after it opens the chains freeze (GameState::pauseGame) until it goes again.
 #pragma once
 
-#include <functional>
-
 #include "progress/run_state.h"
 #include "shell/yes_no_dialog.h"
 
@@ -14,9 +12,8 @@ class PauseDialog : public YesNoDialog {
 public:
     engine::Ref<ButtonMusicToggle> music;
     engine::Ref<ButtonSoundToggle> sound;
+    // Pause dialogs opened since the last one that showed an interstitial (every second one does).
     static inline engine::RunLocal<int>& adscount = RunState::adscount;
-    // The interstitial advertisement of every second pause; nothing answers it until ads exist.
-    std::function<void()> showInterstitial;
 
     static constexpr float PAUSE_DELAY = 0.5f;
     static constexpr int MAP_SCENE = 1;

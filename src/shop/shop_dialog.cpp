@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "ads/admob_controller.h"
 #include "chain/game_state.h"
 #include "engine/log.h"
 #include "match/main_controller.h"
 #include "progress/currency_controller.h"
+#include "progress/cutils.h"
 #include "progress/utils.h"
 #include "shell/dialog_controller.h"
 #include "shell/tab_behaviour.h"
@@ -14,7 +16,17 @@
 #include "shop/purchaser.h"
 #include "shop/video_back.h"
 
+void ShopDialog::Show() {
+    Dialog::Show();
+    if (AdmobController* ads = AdmobController::instance) ads->HideBannerBig();
+}
+
 void ShopDialog::Start() {
+    // The small banner is shown directly: a purchase that stopped the compliments' banner does not stop this one.
+    if (AdmobController* ads = AdmobController::instance) {
+        ads->ShowBanner();
+        ads->HideBannerBig();
+    }
     Dialog::Start();
     // A shop already closing when the wait ends must not freeze the level it no longer covers.
     Timer::Schedule(*this, PAUSE_DELAY, [this] {
@@ -46,7 +58,13 @@ void ShopDialog::BuyProduct(int index) {
     Purchaser::instance->BuyProduct(index);
 }
 
+void ShopDialog::Close() {
+    if (IsShowing()) CUtils::CloseBannerAd();
+    Dialog::Close();
+}
+
 void ShopDialog::CloseDialog() {
+    CUtils::CloseBannerAd();
     const MainController* match = MainController::instance;
     DialogController* dialogs = DialogController::instance;
     if (backToContinue && IsShowing() && match && match->status == MainController::Status::Playing && dialogs &&

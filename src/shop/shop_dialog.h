@@ -1,5 +1,6 @@
 // The shop: boosters for rubies on tab 0, ruby packs for real money on tab 1 (bought through the Purchaser).
-// Half a second after it opens the chains freeze (GameState::pauseGame) until it goes again.
+// Half a second after it opens the chains freeze (GameState::pauseGame) until it goes again. It shows the small
+// banner ad instead of the big one while it is open.
 #pragma once
 
 #include <array>
@@ -28,7 +29,11 @@ public:
     // just bought can pay for the continue, instead of letting the level roll on unanswered.
     bool backToContinue = false;
 
+    // The big banner every dialog shows is put away at once: the shop has the small one.
+    void Show() override;
     void Start() override;
+    // However it goes (its close button, the back key, a dialog taking its place) the small banner goes too.
+    void Close() override;
     void OnBuyBoosterClick(int boosterID);
     void BuyProduct(int index);
     // The close button, and the back key.

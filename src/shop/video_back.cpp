@@ -10,11 +10,11 @@
 #include "progress/pref_keys.h"
 #include "shell/dialog_controller.h"
 #include "shell/localization.h"
-#include "shell/rewarded_video.h"
 #include "shell/scene_loading.h"
 #include "shell/sound.h"
 #include "shell/timer.h"
 #include "shell/toast.h"
+#include "shop/rewarded_button.h"
 #include "shop/shop_dialog.h"
 
 namespace {
@@ -68,28 +68,17 @@ void VideoBack::Continue() {
 }
 
 void VideoBack::WatchVideo() {
-    if (!IsShowing() || waitingForVideo_) return;
-    const bool shown = RewardedVideo::Show([self = engine::Ref<VideoBack>(this)](bool watched) {
-        OnVideoEnded(self, watched);
-    });
-    if (Sound::instance) Sound::instance->PlayButton();
-    if (!shown) {
-        ShowToast(Localization::Get("NO_VIDEO_AVAILABLE"));
-        return;
+    if (!IsShowing()) return;
+    RewardedButton* button = RewardedButton::instance;
+    const bool ready = button && button->IsAvailableToShow();
+    if (button) {
+        button->OnClick();
+    } else if (Sound::instance) {
+        Sound::instance->PlayButton();
     }
-    waitingForVideo_ = true;
-    // What a watched video pays is the continue, not rubies.
+    // A word for the player as well as the log line: the offer stays, with its other answers.
+    if (!ready) ShowToast(Localization::Get("NO_VIDEO_AVAILABLE"));
     SetVideoClick(StoredKeys::VIDEOCLICK_CONTINUE);
-}
-
-// The flag goes back to 0 however the video ended, so a later reward elsewhere is never taken for a continue.
-void VideoBack::OnVideoEnded(engine::Ref<VideoBack> dialog, bool watched) {
-    SetVideoClick(0);
-    if (!dialog) return;
-    dialog->waitingForVideo_ = false;
-    const MainController* match = MainController::instance;
-    const bool playing = !match || match->status == MainController::Status::Playing;
-    if (watched && dialog->IsShowing() && playing) dialog->Continue();
 }
 
 void VideoBack::DongOver() {

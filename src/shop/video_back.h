@@ -1,6 +1,7 @@
 // The continue offer when the fifth ball has fallen into a hole: pay rubies or watch a rewarded video to push
 // the chains back and play on, give up (the level is lost), or replay. Half a second after it opens the
-// chains freeze (GameState::pauseGame).
+// chains freeze (GameState::pauseGame). The video is the game scene's RewardedButton's, whose reward handler
+// does the continue.
 #pragma once
 
 #include "engine/instance.h"
@@ -20,6 +21,8 @@ public:
     void Start() override;
 
     void RubiesClick();
+    // Presses RewardedButton::instance, then marks the video as the continue's ("videoclick" = 3), whether one
+    // could be shown or not; when none could, a toast says so.
     void WatchVideo();
     void DongOver();
     void ReplayClick();
@@ -30,11 +33,6 @@ public:
     // on screen to answer.
     void OnBackKey() override { DongOver(); }
 
-    // A video asked for is playing and has not answered yet.
-    bool IsWaitingForVideo() const { return waitingForVideo_; }
-
 private:
-    static void OnVideoEnded(engine::Ref<VideoBack> dialog, bool watched);
     void Continue();
-    bool waitingForVideo_ = false;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/admob_controller.h"
+#include "ads/recording_ad_service.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -144,6 +146,14 @@ public:
         engine::SetLogSink(previousSink);
         engine::SetLogToStderr(true);
     }
+    // The ads controller of the kept group, on a network that fills every request at once.
+    AdmobController& InstallAds() {
+        e.SetAdService(&ads);
+        AdmobController& controller = AdmobController::Create(e, {"banner", "big", "interstitial", "rewarded"});
+        e.DontDestroyOnLoad(controller.gameObject());
+        e.Step();
+        return controller;
+    }
     void Build(engine::Engine& en) {
         manager = &MakeManager(en);
         scene = &en.CreateObject("SceneController").AddComponent<SceneBackKey>();
@@ -183,6 +193,7 @@ public:
     }
 
     engine::SettingsStore store = engine::SettingsStore::InMemory();
+    adstest::RecordingAdService ads;  // outlives the engine, whose ads controller lets go of its ads last
     engine::Engine e;
     DialogController* manager = nullptr;
     SceneBackKey* scene = nullptr;

@@ -66,19 +66,18 @@ TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMap) {
 }
 
 TEST_F(DialogScene, EverySecondPauseShowsAnInterstitialUnlessAdsWereRemoved) {
+    InstallAds();
     for (bool noAds : {false, true}) {
         SCOPED_TRACE(noAds);
+        const int before = ads.Shown(engine::AdFormat::Interstitial);
         PauseDialog::adscount = 0;
         store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? StoredKeys::NOADS_ON : 0);
-        int interstitials = 0;
         for (int i = 0; i < 4; ++i) {
             e.LoadScene(i % 2 == 0 ? 2 : 0);  // the count goes on across scenes
-            Dialog* dialog = manager->GetDialog(DialogType::Pause);
-            dynamic_cast<PauseDialog*>(dialog)->showInterstitial = [&] { ++interstitials; };
-            manager->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+            manager->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
             e.Step();
         }
-        EXPECT_EQ(interstitials, noAds ? 0 : 2);
+        EXPECT_EQ(ads.Shown(engine::AdFormat::Interstitial) - before, noAds ? 0 : 2);
         EXPECT_EQ(PauseDialog::adscount, noAds ? 4 : 0);
     }
 }

@@ -1,5 +1,6 @@
 // The level-complete dialog's count-up and stars, the screen fader between scenes, what every scene controller
 // does on entry, and the generic buttons.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,25 +100,26 @@ TEST_F(SceneFlow, TheStarsComeAfterSevenTenthsOfASecondAndOnlyForAWin) {
 }
 
 TEST_F(SceneFlow, EverySecondLevelEndOfTheRunShowsAnInterstitialAndTheBackKeyLeavesTheDialog) {
+    AdmobController& controller = InstallAds();
     for (bool noAds : {false, true}) {
         SCOPED_TRACE(noAds);
+        const int before = ads.Shown(engine::AdFormat::Interstitial);
         CompleteDialog::adscount = 0;
         store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? StoredKeys::NOADS_ON : 0);
-        int interstitials = 0, banners = 0;
         for (int i = 0; i < 4; ++i) {
             e.LoadScene(i % 2 == 0 ? 2 : 1);  // the count goes on across scenes
+            EXPECT_TRUE(controller.ShowingAds().empty()) << "the last scene's dialog took its banner with it";
             auto* dialog = dynamic_cast<CompleteDialog*>(manager->GetDialog(DialogType::Complete));
-            dialog->showInterstitial = [&] { ++interstitials; };
-            dialog->showBigBanner = [&] { ++banners; };
             manager->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
             Run(0.5);
             PressBack();
             Run(0.5);
             EXPECT_TRUE(manager->IsDialogShowing(DialogType::Complete)) << "the back key does not close it";
             EXPECT_EQ(scene->presses, 0);
+            EXPECT_THAT(controller.ShowingAds(), testing::Contains("bigBanner"));
+            ads.Finish(false);  // the interstitial, if one came, is closed
         }
-        EXPECT_EQ(banners, 4);
-        EXPECT_EQ(interstitials, noAds ? 0 : 2);
+        EXPECT_EQ(ads.Shown(engine::AdFormat::Interstitial) - before, noAds ? 0 : 2);
     }
 }
 

@@ -1,7 +1,9 @@
 // The continue offer at the fifth fallen ball: paying rubies, a rewarded video, giving up and replaying.
+#include "ads/admob_controller.h"
+#include "ads/recording_ad_service.h"
 #include "chain/game_state.h"
 #include "progress/pref_keys.h"
-#include "shell/rewarded_video.h"
+#include "shop/rewarded_button.h"
 #include "shop_scene.h"
 
 namespace shoptest {
@@ -12,9 +14,15 @@ protected:
     void SetUp() override {
         ShopScene::SetUp();
         InstallStore();
+        e.SetAdService(&ads);  // before the kept group's ads controller starts
         Open();
         Run(4);  // the first wave rolls
     }
+    void TearDown() override {
+        e.SetAdService(nullptr);
+        ShopScene::TearDown();
+    }
+    adstest::RecordingAdService ads;
     void PressBack() {
         engine::RawInput raw;
         raw.backPresses = 1;
@@ -81,50 +89,47 @@ TEST_F(Continue, WithFiveRubiesTheShopOpensOnTheRubyTabAndLeadsBackToTheOffer) {
     EXPECT_TRUE(Playing());
 }
 
-TEST_F(Continue, WithoutAnAdServiceTheVideoButtonSaysSoAndTheOfferStays) {
+TEST_F(Continue, WithoutAVideoReadyTheVideoButtonSaysSoAndTheOfferStays) {
+    ads.Last(engine::AdFormat::Rewarded)->loaded = false;
     OpenContinueOffer();
     Tap("video");
     EXPECT_EQ(Toasts(), std::vector<std::string>{Localization::Get("NO_VIDEO_AVAILABLE")});
     EXPECT_NE(Localization::Get("NO_VIDEO_AVAILABLE"), "NO_VIDEO_AVAILABLE");
-    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
+    EXPECT_TRUE(Logged(AdmobController::NOT_READY));
+    EXPECT_EQ(ads.Shown(engine::AdFormat::Rewarded), 0);
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE) << "set whether a video came or not";
     Run(0.5);
     EXPECT_NE(Showing<VideoBack>(), nullptr);
     EXPECT_TRUE(GameState::pauseGame);
 }
 
 TEST_F(Continue, AVideoWatchedToTheEndContinuesTheLevelAndOneClosedEarlyKeepsTheOffer) {
-    std::vector<RewardedVideo::Done> asked;
-    RewardedVideo::show = [&asked](RewardedVideo::Done done) {
-        asked.push_back(std::move(done));
-        return true;
-    };
     const int balance = CurrencyController::GetBalance();
     VideoBack& offer = OpenContinueOffer();
+    ASSERT_NE(RewardedButton::instance, nullptr) << "the offer's video button";
     Run(0.2);
     Tap("video");
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(ads.Shown(engine::AdFormat::Rewarded), 1);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE);
     EXPECT_TRUE(Toasts().empty());
-    Tap("video");
-    EXPECT_EQ(asked.size(), 1u) << "one video at a time";
 
-    asked[0](false);  // closed early
-    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
+    ads.Finish(false);  // closed early
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE) << "still the continue's";
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), &offer);
     EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
 
-    Tap("video");
-    ASSERT_EQ(asked.size(), 2u);
-    asked[1](true);
+    Tap("video");  // the next rewarded ad, which the button has attached its handler to
+    ASSERT_EQ(ads.Shown(engine::AdFormat::Rewarded), 2);
+    ads.Finish(true);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
     EXPECT_FALSE(GameState::pauseGame);
     EXPECT_TRUE(GameState::IsBackwarding());
-    EXPECT_EQ(CurrencyController::GetBalance(), balance) << "the continue is the reward";
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + AdmobController::REWARD_RUBIES) << "the continue, no 6 more";
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), nullptr);
     EXPECT_TRUE(Playing());
-    RewardedVideo::show = nullptr;
 }
 
 TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
@@ -139,6 +144,7 @@ TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
         EXPECT_TRUE(GameState::pauseGame) << "the level ends with the chains frozen";
         Run(0.3);
         EXPECT_EQ(Showing<VideoBack>(), nullptr);
+        ads.Finish(false);  // the lost level's interstitial
         e.LoadScene(scenes::kGame);
         Run(4);
     }
