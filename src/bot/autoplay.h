@@ -60,9 +60,15 @@ public:
     static constexpr float SWAP_GAIN = 50.0f;
     // Steps to wait before looking again when no shot meets anything.
     static constexpr int IDLE_STEPS = 6;
+    // A booster is pressed when a chain's front is this many seconds from the hole, at most once per
+    // BOOSTER_GAP_STEPS; the footer's boosters in the order it reaches for them: push back, bomb rain, bomb.
+    static constexpr float BOOSTER_SECONDS = 3.0f;
+    static constexpr int BOOSTER_GAP_STEPS = 240;
+    static constexpr int BOOSTER_ORDER[] = {4, 0, 1};
 
     int shots = 0;  // balls that left the cannon on its input
     int swaps = 0;  // swaps its presses started
+    int boosterPresses = 0;  // presses on the footer's booster buttons
 
     engine::RawInput NextInput(engine::Engine& engine);
 
@@ -72,12 +78,15 @@ private:
     void Observe();
     std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                         const ShotOption& shot) const;
+    std::optional<glm::vec2> BoosterPress(const BoardView& view, int64_t frame);
     bool SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const;
 
     bool lastDown_ = false;
     bool releaseNext_ = false;
+    glm::vec2 releaseAt_{0.0f};  // where the finger lifts after a one-step press
     bool swappedSinceShot_ = false;
     int64_t idleUntil_ = 0;
+    int64_t boosterUntil_ = 0;
     engine::Ref<Sphere> pendingShot_;
     const Sphere* pendingShotPtr_ = nullptr;
     bool pendingSwap_ = false;
