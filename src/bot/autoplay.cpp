@@ -7,6 +7,7 @@
 
 #include "bot/board_view.h"
 #include "bot/chain_forecast.h"
+#include "chain/chain_utils.h"
 #include "engine/engine.h"
 #include "shooter/ball_shooter.h"
 
@@ -88,7 +89,7 @@ std::optional<glm::vec2> Autoplay::BoosterPress(const BoardView& view, int64_t f
         for (const SeenBooster& booster : view.boosters)
             if (booster.id == id && booster.count > 0 && booster.tappable) {
                 // A loaded bomb needs a ball in the cannon to replace.
-                if (id == 1 && (!view.cannon.current || *view.cannon.current == Sphere::Type::Bomb)) continue;
+                if ((id == 1 || id == 2) && (!view.cannon.current || !ChainUtils::IsNormalBall(*view.cannon.current))) continue;
                 // The push back waits for the board to settle (no shot in flight): pressed earlier it is refused.
                 if (id == 4 && !view.cannon.ready) return std::nullopt;
                 boosterUntil_ = frame + BOOSTER_GAP_STEPS;

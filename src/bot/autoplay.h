@@ -62,9 +62,9 @@ public:
     static constexpr int IDLE_STEPS = 6;
     // A booster is pressed when a chain's front is this many seconds from the hole, at most once per
     // BOOSTER_GAP_STEPS; the footer's boosters in the order it reaches for them: push back, bomb rain, bomb.
-    static constexpr float BOOSTER_SECONDS = 3.0f;
+    static constexpr float BOOSTER_SECONDS = 2.0f;
     static constexpr int BOOSTER_GAP_STEPS = 240;
-    static constexpr int BOOSTER_ORDER[] = {4, 0, 1};
+    static constexpr int BOOSTER_ORDER[] = {4, 0, 1, 2};
 
     int shots = 0;  // balls that left the cannon on its input
     int swaps = 0;  // swaps its presses started

@@ -286,9 +286,11 @@ Outcome ShotPlanner::JudgeSpecial(const Insertion& in, int at, int ball, Sphere:
             return out;
         }
         // The painted stretch, and the balls of the paint already beside it.
+        // (a pusher or a stone keeps its looks and ends the stretch)
+        auto paintable = [&](int k) { return in.InGroup(k, g) && in.Seen(k).solid && in.Seen(k).type != T::Stone; };
         int first = at, last = at;
-        while (first - 1 >= lo && in.InGroup(first - 1, g)) --first;
-        while (last + 1 <= hi && in.InGroup(last + 1, g)) ++last;
+        while (first - 1 >= lo && paintable(first - 1)) --first;
+        while (last + 1 <= hi && paintable(last + 1)) ++last;
         out.run = (last - first + 1) + in.Count(first - 1, -1, g, *paint_) + in.Count(last + 1, 1, g, *paint_);
         out.value = SCORE_SPECIAL + SCORE_PER_BALL * static_cast<float>(out.run) + kNearHoleBonus * nearHole;
         return out;
