@@ -80,11 +80,12 @@ std::optional<glm::vec2> Autoplay::PointerFor(engine::Engine& engine, const Boar
 
 // A chain about to reach the hole: the first booster of the order that its badge says is there and that a
 // finger can press now. One press, then a while before the next.
-std::optional<glm::vec2> Autoplay::BoosterPress(const BoardView& view, int64_t frame) {
+std::optional<glm::vec2> Autoplay::BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame) {
     if (frame < boosterUntil_ || view.chains.empty()) return std::nullopt;
     float soonest = 1e9f;
     for (size_t c = 0; c < view.chains.size(); ++c) soonest = std::min(soonest, view.SecondsToHole(static_cast<int>(c)));
     if (soonest > BOOSTER_SECONDS) return std::nullopt;
+    view.LookAtBoosters(engine);
     for (int id : BOOSTER_ORDER)
         for (const SeenBooster& booster : view.boosters)
             if (booster.id == id && booster.count > 0 && booster.tappable) {
@@ -101,11 +102,11 @@ std::optional<glm::vec2> Autoplay::BoosterPress(const BoardView& view, int64_t f
 engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
     Observe();
     const int64_t frame = engine.Clock().frameCount + 1;  // the step this input is for
-    const BoardView view = BoardView::Look(engine);
+    BoardView view = BoardView::Look(engine);
     const bool wasDown = lastDown_;
     lastDown_ = false;
     if (!releaseNext_ && !wasDown && view.playing) {
-        if (const std::optional<glm::vec2> at = BoosterPress(view, frame)) {
+        if (const std::optional<glm::vec2> at = BoosterPress(engine, view, frame)) {
             ++boosterPresses;
             releaseNext_ = true;
             releaseAt_ = *at;  // a button clicks when the finger lifts on it

@@ -78,7 +78,7 @@ private:
     void Observe();
     std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                         const ShotOption& shot) const;
-    std::optional<glm::vec2> BoosterPress(const BoardView& view, int64_t frame);
+    std::optional<glm::vec2> BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame);
     bool SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const;
 
     bool lastDown_ = false;

@@ -186,8 +186,12 @@ void LookAtItems(const engine::Engine& engine, BoardView& view) {
     }
 }
 
+}  // namespace
+
 // The footer's buttons and the counts their badges show.
-void LookAtBoosters(const engine::Engine& engine, BoardView& view) {
+void BoardView::LookAtBoosters(const engine::Engine& engine) {
+    BoardView& view = *this;
+    view.boosters.clear();
     for (const FooterBooster* button : engine.FindObjectsOfType<FooterBooster>()) {
         SeenBooster& seen = view.boosters.emplace_back();
         seen.id = button->boosterID;
@@ -205,8 +209,6 @@ void LookAtBoosters(const engine::Engine& engine, BoardView& view) {
     std::sort(view.boosters.begin(), view.boosters.end(),
               [](const SeenBooster& a, const SeenBooster& b) { return a.id < b.id; });
 }
-
-}  // namespace
 
 float BoardView::SecondsToHole(int chainIndex) const {
     const SeenChain& chain = chains[static_cast<size_t>(chainIndex)];
@@ -232,7 +234,6 @@ BoardView BoardView::Look(engine::Engine& engine) {
         if (controller) LookAtChain(*controller, view);
     LookAtCannon(*shooter, view.cannon);
     LookAtItems(engine, view);
-    LookAtBoosters(engine, view);
 
     const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
     view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&

@@ -117,7 +117,7 @@ struct BoardView {
     std::vector<SeenSegment> segments;
     std::vector<SeenChain> chains;
     SeenCannon cannon;
-    std::vector<SeenBooster> boosters;  // by id
+    std::vector<SeenBooster> boosters;  // by id; empty until LookAtBoosters
     std::vector<SeenItem> items;
     bool playing = false;  // the level runs and no dialog or pause holds it
     double time = 0.0;     // game clock, seconds
@@ -126,6 +126,9 @@ struct BoardView {
     glm::vec2 viewHalfSize{0.0f};
 
     static BoardView Look(engine::Engine& engine);
+    // The booster footer, looked at only when one may be wanted (finding which buttons a finger can press
+    // costs more than the rest of the look).
+    void LookAtBoosters(const engine::Engine& engine);
 
     // Seconds before the front ball of a chain reaches the hole at the pace its segment rolls (a large number
     // for an empty chain).
