@@ -21,6 +21,9 @@ using nlohmann::json;
 // Later than any run can last (the longest is capped at a few minutes); keeps the step count in range.
 constexpr double kNeverSeconds = 1e9;
 constexpr double kStepTolerance = 1e-6;  // a time written as k/60 to a few decimals still lands on step k
+constexpr int kBoosterIds = 5;            // the footer's buttons, booster ids 0 to 4
+
+std::string BoosterTapName(int id) { return "booster-" + std::to_string(id); }
 
 std::string Seconds(double t) {
     char buf[32];
@@ -102,16 +105,23 @@ private:
                     Fail(where, "'tap' names what is tapped: \"cannon\" or a button's tap name, got " + Shown(value));
                 input.kind = ReplayInput::Kind::Tap;
                 input.name = value.get<std::string>();
+            } else if (member == "booster") {
+                // A press on the footer button of that booster: a tap on its name, refused the same way.
+                if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() >= kBoosterIds)
+                    Fail(where, "'booster' is a booster id, a whole number from 0 to " + std::to_string(kBoosterIds - 1) +
+                                    ", got " + Shown(value));
+                input.kind = ReplayInput::Kind::Tap;
+                input.name = BoosterTapName(value.get<int>());
             } else if (member == "key") {
                 if (value != json(std::string(ReplayInput::KEY_BACK))) Fail(where, "'key' names a key: \"back\", got " + Shown(value));
                 input.kind = ReplayInput::Kind::Key;
                 input.name = value.get<std::string>();
             } else {
-                Fail(where, "unknown member '" + member + "' (an entry has 'at' and one of press, release, tap, key)");
+                Fail(where, "unknown member '" + member + "' (an entry has 'at' and one of press, release, tap, booster, key)");
             }
         }
         if (actions != 1)
-            Fail(where, "expected exactly one of press, release, tap, key besides 'at', got " + Shown(e));
+            Fail(where, "expected exactly one of press, release, tap, booster, key besides 'at', got " + Shown(e));
         return input;
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/replay.h"
 #include "app/screen.h"
@@ -11,6 +12,7 @@
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
+#include "match/item.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "progress/currency_controller.h"
@@ -40,6 +42,33 @@ const char* StatusText(MainController::Status status) {
 
 json Point(const glm::vec3& p) { return json::array({Rounded(p.x), Rounded(p.y)}); }
 
+json SpecialName(const Sphere& ball) {
+    const std::optional<Sphere::Type> kind = ball.SpecialKind();
+    return kind ? json(TypeName(*kind)) : json(nullptr);
+}
+
+// The item's kind by its class name: the name of the template that makes it.
+const char* ItemTypeName(const Item& item) {
+    if (dynamic_cast<const ItemArrow*>(&item)) return "ItemArrow";
+    if (dynamic_cast<const ItemLaser*>(&item)) return "ItemLaser";
+    if (dynamic_cast<const ItemBomb*>(&item)) return "ItemBomb";
+    if (dynamic_cast<const ItemColor*>(&item)) return "ItemColor";
+    if (dynamic_cast<const ItemMultiColor*>(&item)) return "ItemMultiColor";
+    if (dynamic_cast<const ItemBackward*>(&item)) return "ItemBackward";
+    if (dynamic_cast<const ItemPause*>(&item)) return "ItemPause";
+    if (dynamic_cast<const ItemRainBomb*>(&item)) return "ItemRainBomb";
+    if (dynamic_cast<const ItemCoin*>(&item)) return "ItemCoin";
+    return "Item";
+}
+
+// The items on the field, in the order they were made.
+json ItemsDump(const engine::Engine& engine) {
+    json items = json::array();
+    for (const Item* item : engine.FindObjectsOfType<Item>())
+        items.push_back({{"type", ItemTypeName(*item)}, {"pos", Point(item->gameObject().Position())}});
+    return items;
+}
+
 json BallDump(const Sphere& ball) {
     return {
         {"type", TypeName(ball.type)},
@@ -50,6 +79,7 @@ json BallDump(const Sphere& ball) {
         {"direction", ball.direction()},
         {"iceLayer", ball.iceLayer},
         {"isHead", ball.isHeader()},
+        {"special", SpecialName(ball)},
     };
 }
 
@@ -87,7 +117,7 @@ json BoostersDump() {
 }
 
 // The match's members, in the game scene only.
-void MatchFields(json& dump) {
+void MatchFields(const engine::Engine& engine, json& dump) {
     const MainController* match = MainController::instance;
     json chains = json::array();
     if (match)
@@ -104,6 +134,7 @@ void MatchFields(json& dump) {
     dump["pauseGame"] = GameState::pauseGame.get();
     dump["shooter"] = ShooterDump();
     dump["chains"] = std::move(chains);
+    dump["items"] = ItemsDump(engine);
 }
 
 }  // namespace
@@ -125,7 +156,7 @@ json StateDump(const engine::Engine& engine, int64_t frame) {
     dump["dialogs"] = std::move(dialogs);
     dump["ads"] = AdsOnScreen();
     dump["buttons"] = TappableNames(engine);
-    if (scene == scenes::kGame) MatchFields(dump);
+    if (scene == scenes::kGame) MatchFields(engine, dump);
     dump["balance"] = CurrencyController::GetBalance();
     dump["boosters"] = BoostersDump();
     return dump;

@@ -2,10 +2,12 @@
 // either press the cannon to swap or hold the finger where the chosen shot goes.
 #include "bot/autoplay.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "bot/board_view.h"
 #include "bot/chain_forecast.h"
+#include "chain/chain_utils.h"
 #include "engine/engine.h"
 #include "shooter/ball_shooter.h"
 
@@ -69,32 +71,68 @@ std::optional<glm::vec2> Autoplay::PointerFor(engine::Engine& engine, const Boar
             touch.y = cannon.muzzle.y + kRaises[i];
         }
         if (!usable(touch)) continue;
-        if (i > 0 && !SameFlight(planner, shot, touch)) continue;
+        // Along the same line of fire (or straight up from the same place) an item shot flies the same.
+        if (i > 0 && shot.item < 0 && !SameFlight(planner, shot, touch)) continue;
         return glm::vec2(touch.x, touch.y);
     }
+    return std::nullopt;
+}
+
+// A chain about to reach the hole: the first booster of the order that its badge says is there and that a
+// finger can press now. One press, then a while before the next.
+std::optional<glm::vec2> Autoplay::BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame) {
+    if (frame < boosterUntil_ || view.chains.empty()) return std::nullopt;
+    float soonest = 1e9f;
+    for (size_t c = 0; c < view.chains.size(); ++c) soonest = std::min(soonest, view.SecondsToHole(static_cast<int>(c)));
+    if (soonest > BOOSTER_SECONDS) return std::nullopt;
+    view.LookAtBoosters(engine);
+    for (int id : BOOSTER_ORDER)
+        for (const SeenBooster& booster : view.boosters)
+            if (booster.id == id && booster.count > 0 && booster.tappable) {
+                // A loaded bomb needs a ball in the cannon to replace.
+                if ((id == 1 || id == 2) && (!view.cannon.current || !ChainUtils::IsNormalBall(*view.cannon.current))) continue;
+                // The push back waits for the board to settle (no shot in flight): pressed earlier it is refused.
+                if (id == 4 && !view.cannon.ready) return std::nullopt;
+                boosterUntil_ = frame + BOOSTER_GAP_STEPS;
+                return booster.pressPoint;
+            }
     return std::nullopt;
 }
 
 engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
     Observe();
     const int64_t frame = engine.Clock().frameCount + 1;  // the step this input is for
-    const BoardView view = BoardView::Look(engine);
+    BoardView view = BoardView::Look(engine);
     const bool wasDown = lastDown_;
     lastDown_ = false;
+    if (!releaseNext_ && !wasDown && view.playing) {
+        if (const std::optional<glm::vec2> at = BoosterPress(engine, view, frame)) {
+            ++boosterPresses;
+            releaseNext_ = true;
+            releaseAt_ = *at;  // a button clicks when the finger lifts on it
+            lastDown_ = true;
+            engine::RawInput press = Up(*at);
+            press.pointerDown = true;
+            return press;
+        }
+    }
     if (releaseNext_ || !view.playing || !view.cannon.ready || !view.cannon.current || frame < idleUntil_) {
+        const bool release = releaseNext_;
         releaseNext_ = false;
-        return Up();
+        const glm::vec2 at = releaseAt_;
+        releaseAt_ = glm::vec2(0.0f);
+        return release ? Up(at) : Up();
     }
 
     const ChainForecast forecast(view, ShotPlanner::StepsFor(view));
     const ShotPlanner planner(view, forecast);
     const Sphere::Type colour = *view.cannon.current;
-    const std::optional<ShotOption> shot = planner.Best(colour);
+    const std::optional<ShotOption> shot = planner.Best(colour, view.cannon.currentPaint);
 
     const bool mayWeighNext = view.cannon.swappable && view.cannon.next && *view.cannon.next != colour &&
                               !swappedSinceShot_;
     if (mayWeighNext) {
-        const std::optional<ShotOption> other = planner.Best(*view.cannon.next);
+        const std::optional<ShotOption> other = planner.Best(*view.cannon.next, view.cannon.nextPaint);
         if (other && (!shot || other->outcome.value > shot->outcome.value + SWAP_GAIN)) {
             if (wasDown) return Up();  // a swap needs a fresh press
             const BallShooter* shooter = BallShooter::instance;
@@ -119,17 +157,21 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
         return Up();
     }
 
-    const SeenBall& touched = view.balls[static_cast<size_t>(shot->contact.ball)];
-    lastAim_ = Aimed{frame,
-                     colour,
-                     *pointer,
-                     view.balls[static_cast<size_t>(shot->target)].sphere,
-                     touched.sphere,
-                     shot->contact.front,
-                     shot->contact.step,
-                     shot->contact.shotAt,
-                     forecast.At(shot->contact.ball, shot->contact.step),
-                     shot->outcome};
+    if (shot->item >= 0) {
+        lastAim_ = Aimed{frame, colour, *pointer, {}, {}, false, 0, glm::vec3(0.0f), glm::vec3(0.0f), shot->outcome};
+    } else {
+        const SeenBall& touched = view.balls[static_cast<size_t>(shot->contact.ball)];
+        lastAim_ = Aimed{frame,
+                         colour,
+                         *pointer,
+                         view.balls[static_cast<size_t>(shot->target)].sphere,
+                         touched.sphere,
+                         shot->contact.front,
+                         shot->contact.step,
+                         shot->contact.shotAt,
+                         forecast.At(shot->contact.ball, shot->contact.step),
+                         shot->outcome};
+    }
     pendingShot_ = view.cannon.currentBall;
     pendingShotPtr_ = view.cannon.currentBall.get();
     lastDown_ = true;

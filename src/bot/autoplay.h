@@ -3,8 +3,12 @@
 // It sees only what is on the screen (a hidden ball's colour is unknown to it, a ball off screen is not
 // there), aims where its shot will really meet the chain (the flight line against the balls' circles, the
 // chains rolling meanwhile), prefers the shot that completes the longest run, swaps when the next ball is
-// the better one, and otherwise shoots where it does least harm. It never changes the game: it reads the
-// scene and returns the input a player would give.
+// the better one, and otherwise shoots where it does least harm. A special ball in the cannon goes where it
+// does most (a bomb or a fire into the biggest group, an arrow or a laser along the most balls, a colour
+// ball where its paint makes the longest run); an item no ball stands before is worth a shot that would
+// complete no run; and when a chain's front nears the hole it presses a booster button of the footer whose
+// badge shows one left, as a finger would (down and up on the button). It never changes the game: it reads
+// the scene and returns the input a player would give.
 //
 // Use: once per step, BEFORE the engine's step,
 //
@@ -60,9 +64,16 @@ public:
     static constexpr float SWAP_GAIN = 50.0f;
     // Steps to wait before looking again when no shot meets anything.
     static constexpr int IDLE_STEPS = 6;
+    // A booster is pressed when a chain's front is this many seconds from the hole, at most once per
+    // BOOSTER_GAP_STEPS; the footer's boosters in the order it reaches for them: push back, bomb rain, bomb,
+    // multi-colour ball.
+    static constexpr float BOOSTER_SECONDS = 2.0f;
+    static constexpr int BOOSTER_GAP_STEPS = 240;
+    static constexpr int BOOSTER_ORDER[] = {4, 0, 1, 2};
 
     int shots = 0;  // balls that left the cannon on its input
     int swaps = 0;  // swaps its presses started
+    int boosterPresses = 0;  // presses on the footer's booster buttons
 
     engine::RawInput NextInput(engine::Engine& engine);
 
@@ -72,12 +83,15 @@ private:
     void Observe();
     std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                         const ShotOption& shot) const;
+    std::optional<glm::vec2> BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame);
     bool SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const;
 
     bool lastDown_ = false;
     bool releaseNext_ = false;
+    glm::vec2 releaseAt_{0.0f};  // where the finger lifts after a one-step press
     bool swappedSinceShot_ = false;
     int64_t idleUntil_ = 0;
+    int64_t boosterUntil_ = 0;
     engine::Ref<Sphere> pendingShot_;
     const Sphere* pendingShotPtr_ = nullptr;
     bool pendingSwap_ = false;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <glm/geometric.hpp>
 
 #include "chain/chain_utils.h"
@@ -10,11 +12,15 @@
 #include "chain/sphere_controller.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
+#include "engine/renderers.h"
 #include "engine/ui.h"
 #include "match/main_controller.h"
 #include "chain/mono_utils.h"
 #include "shooter/ball_shooter.h"
+#include "shooter/booster_number.h"
+#include "shooter/footer_booster.h"
 #include "shooter/ui_event.h"
+#include "match/item.h"
 
 namespace bot {
 
@@ -140,6 +146,13 @@ void LookAtCannon(const BallShooter& shooter, SeenCannon& cannon) {
         cannon.muzzle = current->position();
     }
     if (const Sphere* next = shooter.BallAt(1)) cannon.next = next->type;
+    // A colour ball is drawn in the colour it paints with.
+    auto paint = [](const Sphere* ball) -> std::optional<Sphere::Type> {
+        if (!ball || ball->type != Sphere::Type::Color) return std::nullopt;
+        return static_cast<Sphere::Type>(ball->colorIndex);
+    };
+    cannon.currentPaint = paint(shooter.BallAt(0));
+    cannon.nextPaint = paint(shooter.BallAt(1));
     const bool settled = !shooter.isReplacing && !shooter.isExchanging && !shooter.isCannonPointerDown;
     const Sphere* current = shooter.BallAt(0);
     cannon.ready = settled && current && current->status == Sphere::Status::Preparing && shooter.canShoot &&
@@ -147,7 +160,64 @@ void LookAtCannon(const BallShooter& shooter, SeenCannon& cannon) {
     cannon.swappable = settled && current && shooter.BallAt(1);
 }
 
+SeenItem::Kind KindOf(const Item& item) {
+    using K = SeenItem::Kind;
+    if (dynamic_cast<const ItemArrow*>(&item)) return K::Arrow;
+    if (dynamic_cast<const ItemLaser*>(&item)) return K::Laser;
+    if (dynamic_cast<const ItemBomb*>(&item)) return K::Bomb;
+    if (dynamic_cast<const ItemColor*>(&item)) return K::Color;
+    if (dynamic_cast<const ItemMultiColor*>(&item)) return K::MultiColor;
+    if (dynamic_cast<const ItemBackward*>(&item)) return K::Backward;
+    if (dynamic_cast<const ItemPause*>(&item)) return K::Pause;
+    if (dynamic_cast<const ItemRainBomb*>(&item)) return K::RainBomb;
+    return K::Coin;
+}
+
+void LookAtItems(const engine::Engine& engine, BoardView& view) {
+    for (const Item* item : engine.FindObjectsOfType<Item>()) {
+        if (item->IsUsed()) continue;
+        const glm::vec3 p = item->gameObject().Position();
+        if (!view.InView(p, 0.0f)) continue;
+        SeenItem& seen = view.items.emplace_back();
+        seen.kind = KindOf(*item);
+        seen.position = p;
+        if (const auto* circle = item->gameObject().GetComponent<engine::CircleCollider>())
+            seen.radius = circle->WorldRadius();
+    }
+}
+
 }  // namespace
+
+// The footer's buttons and the counts their badges show.
+void BoardView::LookAtBoosters(const engine::Engine& engine) {
+    BoardView& view = *this;
+    view.boosters.clear();
+    for (const FooterBooster* button : engine.FindObjectsOfType<FooterBooster>()) {
+        SeenBooster& seen = view.boosters.emplace_back();
+        seen.id = button->boosterID;
+        const std::string name = "booster-" + std::to_string(button->boosterID);
+        if (const engine::Button* b = engine::TappableButton(engine, name)) {
+            seen.tappable = true;
+            seen.pressPoint = engine::TapPoint(*b);
+        }
+        if (const BoosterNumber* number = button->boosterNumber.get()) {
+            const bool empty = number->emptyBadge && number->emptyBadge->activeSelf();
+            const auto* label = number->GetComponent<engine::TextRenderer>();
+            seen.count = empty || !label ? 0 : std::atoi(label->text.c_str());
+        }
+    }
+    std::sort(view.boosters.begin(), view.boosters.end(),
+              [](const SeenBooster& a, const SeenBooster& b) { return a.id < b.id; });
+}
+
+float BoardView::SecondsToHole(int chainIndex) const {
+    const SeenChain& chain = chains[static_cast<size_t>(chainIndex)];
+    if (chain.balls.empty()) return 1e9f;
+    const SeenBall& front = balls[static_cast<size_t>(chain.balls.front())];
+    const SeenSegment& seg = segments[static_cast<size_t>(front.segment)];
+    const float pace = std::max({seg.speed, seg.speedTarget.value_or(0.0f), 0.05f});
+    return (chain.path.Length() - front.arc) / pace;
+}
 
 BoardView BoardView::Look(engine::Engine& engine) {
     BoardView view;
@@ -163,6 +233,7 @@ BoardView BoardView::Look(engine::Engine& engine) {
     for (const engine::Ref<SphereController>& controller : match->sphereControllers)
         if (controller) LookAtChain(*controller, view);
     LookAtCannon(*shooter, view.cannon);
+    LookAtItems(engine, view);
 
     const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
     view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&

@@ -84,9 +84,32 @@ struct SeenCannon {
     float shotSpeed = 0.0f;      // world units per second
     std::optional<Sphere::Type> current;
     std::optional<Sphere::Type> next;
+    // The colour a colour ball in the slot paints with, as its picture shows it.
+    std::optional<Sphere::Type> currentPaint;
+    std::optional<Sphere::Type> nextPaint;
     engine::Ref<Sphere> currentBall;
     bool ready = false;       // a held finger on the field would fire now
     bool swappable = false;   // a press on the cannon would swap now
+};
+
+// A booster button of the footer, as drawn: where a press lands and the count on its badge.
+struct SeenBooster {
+    int id = 0;
+    glm::vec2 pressPoint{0.0f};
+    int count = 0;   // 0: the badge shows the empty "+" look
+    bool tappable = false;
+};
+
+// An item floating on the field; its picture says what a shot at it gives.
+struct SeenItem {
+    enum class Kind { Arrow, Laser, Bomb, Color, MultiColor, Backward, Pause, RainBomb, Coin };
+    Kind kind = Kind::Coin;
+    glm::vec3 position{0.0f};
+    float radius = 0.0f;  // of its trigger
+
+    // What a shot at it is worth having: a held-back chain first, then a loaded special, never a coin.
+    bool Worth() const { return kind != Kind::Coin; }
+    bool HoldsChainsBack() const { return kind == Kind::Backward || kind == Kind::Pause || kind == Kind::RainBomb; }
 };
 
 struct BoardView {
@@ -94,6 +117,8 @@ struct BoardView {
     std::vector<SeenSegment> segments;
     std::vector<SeenChain> chains;
     SeenCannon cannon;
+    std::vector<SeenBooster> boosters;  // by id; empty until LookAtBoosters
+    std::vector<SeenItem> items;
     bool playing = false;  // the level runs and no dialog or pause holds it
     double time = 0.0;     // game clock, seconds
     float stepSeconds = 0.0f;
@@ -101,6 +126,13 @@ struct BoardView {
     glm::vec2 viewHalfSize{0.0f};
 
     static BoardView Look(engine::Engine& engine);
+    // The booster footer, looked at only when one may be wanted (finding which buttons a finger can press
+    // costs more than the rest of the look).
+    void LookAtBoosters(const engine::Engine& engine);
+
+    // Seconds before the front ball of a chain reaches the hole at the pace its segment rolls (a large number
+    // for an empty chain).
+    float SecondsToHole(int chain) const;
 
     // Whether a point lies in the visible area widened by `margin`.
     bool InView(const glm::vec3& point, float margin) const;

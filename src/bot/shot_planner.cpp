@@ -72,17 +72,8 @@ glm::vec3 Turn(const glm::vec3& v, float radians) {
 
 ShotPlanner::ShotPlanner(const BoardView& view, const ChainForecast& forecast)
     : view_(view), forecast_(forecast), aims_(Aims()) {
-    for (const SeenChain& chain : view.chains) {
-        float danger = 0.0f;
-        if (!chain.balls.empty()) {
-            const SeenBall& front = view.balls[static_cast<size_t>(chain.balls.front())];
-            const SeenSegment& seg = view.segments[static_cast<size_t>(front.segment)];
-            const float pace = std::max({seg.speed, seg.speedTarget.value_or(0.0f), 0.05f});
-            const float secondsLeft = (chain.path.Length() - front.arc) / pace;
-            danger = std::clamp(1.0f - secondsLeft / kDangerSeconds, 0.0f, 1.0f);
-        }
-        danger_.push_back(danger);
-    }
+    for (size_t c = 0; c < view.chains.size(); ++c)
+        danger_.push_back(std::clamp(1.0f - view.SecondsToHole(static_cast<int>(c)) / kDangerSeconds, 0.0f, 1.0f));
 }
 
 int ShotPlanner::StepsFor(const BoardView& view) {
@@ -249,6 +240,8 @@ Outcome ShotPlanner::Judge(int ball, bool front, int step, Sphere::Type colour) 
     const float nearHole = forecast_.ArcAt(ball, step) / in.length;
 
     Outcome out;
+    using T = Sphere::Type;
+    if (colour == T::Bomb || colour == T::Fire || colour == T::Color) return JudgeSpecial(in, at, ball, colour, nearHole);
     if (!ChainUtils::IsNormalBall(colour)) {
         // A special ball does its work wherever it lands: use it on the ball nearest the hole.
         out.value = SCORE_SPECIAL + 200.0f * nearHole;
@@ -268,6 +261,101 @@ Outcome ShotPlanner::Judge(int ball, bool front, int step, Sphere::Type colour) 
     if (out.exploding > 0 && in.GroupAt(0) == in.group) out.value += kRescue * danger_[static_cast<size_t>(touched.chain)];
     if (iced == 0) out.value += GapValue(in, in.place - ahead - 1, in.place + behind);
     return out;
+}
+
+// What a bomb, a fire or a colour ball does where it lands: a bomb bursts the touched ball and two on each
+// side of its segment, a fire every ball of the touched ball's colour in its segment, and a colour ball
+// paints the touched ball and two on each side, so the run it leaves is what counts.
+Outcome ShotPlanner::JudgeSpecial(const Insertion& in, int at, int ball, Sphere::Type kind, float nearHole) const {
+    using T = Sphere::Type;
+    Outcome out;
+    const int g = in.GroupAt(at);
+    const int lo = std::max(at - 2, 0);
+    const int hi = std::min(at + 2, in.Size() - 1);
+    if (kind == T::Bomb) {
+        for (int k = lo; k <= hi; ++k)
+            if (in.InGroup(k, g) && in.Seen(k).type != T::Stone && in.Seen(k).type != T::Ghost) ++out.exploding;
+    } else if (kind == T::Fire) {
+        const SeenBall& touched = view_.balls[static_cast<size_t>(ball)];
+        if (touched.onScreen && ChainUtils::IsNormalBall(touched.type))
+            for (int k = 0; k < in.Size(); ++k)
+                if (in.InGroup(k, g) && in.Seen(k).Shows(touched.type)) ++out.exploding;
+    } else {
+        if (!paint_) {
+            out.value = SCORE_NO_MATCH;
+            return out;
+        }
+        // The painted stretch, and the balls of the paint already beside it.
+        // (a pusher or a stone keeps its looks and ends the stretch)
+        auto paintable = [&](int k) { return in.InGroup(k, g) && in.Seen(k).solid && in.Seen(k).type != T::Stone; };
+        int first = at, last = at;
+        while (first - 1 >= lo && paintable(first - 1)) --first;
+        while (last + 1 <= hi && paintable(last + 1)) ++last;
+        out.run = (last - first + 1) + in.Count(first - 1, -1, g, *paint_) + in.Count(last + 1, 1, g, *paint_);
+        out.value = SCORE_SPECIAL + SCORE_PER_BALL * static_cast<float>(out.run) + kNearHoleBonus * nearHole;
+        return out;
+    }
+    out.run = out.exploding;
+    if (out.exploding == 0) {
+        out.value = SCORE_NO_MATCH;
+        return out;
+    }
+    out.value = SCORE_MATCH + SCORE_PER_BALL * static_cast<float>(out.exploding) + kNearHoleBonus * nearHole;
+    if (in.GroupAt(0) == g) out.value += kRescue * danger_[static_cast<size_t>(view_.balls[static_cast<size_t>(ball)].chain)];
+    return out;
+}
+
+int ShotPlanner::Pierced(const glm::vec3& origin, const glm::vec3& move) const {
+    const int steps = forecast_.Steps();
+    std::vector<int> near;
+    for (size_t b = 0; b < view_.balls.size(); ++b)
+        if (view_.balls[b].solid &&
+            CrossesBox(origin, move * static_cast<float>(steps), forecast_.Reach(static_cast<int>(b)), kTouch))
+            near.push_back(static_cast<int>(b));
+    std::vector<bool> taken(view_.balls.size(), false);
+    int count = 0;
+    for (int m = 1; m <= steps && !near.empty(); ++m) {
+        const glm::vec3 at = origin + move * static_cast<float>(m);
+        if (!view_.InView(at, kExitMargin)) break;
+        for (int b : near) {
+            if (taken[static_cast<size_t>(b)] || !forecast_.Present(b, m)) continue;
+            if (Distance2(at, forecast_.At(b, m)) > kTouch * kTouch) continue;
+            taken[static_cast<size_t>(b)] = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A shot at the item most worth having that no ball stands in front of.
+std::optional<ShotOption> ShotPlanner::BestItem() const {
+    const SeenCannon& cannon = view_.cannon;
+    const float perStep = cannon.shotSpeed * view_.stepSeconds;
+    if (perStep <= 0.0f || forecast_.Steps() <= 0) return std::nullopt;
+    const float danger = danger_.empty() ? 0.0f : *std::max_element(danger_.begin(), danger_.end());
+    std::optional<ShotOption> best;
+    for (size_t i = 0; i < view_.items.size(); ++i) {
+        const SeenItem& item = view_.items[i];
+        if (!item.Worth()) continue;
+        glm::vec3 touch(item.position.x, item.position.y, 0.0f);
+        float reach = 0.0f;
+        if (cannon.type == ShooterType::Rotate) {
+            reach = glm::length(glm::vec2(touch.x - cannon.muzzle.x, touch.y - cannon.muzzle.y));
+        } else {
+            reach = touch.y - cannon.muzzle.y;
+            if (reach <= Sphere::RADIUS) continue;
+        }
+        ShotOption option;
+        option.touch = touch;
+        option.item = static_cast<int>(i);
+        const Contact c = Fly(touch, &option.origin, &option.stepMove);
+        const int arrives = static_cast<int>(std::ceil((reach - item.radius) / perStep));
+        if (arrives > forecast_.Steps()) continue;
+        if (c.Hit() && c.step <= arrives) continue;  // a ball is in the way
+        option.outcome.value = SCORE_ITEM + (item.HoldsChainsBack() ? 2.0f * kRescue * danger : 0.0f);
+        if (!best || option.outcome.value > best->outcome.value) best = option;
+    }
+    return best;
 }
 
 // The gap a burst run leaves between list places x and p: when the balls on both sides match, the front
@@ -329,11 +417,24 @@ bool ShotPlanner::Steady(const Aim& aim, Sphere::Type colour, const Outcome& out
     return true;
 }
 
-std::optional<ShotOption> ShotPlanner::Best(Sphere::Type colour) const {
-    if (aims_.empty()) return std::nullopt;
+std::optional<ShotOption> ShotPlanner::Best(Sphere::Type colour, std::optional<Sphere::Type> paint) const {
+    paint_ = paint;
+    const std::optional<ShotOption> item = BestItem();
+    if (aims_.empty()) return item;
+    const bool pierces = colour == Sphere::Type::Arrow || colour == Sphere::Type::Laser;
     std::vector<Outcome> outcomes;
     outcomes.reserve(aims_.size());
-    for (const Aim& aim : aims_) outcomes.push_back(JudgeContact(aim.contact, colour, nullptr));
+    for (const Aim& aim : aims_) {
+        if (!pierces) {
+            outcomes.push_back(JudgeContact(aim.contact, colour, nullptr));
+            continue;
+        }
+        // It flies on, taking every ball it meets: the line along the most balls.
+        Outcome o;
+        o.run = o.exploding = Pierced(aim.origin, aim.stepMove);
+        o.value = o.exploding > 0 ? SCORE_MATCH + SCORE_PER_BALL * static_cast<float>(o.exploding) : SCORE_NO_MATCH;
+        outcomes.push_back(o);
+    }
     std::vector<size_t> order(aims_.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
@@ -342,12 +443,13 @@ std::optional<ShotOption> ShotPlanner::Best(Sphere::Type colour) const {
     size_t chosen = order.front();
     const float floor = outcomes[chosen].value - kSteadySlack;
     for (size_t i = 0; i < order.size() && i < static_cast<size_t>(kSteadyCandidates); ++i)
-        if (outcomes[order[i]].value >= floor && Steady(aims_[order[i]], colour, outcomes[order[i]])) {
+        if (outcomes[order[i]].value >= floor && (pierces || Steady(aims_[order[i]], colour, outcomes[order[i]]))) {
             chosen = order[i];
             break;
         }
     const Aim& aim = aims_[chosen];
-    return ShotOption{aim.touch, aim.origin, aim.stepMove, aim.target, aim.contact, outcomes[chosen]};
+    if (item && item->outcome.value > outcomes[chosen].value) return item;
+    return ShotOption{aim.touch, aim.origin, aim.stepMove, aim.target, -1, aim.contact, outcomes[chosen]};
 }
 
 }  // namespace bot

@@ -40,6 +40,7 @@ struct ShotOption {
     glm::vec3 origin{0.0f};
     glm::vec3 stepMove{0.0f};  // the shot's movement per step
     int target = -1;           // the ball it was aimed at
+    int item = -1;             // or the item (an index into view.items) it is fired at; contact is then empty
     Contact contact;
     Outcome outcome;
 };
@@ -50,6 +51,7 @@ public:
     static constexpr float SCORE_PER_BALL = 100.0f;
     static constexpr float SCORE_SPECIAL = 700.0f;
     static constexpr float SCORE_NO_MATCH = 500.0f;
+    static constexpr float SCORE_ITEM = 800.0f;  // a shot at an item beats a shot that does nothing
     static constexpr float MAX_STEPS = 600.0f;
     static constexpr int RUN = 3;  // balls of one colour that burst
 
@@ -58,12 +60,17 @@ public:
     // The steps a forecast needs for the flights of this view.
     static int StepsFor(const BoardView& view);
 
-    // The best shot for a ball of `colour` (none when no shot meets a ball in view).
-    std::optional<ShotOption> Best(Sphere::Type colour) const;
+    // The best shot for a ball of `colour` (none when no shot meets a ball or an item in view). `paint` is
+    // the colour a colour ball paints with.
+    std::optional<ShotOption> Best(Sphere::Type colour, std::optional<Sphere::Type> paint = std::nullopt) const;
+    // Seconds before the front of chain `chain` reaches the hole, and the danger that makes of it (0 to 1).
+    float Danger(int chain) const { return danger_[static_cast<size_t>(chain)]; }
 
     // The flight of a shot fired toward `touch`.
     Contact Fly(const glm::vec3& touch, glm::vec3* origin = nullptr, glm::vec3* stepMove = nullptr) const;
     Outcome Judge(int ball, bool front, int step, Sphere::Type colour) const;
+    // The balls a shot that flies on through the chain (an arrow, a laser) takes on its way.
+    int Pierced(const glm::vec3& origin, const glm::vec3& stepMove) const;
 
 private:
     struct Insertion;
@@ -83,11 +90,14 @@ private:
     Outcome JudgeContact(const Contact& contact, Sphere::Type colour, bool* ambiguous) const;
     bool Steady(const Aim& aim, Sphere::Type colour, const Outcome& outcome) const;
     int GroupOf(int ball, int step) const;
+    Outcome JudgeSpecial(const Insertion& in, int at, int ball, Sphere::Type kind, float nearHole) const;
+    std::optional<ShotOption> BestItem() const;
 
     const BoardView& view_;
     const ChainForecast& forecast_;
     std::vector<Aim> aims_;
     std::vector<float> danger_;  // per chain: 0 calm, 1 its front is about to fall in
+    mutable std::optional<Sphere::Type> paint_;  // the colour ball's paint during Best
 };
 
 }  // namespace bot

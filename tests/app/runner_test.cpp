@@ -118,6 +118,60 @@ TEST(Runner, TapOnTheCannonSwapsTheQueueAndNeverFires) {
     FAIL() << "no seed from 1 to 20 queued two different colours";
 }
 
+// A booster entry presses that footer button: the count goes down and the cannon holds the booster's ball;
+// every ball and the item list say what is special about them.
+TEST(Runner, BoosterEntryPressesTheFooterButtonAndTheDumpShowsSpecialKinds) {
+    TempDir dir;
+    apptest::WriteText(dir / "booster.json", R"({"input": [{"at": 4.0, "booster": 1}], "dump": [3.9, 4.2]})");
+    const auto run = RunChainpop(LevelRun(dir, kGoldenSeed, (dir / "booster.json").string(), "--seconds 4.3"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["boosters"], nlohmann::json::parse("[2, 2, 2, 2, 2]"));
+    EXPECT_NE(dumps[0]["shooter"]["slots"][0], "Bomb");
+    EXPECT_EQ(dumps[1]["boosters"], nlohmann::json::parse("[2, 1, 2, 2, 2]"));
+    EXPECT_EQ(dumps[1]["shooter"]["slots"][0], "Bomb");
+    EXPECT_EQ(SummaryOf(run.output)["shots"], 0);
+    for (const auto& dump : dumps) {
+        ASSERT_TRUE(dump["items"].is_array());
+        EXPECT_TRUE(dump["items"].empty());
+        const auto& balls = dump["chains"][0]["balls"];
+        ASSERT_FALSE(balls.empty());
+        // The fixture's wave "1 1 2 2 n 3 3 1": ordinary colours and the pusher behind them.
+        for (const auto& ball : balls)
+            EXPECT_EQ(ball.at("special"), ball["type"] == "Pusher" ? nlohmann::json("Pusher") : nlohmann::json(nullptr)) << ball;
+    }
+}
+
+// A level whose drops never fail: the run that bursts drops an item where its middle ball was, and the dump
+// lists it by kind and place while it floats there.
+TEST(Runner, DumpListsTheItemsOnTheField) {
+    TempDir dir;
+    const std::string level = (dir / "drops.json").string();
+    apptest::WriteText(level, R"({
+      "speed": 0.5, "numPaths": 1, "maxSameBalls": 3, "colorball": 1,
+      "itemConfig": {"maxItems": 5, "randomCoef": 100, "minExplodeBalls": 3, "gapTime": 0},
+      "attacks": [{"listBalls": "1 1 1 1 1 1", "delay": 0}],
+      "shooterType": "Rotate", "cannonPosition": [0, -4.8, 0],
+      "paths": [[[-2.6, 4.0, 0], [-1.3, 4.0, 0], [0.0, 4.0, 0], [1.3, 4.0, 0], [2.4, 3.6, 0], [2.6, 2.5, 0],
+                 [1.8, 1.6, 0], [0.6, 1.4, 0], [-0.6, 1.4, 0], [-1.8, 1.2, 0], [-2.4, 0.4, 0]]],
+      "score": 100000})");
+    apptest::WriteText(dir / "shot.json", R"({"input": [{"at": 4.5, "press": [1.8, 1.6]}, {"at": 4.6, "release": true}],
+                                            "dump": [4.4, 6.0]})");
+    const auto run = RunChainpop("--headless --level-file " + level + " --replay " + (dir / "shot.json").string() +
+                                 " --seed 3 --seconds 6.1 --data-dir " + (dir / "data").string() + " --dump-state " +
+                                 (dir / "dump.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(dumps[0]["items"].empty());
+    const auto& items = dumps[1]["items"];
+    ASSERT_EQ(items.size(), 1u) << dumps[1].dump();
+    EXPECT_EQ(items[0]["type"].get<std::string>().rfind("Item", 0), 0u) << items[0];
+    ASSERT_EQ(items[0]["pos"].size(), 2u);
+    EXPECT_GT(items[0]["pos"][1].get<double>(), 0.0) << "dropped on the path, far above the cannon";
+}
+
 TEST(Runner, RunsAShippedLevelAndWritesOneDumpAtTheEndWithoutAReplay) {
     TempDir dir;
     const auto run = RunChainpop("--headless --level 2 --seconds 2 --seed 3 --data-dir " + (dir / "data").string() +
@@ -194,6 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"TapNotAName", R"({"input": [{"at": 1, "tap": 5}]})",
                   "input[0]: 'tap' names what is tapped: \"cannon\" or a button's tap name, got 5"},
         BadReplay{"TapEmptyName", R"({"input": [{"at": 1, "tap": ""}]})", "input[0]: 'tap' names what is tapped"},
+        BadReplay{"BoosterNotAnId", R"({"input": [{"at": 1, "booster": 5}]})",
+                  "input[0]: 'booster' is a booster id, a whole number from 0 to 4, got 5"},
+        BadReplay{"BoosterText", R"({"input": [{"at": 1, "booster": "bomb"}]})", "input[0]: 'booster' is a booster id"},
+        BadReplay{"BoosterFraction", R"({"input": [{"at": 1, "booster": 1.5}]})", "input[0]: 'booster' is a booster id"},
+        BadReplay{"BoosterWhileDown", R"({"input": [{"at": 1, "press": [0, 1]}, {"at": 2, "booster": 0}]})",
+                  "input[1]: taps while the finger of input[0] is still down"},
         BadReplay{"UnknownKey", R"({"input": [{"at": 1, "key": "escape"}]})", "input[0]: 'key' names a key"},
         BadReplay{"UnknownEntryMember", R"({"input": [{"at": 1, "hold": true}]})", "input[0]: unknown member 'hold'"},
         BadReplay{"OutOfOrder", R"({"input": [{"at": 2, "release": true}, {"at": 1, "release": true}]})",
@@ -220,6 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"TapAButtonBehindADialogsOverlay",
                   R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "tap": "pause"}]})",
                   "input[1]: tap \"pause\" at 0.9000 s, but no button \"pause\" can be tapped at that time "
+                  "(buttons that can: \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"},
+        BadReplay{"BoosterBehindADialogsOverlay",
+                  R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "booster": 2}]})",
+                  "input[1]: tap \"booster-2\" at 0.9000 s, but no button \"booster-2\" can be tapped at that time "
                   "(buttons that can: \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"}),
     [](const testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 

@@ -21,6 +21,7 @@
 #include "progress/currency_controller.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
+#include "progress/utils.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -55,11 +56,15 @@ public:
         CPlayerPrefs::Init(&store_, 4242);
         art::RegisterPictures(engine_.Pictures());
         scenes::RegisterScenes(engine_, CHAINPOP_SOURCE_DATA_DIR);
+        for (int id = 0; id < kBoosters; ++id) boosters_[id] = Utils::GetBoosterNumber(id);
     }
 
     // Opens the game scene at `level`, as the map's level button does.
     void Open(int level, uint64_t seed) {
         engine_.MakeCurrent();
+        // The booster counts are the player's, kept from level to level like the rubies: the bot spends
+        // them, so each level starts from the counts of a new player to compare with a level played alone.
+        for (int id = 0; id < kBoosters; ++id) Utils::SetBoosterNumber(id, boosters_[id]);
         engine_.SetSceneSeed(seed);
         LevelController::SetCurrentLevel(level);
         engine_.LoadScene(scenes::kGame);
@@ -102,6 +107,8 @@ private:
         return out.str();
     }
 
+    static constexpr int kBoosters = 5;
+    int boosters_[kBoosters] = {};
     engine::Engine engine_;
     engine::SettingsStore store_ = engine::SettingsStore::InMemory();
     std::unique_ptr<bot::Autoplay> bot_;
