@@ -11,6 +11,7 @@
 #include "chain/level_file.h"
 #include "engine/json_read.h"
 #include "engine/log.h"
+#include "engine/web_download.h"
 #include "match/main_controller.h"
 #include "platform/ads/test_ad_service.h"
 #include "platform/purchases/test_purchase_service.h"
@@ -155,6 +156,9 @@ int Game::StoredStars() const {
 }
 
 void Game::Start() {
+    // The web downloader starts its worker and the network library here, before the first frame, rather than
+    // in the frame that asks the configuration server.
+    if (!RunState::adSettings->configServer.rootUrl.empty()) engine_->Web();
     if (chainDemo_) {
         std::string error;
         if (!scenes::RegisterChainDemo(*engine_, contentDir_ / "levels", *chainDemo_, error)) throw StartError(error);

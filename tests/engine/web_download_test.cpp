@@ -39,6 +39,8 @@ public:
         // The socket listens once bound, so requests made before the accept loop starts simply queue.
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the accept loop runs would be missed, and the loop would then never end.
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~TestServer() {
         released_ = true;
@@ -82,9 +84,9 @@ bool PollUntil(WebDownloader& downloader, Pred done) {
 class WebDownloaderTest : public testing::Test {
 protected:
     // Fetches one URL and polls until its result arrives.
-    WebResult Fetch(const std::string& url, double timeout = 2.0) {
+    WebResult Fetch(const std::string& url, double timeout = 2.0, size_t maxBytes = 0) {
         std::optional<WebResult> got;
-        downloader.Get(url, timeout, [&](const WebResult& r) { got = r; });
+        downloader.Get(url, timeout, [&](const WebResult& r) { got = r; }, maxBytes);
         EXPECT_TRUE(PollUntil(downloader, [&] { return got.has_value(); })) << url;
         return got.value_or(WebResult{});
     }
@@ -119,6 +121,16 @@ TEST_F(WebDownloaderTest, SuccessIsDeliveredOnlyFromPollOnTheCallingThread) {
     EXPECT_EQ(got->text, "hello, world");
     EXPECT_EQ(got->error, "");
     EXPECT_EQ(downloader.PendingCount(), 0u);
+}
+
+TEST_F(WebDownloaderTest, AnAnswerOverItsLimitIsCutOffAndFails) {
+    const WebResult exact = Fetch(server.Url("/hello"), 2.0, 12);  // "hello, world"
+    EXPECT_TRUE(exact.ok) << exact.error;
+    EXPECT_EQ(exact.text, "hello, world");
+    const WebResult over = Fetch(server.Url("/hello"), 2.0, 11);
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.error, "the answer is larger than 11 bytes");
+    EXPECT_EQ(over.text, "") << "nothing of it is handed on";
 }
 
 TEST_F(WebDownloaderTest, FollowsARedirect) {
