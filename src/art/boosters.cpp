@@ -101,25 +101,22 @@ engine::Picture SpecialGlow() {
     return c.ToPicture();
 }
 
-engine::Picture BoosterBadge() {
+// A round badge: a cream rim round a disc shaded from `top` to `bottom`, on a soft shadow.
+Canvas BadgeDisc(Color top, Color bottom) {
     Canvas c(size::kBadge, size::kBadge);
     c.SetView(vec2(size::kBadge * 0.5f), size::kBadge * 0.5f - 1.0f);
     c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0, 0.06f), 0.9f); }, Hex(0x1A1030, 0.6f), 0.08f);
     c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.9f); }, Solid(Hex(0xFFF4D8)), Blend::Over,
            Rect::Around(vec2(0), 1.0f), 2);
-    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.76f); },
-           VerticalGradient(-0.76f, 0.76f, Hex(0xFF5A6E), Hex(0xC21A3A)), Blend::Over, Rect::Around(vec2(0), 0.8f), 2);
-    return c.ToPicture();
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.76f); }, VerticalGradient(-0.76f, 0.76f, top, bottom),
+           Blend::Over, Rect::Around(vec2(0), 0.8f), 2);
+    return c;
 }
 
+engine::Picture BoosterBadge() { return BadgeDisc(Hex(0xFF5A6E), Hex(0xC21A3A)).ToPicture(); }
+
 engine::Picture BoosterPlus() {
-    Canvas c(size::kBadge, size::kBadge);
-    c.SetView(vec2(size::kBadge * 0.5f), size::kBadge * 0.5f - 1.0f);
-    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0, 0.06f), 0.9f); }, Hex(0x1A1030, 0.6f), 0.08f);
-    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.9f); }, Solid(Hex(0xFFF4D8)), Blend::Over,
-           Rect::Around(vec2(0), 1.0f), 2);
-    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.76f); },
-           VerticalGradient(-0.76f, 0.76f, Hex(0x7CEB5A), Hex(0x2E9E2A)), Blend::Over, Rect::Around(vec2(0), 0.8f), 2);
+    Canvas c = BadgeDisc(Hex(0x7CEB5A), Hex(0x2E9E2A));
     auto plus = [](vec2 p) {
         return std::min(sdf::Box(p, vec2(0), vec2(0.46f, 0.13f), 0.06f), sdf::Box(p, vec2(0), vec2(0.13f, 0.46f), 0.06f));
     };

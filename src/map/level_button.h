@@ -7,6 +7,7 @@
 
 #include "engine/instance.h"
 #include "engine/object.h"
+#include "shell/scene_loading.h"
 
 namespace engine {
 class Engine;
@@ -17,8 +18,7 @@ class LevelButton : public engine::Component, public engine::HasInstance<LevelBu
 public:
     using Template = std::function<engine::GameObject&(engine::Engine&)>;
 
-    // The build index of the game scene (scenes::kGame; the map module sits below the scenes).
-    static constexpr int GAME_SCENE = 2;
+    static constexpr int GAME_SCENE = SceneLoading::GAME_SCENE;
 
     engine::Ref<engine::GameObject> stars;  // the star group, hidden until the level is passed
     engine::Ref<engine::GameObject> star1, star2, star3;

@@ -37,8 +37,6 @@
 namespace scenes {
 namespace {
 
-static_assert(LevelButton::GAME_SCENE == kGame);
-
 constexpr float kUi = engine::kUiUnitsPerWorld;
 
 // Depths (world z, smaller is nearer): the map behind everything, the bars in front of it, the dialogs of

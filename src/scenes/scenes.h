@@ -3,15 +3,17 @@
 
 #include <filesystem>
 
+#include "shell/scene_loading.h"
+
 namespace engine {
 class Engine;
 }
 
 namespace scenes {
 
-inline constexpr int kHome = 0;
-inline constexpr int kMap = 1;
-inline constexpr int kGame = 2;
+inline constexpr int kHome = SceneLoading::HOME_SCENE;
+inline constexpr int kMap = SceneLoading::MAP_SCENE;
+inline constexpr int kGame = SceneLoading::GAME_SCENE;
 
 // Registers every scene's builder with the engine; levels are read from `contentDir`/levels.
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir);

@@ -11,7 +11,6 @@
 #include "shell/store_page.h"
 
 namespace {
-constexpr int kGameScene = 2;
 bool DialogShowing() { return DialogController::instance && DialogController::instance->IsDialogShowing(); }
 }  // namespace
 
@@ -87,7 +86,7 @@ void ButtonNextLevel::OnClick() {
     MyButton::OnClick();
     const int next = LevelController::GetCurrentLevel() + 1;
     LevelController::SetCurrentLevel(next);
-    SceneLoading::LoadScene(kGameScene, useScreenFader);
+    SceneLoading::LoadScene(SceneLoading::GAME_SCENE, useScreenFader);
     // As a level button of the map does: the newest unlocked level is being started.
     RunState::rubyIncreaseFlag = next >= LevelController::GetUnlockLevel();
 }

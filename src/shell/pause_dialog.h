@@ -3,6 +3,7 @@
 #pragma once
 
 #include "progress/run_state.h"
+#include "shell/scene_loading.h"
 #include "shell/yes_no_dialog.h"
 
 class ButtonMusicToggle;
@@ -16,7 +17,7 @@ public:
     static inline engine::RunLocal<int>& adscount = RunState::adscount;
 
     static constexpr float PAUSE_DELAY = 0.5f;
-    static constexpr int MAP_SCENE = 1;
+    static constexpr int MAP_SCENE = SceneLoading::MAP_SCENE;
 
     void Start() override;
     // However it closes (a button, the back key, a dialog replacing it) the chains roll again.

@@ -4,6 +4,11 @@
 
 class SceneLoading {
 public:
+    // The game's scenes by build index; every module that changes scenes names them from here.
+    static constexpr int HOME_SCENE = 0;
+    static constexpr int MAP_SCENE = 1;
+    static constexpr int GAME_SCENE = 2;
+
     // With the fader: the fader's GotoScene; without (or with no fader in this run): DoLoadScene at once.
     static void LoadScene(int sceneIndex, bool useScreenFader);
     // Replaces the running scene with the one at `sceneIndex` (at the end of the current step). False, with a

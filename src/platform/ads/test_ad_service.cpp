@@ -143,16 +143,17 @@ engine::AdId TestAdService::CreateBanner(const std::string& unitId, engine::AdSi
 }
 
 engine::AdId TestAdService::CreateInterstitial(const std::string& unitId, engine::AdCallbacks callbacks) {
-    Ad ad;
-    ad.format = engine::AdFormat::Interstitial;
-    ad.unitId = unitId;
-    ad.callbacks = std::move(callbacks);
-    return Add(std::move(ad));
+    return CreateFullScreen(engine::AdFormat::Interstitial, unitId, std::move(callbacks));
 }
 
 engine::AdId TestAdService::CreateRewarded(const std::string& unitId, engine::AdCallbacks callbacks) {
+    return CreateFullScreen(engine::AdFormat::Rewarded, unitId, std::move(callbacks));
+}
+
+engine::AdId TestAdService::CreateFullScreen(engine::AdFormat format, const std::string& unitId,
+                                             engine::AdCallbacks callbacks) {
     Ad ad;
-    ad.format = engine::AdFormat::Rewarded;
+    ad.format = format;
     ad.unitId = unitId;
     ad.callbacks = std::move(callbacks);
     return Add(std::move(ad));

@@ -103,6 +103,7 @@ private:
     friend class AdHost;
     engine::Component& Host();
     engine::AdId Add(Ad ad);
+    engine::AdId CreateFullScreen(engine::AdFormat format, const std::string& unitId, engine::AdCallbacks callbacks);
     Ad* Find(engine::AdId id);
     const Ad* Find(engine::AdId id) const;
     std::string LoadFailure(const Ad& ad);
