@@ -9,7 +9,7 @@
 void KhienBall::Update() {
     const Paths* paths = Paths::instance;
     if (!paths || index < 0 || index >= PathSet::MAX_PATHS) return;
-    const auto& w = paths->waypoints[static_cast<size_t>(index)];
+    const auto& w = paths->waypoints()[static_cast<size_t>(index)];
     const size_t next = static_cast<size_t>(index) + 1;
     if (next >= w.size()) return;
     const glm::vec3 d = w[next] - gameObject().Position();

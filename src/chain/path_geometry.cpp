@@ -52,11 +52,11 @@ std::optional<glm::vec3> PositionBehind(Waypoints w, const glm::vec3& marker, in
     int k = 0;
     do {
         const int start = m + k;
-        accumulated += (k == 0) ? glm::distance(w[start], marker) : glm::distance(w[start + 1], w[start]);
+        accumulated += (k == 0) ? glm::distance(w[start], marker) : w.SegmentLength(static_cast<size_t>(start));
         if (distance <= accumulated) {
             // A marker on the very last waypoint has no segment ahead: the point is the waypoint itself.
             const glm::vec3 along =
-                HasPoint(w, start + 1) ? PathGeometry::Unit(w[start + 1] - w[start]) : glm::vec3(0.0f);
+                HasPoint(w, start + 1) ? w.SegmentForward(static_cast<size_t>(start)) : glm::vec3(0.0f);
             pathIndex = start;
             return w[start] + along * (accumulated - distance);
         }
@@ -73,10 +73,10 @@ std::optional<glm::vec3> PositionAhead(Waypoints w, const glm::vec3& marker, int
     for (int k = 0;; ++k) {
         const int j = m + k + 1;
         if (!HasPoint(w, j)) return std::nullopt;
-        accumulated += (k == 0) ? glm::distance(w[j], marker) : glm::distance(w[j], w[m + k]);
+        accumulated += (k == 0) ? glm::distance(w[j], marker) : w.SegmentLength(static_cast<size_t>(m + k));
         if (distance <= accumulated) {
             pathIndex = m + k;
-            return w[j] + PathGeometry::Unit(w[m + k] - w[j]) * (accumulated - distance);
+            return w[j] + w.SegmentBackward(static_cast<size_t>(m + k)) * (accumulated - distance);
         }
     }
 }
@@ -92,6 +92,36 @@ std::vector<glm::vec3> PathGeometry::Smooth(const std::vector<glm::vec3>& nodes,
     for (int i = 1; i <= count; ++i)
         points.push_back(SplinePoint(controls, static_cast<float>(i) / static_cast<float>(count)));
     return points;
+}
+
+float Waypoints::SegmentLength(size_t i) const {
+    return lengths.empty() ? glm::distance(points[i + 1], points[i]) : lengths[i];
+}
+
+glm::vec3 Waypoints::SegmentForward(size_t i) const {
+    return forward.empty() ? PathGeometry::Unit(points[i + 1] - points[i]) : forward[i];
+}
+
+glm::vec3 Waypoints::SegmentBackward(size_t i) const {
+    return backward.empty() ? PathGeometry::Unit(points[i] - points[i + 1]) : backward[i];
+}
+
+WaypointSegments::WaypointSegments(std::span<const glm::vec3> points) {
+    const Waypoints plain(points);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        lengths.push_back(plain.SegmentLength(i));
+        forward.push_back(plain.SegmentForward(i));
+        backward.push_back(plain.SegmentBackward(i));
+    }
+}
+
+Waypoints WaypointSegments::Over(std::span<const glm::vec3> points) const {
+    Waypoints w(points);
+    if (lengths.size() + 1 != points.size()) return w;  // not this path's cache: worked out on the spot
+    w.lengths = lengths;
+    w.forward = forward;
+    w.backward = backward;
+    return w;
 }
 
 glm::vec3 PathGeometry::Unit(const glm::vec3& v) {
@@ -111,7 +141,7 @@ float PathGeometry::GetDistance(Waypoints w, const glm::vec3& a, int aIndex, con
         if (i == bIndex) {
             sum += DistanceToIndex(w, b, bIndex);
         } else if (HasPoint(w, i) && HasPoint(w, i + 1)) {
-            sum += glm::distance(w[i + 1], w[i]);
+            sum += w.SegmentLength(static_cast<size_t>(i));
         }
     }
     return sum - DistanceToIndex(w, a, aIndex);
@@ -124,7 +154,7 @@ float PathGeometry::DistanceToIndex(Waypoints w, const glm::vec3& position, int 
 float PathGeometry::GetDistanceToEnd(Waypoints w, int pathIndex) {
     float sum = 0.0f;
     const int last = static_cast<int>(w.size()) - 1;
-    for (int i = std::max(pathIndex, 0); i < last; ++i) sum += glm::distance(w[i + 1], w[i]);
+    for (int i = std::max(pathIndex, 0); i < last; ++i) sum += w.SegmentLength(static_cast<size_t>(i));
     return sum;
 }
 

@@ -8,7 +8,39 @@
 #include <span>
 #include <vector>
 
-using Waypoints = std::span<const glm::vec3>;
+// A path's polyline, and, when its owner keeps them, each segment's length and direction worked out once
+// (the same values PathGeometry would compute on the spot, so a query gives the same answer either way).
+struct Waypoints {
+    std::span<const glm::vec3> points;
+    std::span<const float> lengths;       // lengths[i] = |points[i+1] - points[i]|
+    std::span<const glm::vec3> forward;   // forward[i] = Unit(points[i+1] - points[i])
+    std::span<const glm::vec3> backward;  // backward[i] = Unit(points[i] - points[i+1])
+
+    Waypoints() = default;
+    Waypoints(std::span<const glm::vec3> p) : points(p) {}  // NOLINT: a plain list is a path without its cache
+    Waypoints(const std::vector<glm::vec3>& p) : points(p) {}  // NOLINT
+
+    size_t size() const { return points.size(); }
+    bool empty() const { return points.empty(); }
+    const glm::vec3& operator[](size_t i) const { return points[i]; }
+    auto begin() const { return points.begin(); }
+    auto end() const { return points.end(); }
+    const glm::vec3& back() const { return points.back(); }
+
+    // Segment i runs from points[i] to points[i + 1].
+    float SegmentLength(size_t i) const;
+    glm::vec3 SegmentForward(size_t i) const;
+    glm::vec3 SegmentBackward(size_t i) const;
+};
+
+// The cache a path's owner keeps beside its points.
+struct WaypointSegments {
+    std::vector<float> lengths;
+    std::vector<glm::vec3> forward, backward;
+
+    explicit WaypointSegments(std::span<const glm::vec3> points = {});
+    Waypoints Over(std::span<const glm::vec3> points) const;
+};
 
 struct PathGeometry {
     static constexpr int SAMPLES_PER_CONTROL_POINT = 5;

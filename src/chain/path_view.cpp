@@ -113,7 +113,7 @@ void PathView::Awake() {
     const Paths* paths = GetComponent<Paths>();
     if (!paths) return;
     Polylines lines;
-    for (const std::vector<glm::vec3>& w : paths->waypoints)
+    for (const std::vector<glm::vec3>& w : paths->waypoints())
         if (w.size() >= 2) lines.push_back(w);
     engine::PictureLibrary& pictures = engine().Pictures();
     const engine::PictureId grooves =

@@ -5,7 +5,21 @@ void Paths::Awake() {
     ClaimInstance(this);
     std::vector<PathNodes> nodeLists;
     for (const ChainPath* path : gameObject().GetComponents<ChainPath>()) nodeLists.push_back(path->nodes);
-    waypoints = PathSet(nodeLists).waypoints;
+    const PathSet set(nodeLists);
+    for (int k = 0; k < PathSet::MAX_PATHS; ++k) SetWaypoints(k, set.waypoints[static_cast<size_t>(k)]);
+}
+
+Waypoints Paths::PathWaypoints(int k) const {
+    if (k < 0 || k >= PathSet::MAX_PATHS) return {};
+    const size_t i = static_cast<size_t>(k);
+    return segments_[i].Over(waypoints_[i]);
+}
+
+void Paths::SetWaypoints(int k, std::vector<glm::vec3> points) {
+    if (k < 0 || k >= PathSet::MAX_PATHS) return;
+    const size_t i = static_cast<size_t>(k);
+    waypoints_[i] = std::move(points);
+    segments_[i] = WaypointSegments(waypoints_[i]);
 }
 
 Paths& Paths::AddTo(engine::GameObject& object, const std::vector<PathNodes>& nodeLists) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chain/level_data.h"
+#include "chain/path_geometry.h"
 #include "chain/path_set.h"
 #include "engine/instance.h"
 #include "engine/object.h"
@@ -19,11 +20,19 @@ public:
 
 class Paths : public engine::Component, public engine::HasInstance<Paths> {
 public:
-    // Indexed by path number; a level has at most two paths, the second list stays empty for one.
-    std::array<std::vector<glm::vec3>, PathSet::MAX_PATHS> waypoints;
-
     void Awake() override;
+
+    // Path `k`'s waypoints (empty for a path the level lacks), with each segment's length and direction.
+    Waypoints PathWaypoints(int k) const;
+    // Indexed by path number; a level has at most two paths, the second list stays empty for one.
+    const std::array<std::vector<glm::vec3>, PathSet::MAX_PATHS>& waypoints() const { return waypoints_; }
+    // Replaces path `k`'s waypoints (a level's paths are set once, when the set is made; tests lay their own).
+    void SetWaypoints(int k, std::vector<glm::vec3> points);
 
     // A path set as a template makes it: one ChainPath per node list, then the Paths that reads them.
     static Paths& AddTo(engine::GameObject& object, const std::vector<PathNodes>& nodeLists);
+
+private:
+    std::array<std::vector<glm::vec3>, PathSet::MAX_PATHS> waypoints_;
+    std::array<WaypointSegments, PathSet::MAX_PATHS> segments_;
 };

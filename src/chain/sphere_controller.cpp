@@ -435,8 +435,8 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
 
 Waypoints SphereController::waypoints() const {
     const Paths* paths = Paths::instance;  // one look-up: every ball asks every step
-    if (!paths || index < 0 || index >= PathSet::MAX_PATHS) return {};
-    return paths->waypoints[static_cast<size_t>(index)];
+    if (!paths) return {};
+    return paths->PathWaypoints(index);
 }
 
 std::optional<glm::vec3> SphereController::GetPosition(const glm::vec3& marker, int pathMarker, int side,

@@ -81,17 +81,37 @@ void ContactSystem::MoveBodies(std::vector<PhysicsBody*>& bodies, float dt) {
     }
 }
 
+// Colliders of one parent (the balls of a chain) usually come one after another, so the parent's world pose
+// is composed once for the run of them; the values are the same as WorldCenter's and WorldRadius's.
 void ContactSystem::Gather() {
     proxies_.clear();
+    const GameObject* lastParent = nullptr;
+    GameObject::Pose parentPose{};
     for (Collider* c : colliders_) {
-        if (!c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
-        Proxy p{c->WorldCenter(), {}, 0, static_cast<uint32_t>(c->serial()), c->shape() == Collider::Shape::Circle};
+        const GameObject& o = c->gameObject();
+        if (!c->IsActiveAndEnabled() || o.IsDestroying()) continue;
+        glm::vec3 position = o.localPosition;
+        glm::vec3 scale = o.localScale;
+        if (const GameObject* up = o.parent()) {
+            if (up != lastParent) {
+                lastParent = up;
+                parentPose = up->WorldPose();
+            }
+            position = GameObject::PlaceUnder(parentPose, o.localPosition);
+            scale = parentPose.scale * o.localScale;
+        }
+        Proxy p{{position.x + c->offset.x * scale.x, position.y + c->offset.y * scale.y},
+                {},
+                0,
+                static_cast<uint32_t>(c->serial()),
+                c->shape() == Collider::Shape::Circle};
         if (!IsFinite(p.center)) continue;  // touches nothing rather than sizing the grid to infinity
         if (p.circle) {
-            p.radius = static_cast<CircleCollider*>(c)->WorldRadius();
+            p.radius = static_cast<CircleCollider*>(c)->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
             p.half = {p.radius, p.radius};
         } else {
-            p.half = static_cast<BoxCollider*>(c)->WorldHalfSize();
+            const glm::vec2 size = static_cast<BoxCollider*>(c)->size;
+            p.half = {size.x * std::fabs(scale.x) / 2, size.y * std::fabs(scale.y) / 2};
         }
         proxies_.push_back(p);
     }
@@ -160,9 +180,15 @@ void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
     cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (uint32_t i : small_) cellItems_[cursor_[cellOf_[i]]++] = i;
 
-    auto test = [&](uint32_t i, uint32_t j) {
-        const Proxy& a = proxies_[i];
-        const Proxy& b = proxies_[j];
+    // The small colliders in cell order, so a cell and its neighbours are read from consecutive memory.
+    sorted_.resize(cellItems_.size());
+    for (size_t k = 0; k < cellItems_.size(); ++k) sorted_[k] = proxies_[cellItems_[k]];
+
+    // Every candidate pair is written and kept only when it touches, so the test has no branch to mispredict.
+    size_t found = 0;
+    Pair* candidates = candidates_.data();
+    size_t room = candidates_.size();
+    auto test = [&](const Proxy& a, const Proxy& b) __attribute__((always_inline)) {
         bool hit;
         if (a.circle && b.circle) {  // the common case, kept inline
             const glm::vec2 d = a.center - b.center;
@@ -171,29 +197,45 @@ void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
         } else {
             hit = Overlap(a, b);
         }
-        if (hit) out.push_back(MakePair(a.serial, b.serial));
+        if (found == room) {
+            candidates_.resize(room * 2 + 256);
+            candidates = candidates_.data();
+            room = candidates_.size();
+        }
+        candidates[found] = MakePair(a.serial, b.serial);
+        found += hit ? 1 : 0;
     };
+    const Proxy* items = sorted_.data();
     static constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (int y = 0; y < ny; ++y) {
         for (int x = 0; x < nx; ++x) {
             const size_t c = static_cast<size_t>(y) * nx + x;
             const uint32_t b0 = cellStart_[c], b1 = cellStart_[c + 1];
+            if (b0 == b1) continue;
+            uint32_t ahead[4][2];  // the occupied neighbours ahead, as item ranges
+            int aheadCount = 0;
+            for (const auto& d : kAhead) {
+                const int ox = x + d[0], oy = y + d[1];
+                if (ox < 0 || ox >= nx || oy >= ny) continue;
+                const size_t o = static_cast<size_t>(oy) * nx + ox;
+                if (cellStart_[o] == cellStart_[o + 1]) continue;
+                ahead[aheadCount][0] = cellStart_[o];
+                ahead[aheadCount][1] = cellStart_[o + 1];
+                ++aheadCount;
+            }
             for (uint32_t a = b0; a < b1; ++a) {
-                const uint32_t i = cellItems_[a];
-                for (uint32_t b = a + 1; b < b1; ++b) test(i, cellItems_[b]);
-                for (const auto& d : kAhead) {
-                    const int ox = x + d[0], oy = y + d[1];
-                    if (ox < 0 || ox >= nx || oy >= ny) continue;
-                    const size_t o = static_cast<size_t>(oy) * nx + ox;
-                    for (uint32_t b = cellStart_[o]; b < cellStart_[o + 1]; ++b) test(i, cellItems_[b]);
-                }
+                const Proxy& pa = items[a];
+                for (uint32_t b = a + 1; b < b1; ++b) test(pa, items[b]);
+                for (int r = 0; r < aheadCount; ++r)
+                    for (uint32_t b = ahead[r][0]; b < ahead[r][1]; ++b) test(pa, items[b]);
             }
         }
     }
     for (size_t a = 0; a < big_.size(); ++a) {
-        for (size_t b = a + 1; b < big_.size(); ++b) test(big_[a], big_[b]);
-        for (uint32_t s : small_) test(big_[a], s);
+        for (size_t b = a + 1; b < big_.size(); ++b) test(proxies_[big_[a]], proxies_[big_[b]]);
+        for (uint32_t s : small_) test(proxies_[big_[a]], proxies_[s]);
     }
+    out.assign(candidates, candidates + found);
 }
 
 void ContactSystem::Step() {
@@ -201,14 +243,20 @@ void ContactSystem::Step() {
     FindOverlaps(scratch_);
     // Begins in this step's finding order, ends in the last step's: both follow positions only, so a replay
     // tells the same contacts in the same order.
-    oldSet_.Build(contacts_);
-    newSet_.Build(scratch_);
     ended_.clear();
     begun_.clear();
-    for (Pair p : contacts_)
-        if (!newSet_.Contains(p)) ended_.push_back(p);
-    for (Pair p : scratch_)
-        if (!oldSet_.Contains(p)) begun_.push_back(p);
+    if (scratch_ != contacts_) {  // a still board finds the same list again: nothing began or ended
+        // Last step's set is kept as this step's old one. It may still hold pairs Remove took out of
+        // contacts_; they name a serial that never comes back, so no new pair is mistaken for one of them.
+        if (!oldSetBuilt_) oldSet_.Build(contacts_);
+        newSet_.Build(scratch_);
+        for (Pair p : contacts_)
+            if (!newSet_.Contains(p)) ended_.push_back(p);
+        for (Pair p : scratch_)
+            if (!oldSet_.Contains(p)) begun_.push_back(p);
+        std::swap(oldSet_, newSet_);
+        oldSetBuilt_ = true;
+    }
     contacts_.swap(scratch_);
 
     auto tell = [this](uint64_t self, uint64_t other, bool begin) {

@@ -135,7 +135,10 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<Pair> contacts_;  // in the order they were found
     std::vector<Pair> scratch_, ended_, begun_;
+    std::vector<Pair> candidates_;  // FindOverlaps' working list; it only grows
+    std::vector<Proxy> sorted_;     // the small colliders in grid-cell order
     PairSet oldSet_, newSet_;
+    bool oldSetBuilt_ = false;  // oldSet_ holds (at least) contacts_
     std::vector<uint32_t> small_, big_, cellOf_, cellStart_, cellItems_, cursor_;
 };
 

@@ -73,7 +73,10 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     return o;
 }
 
-void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
+void Engine::RegisterComponent(Component& c) {
+    components_.push_back(&c);
+    componentPasses_.push_back(0);
+}
 
 void Engine::CallAwake(Component& c) {
     if (c.awoken_) return;
@@ -334,27 +337,30 @@ void Engine::PointerPass() {
 void Engine::StartAndUpdate() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (componentPasses_[i] & kStarted) continue;
         Component* c = components_[i];
-        if (!c || c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        if (!c || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         c->started_ = true;
+        componentPasses_[i] |= kStarted;
         c->Start();
     }
     for (size_t i = 0; i < n; ++i) {
+        if ((componentPasses_[i] & (kStarted | kNoUpdate)) != kStarted) continue;
         Component* c = components_[i];
-        if (!c || !c->hasUpdate_ || !c->started_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying())
-            continue;
+        if (!c || !c->hasUpdate_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         c->Update();
+        if (!c->hasUpdate_) componentPasses_[i] |= kNoUpdate;
     }
 }
 
 void Engine::RunLateUpdate() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
+        if ((componentPasses_[i] & (kStarted | kNoLateUpdate)) != kStarted) continue;
         Component* c = components_[i];
-        if (!c || !c->hasLateUpdate_ || !c->started_ || !c->IsActiveAndEnabled() ||
-            c->gameObject().IsDestroying())
-            continue;
+        if (!c || !c->hasLateUpdate_ || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         c->LateUpdate();
+        if (!c->hasLateUpdate_) componentPasses_[i] |= kNoLateUpdate;
     }
 }
 
@@ -371,6 +377,7 @@ void Engine::FlushDestruction() {
             scheduler_.StopAll(*c);
             auto it = std::find(components_.begin(), components_.end(), c);
             if (it != components_.end()) {
+                componentPasses_[static_cast<size_t>(it - components_.begin())] = kGone;
                 *it = nullptr;
                 ++deadComponents_;
             }
@@ -396,6 +403,7 @@ void Engine::DestroyNow(GameObject& obj) {
         scheduler_.StopAll(*c);
         auto it = std::find(components_.begin(), components_.end(), c.get());
         if (it != components_.end()) {
+            componentPasses_[static_cast<size_t>(it - components_.begin())] = kGone;
             *it = nullptr;
             ++deadComponents_;
         }
@@ -410,7 +418,15 @@ void Engine::DestroyNow(GameObject& obj) {
 
 void Engine::CompactComponents() {
     if (deadComponents_ < 64 || deadComponents_ * 4 < components_.size()) return;
-    std::erase(components_, nullptr);
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[kept] = components_[i];
+        componentPasses_[kept] = componentPasses_[i];
+        ++kept;
+    }
+    components_.resize(kept);
+    componentPasses_.resize(kept);
     deadComponents_ = 0;
 }
 

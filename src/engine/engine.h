@@ -235,6 +235,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed
+    // Beside each entry of components_, what the frame's passes already know of it (kStarted, kNoUpdate,
+    // kNoLateUpdate), so a pass skips a component that has nothing to do without reading it.
+    std::vector<uint8_t> componentPasses_;
+    static constexpr uint8_t kStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4, kGone = kStarted | kNoUpdate | kNoLateUpdate;
     size_t deadComponents_ = 0;
     std::vector<Renderer*> renderers_;
     std::vector<UiElement*> ui_;

@@ -126,9 +126,34 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
+// Composed from the root down with the same operations, in the same order, as the recursive definitions
+// (position = parent's + parent's rotation x (parent's scale x local)), so every world value is the same bit
+// for bit whichever way it is asked for.
+GameObject::Pose GameObject::WorldPose() const {
+    const GameObject* chain[kMaxPoseDepth];
+    int depth = 0;
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (depth == kMaxPoseDepth) return DeepPose();
+        chain[depth++] = o;
+    }
+    const GameObject* root = chain[--depth];
+    Pose pose{root->localPosition, root->localRotation, root->localScale};
+    while (depth > 0) {
+        const GameObject* o = chain[--depth];
+        pose = Pose{PlaceUnder(pose, o->localPosition), pose.rotation * o->localRotation, pose.scale * o->localScale};
+    }
+    return pose;
+}
+
+GameObject::Pose GameObject::DeepPose() const {
+    if (!parent_) return Pose{localPosition, localRotation, localScale};
+    const Pose up = parent_->WorldPose();
+    return Pose{PlaceUnder(up, localPosition), up.rotation * localRotation, up.scale * localScale};
+}
+
 glm::vec3 GameObject::Position() const {
     if (!parent_) return localPosition;
-    return parent_->Position() + parent_->Rotation() * (parent_->LossyScale() * localPosition);
+    return PlaceUnder(parent_->WorldPose(), localPosition);
 }
 
 void GameObject::SetPosition(const glm::vec3& world) {
@@ -136,8 +161,9 @@ void GameObject::SetPosition(const glm::vec3& world) {
         localPosition = world;
         return;
     }
-    const glm::vec3 s = parent_->LossyScale();
-    const glm::vec3 rel = glm::inverse(parent_->Rotation()) * (world - parent_->Position());
+    const Pose up = parent_->WorldPose();
+    const glm::vec3 s = up.scale;
+    const glm::vec3 rel = glm::inverse(up.rotation) * (world - up.position);
     localPosition = {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0};
 }
 

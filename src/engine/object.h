@@ -157,6 +157,17 @@ public:
     float AngleZ() const;
     void SetAngleZ(float degrees);
     glm::vec3 LossyScale() const;
+    // The three world values at once, in one walk up the parents (each of the three alone walks as far).
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    Pose WorldPose() const;
+    // The world position of a child at `local` under a parent whose world pose is `parent`.
+    static glm::vec3 PlaceUnder(const Pose& parent, const glm::vec3& local) {
+        return parent.position + parent.rotation * (parent.scale * local);
+    }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -207,6 +218,8 @@ private:
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool wasActive);
+    static constexpr int kMaxPoseDepth = 32;  // deeper trees compose recursively
+    Pose DeepPose() const;
 
     Engine* engine_;
     bool activeSelf_ = true;

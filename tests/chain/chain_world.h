@@ -118,7 +118,7 @@ struct ChainWorld {
     Waypoints W() const { return controller->waypoints(); }
     // Replaces the smoothed path by an exact polyline.
     void SetWaypoints(std::vector<glm::vec3> w) {
-        Paths::instance->waypoints[static_cast<size_t>(controller->index)] = std::move(w);
+        Paths::instance->SetWaypoints(controller->index, std::move(w));
     }
 
     void Steps(int n) {

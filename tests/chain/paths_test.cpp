@@ -15,8 +15,8 @@ TEST(PathsTest, SmoothsEachPathInComponentOrderAndClaimsTheInstance) {
     auto& object = engine.CreateObject("Paths");
     Paths& paths = Paths::AddTo(object, nodes);
     EXPECT_EQ(Paths::instance, &paths);
-    EXPECT_EQ(paths.waypoints[0], PathGeometry::Smooth(nodes[0]));
-    EXPECT_EQ(paths.waypoints[1], nodes[1]);
+    EXPECT_EQ(paths.waypoints()[0], PathGeometry::Smooth(nodes[0]));
+    EXPECT_EQ(paths.waypoints()[1], nodes[1]);
 
     engine.Destroy(object);
     engine.Step();
@@ -26,8 +26,8 @@ TEST(PathsTest, SmoothsEachPathInComponentOrderAndClaimsTheInstance) {
 TEST(PathsTest, OnePathLeavesTheSecondListEmpty) {
     engine::Engine engine;
     Paths& paths = Paths::AddTo(engine.CreateObject("Paths"), {{{0, 0, 0}, {1, 0, 0}}});
-    EXPECT_EQ(paths.waypoints[0].size(), 20u);
-    EXPECT_TRUE(paths.waypoints[1].empty());
+    EXPECT_EQ(paths.waypoints()[0].size(), 20u);
+    EXPECT_TRUE(paths.waypoints()[1].empty());
 }
 
 }  // namespace

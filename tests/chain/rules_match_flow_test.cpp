@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(MainController::instance, nullptr);
         ASSERT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
         chain = MainController::instance->sphereControllers[0].get();
-        Paths::instance->waypoints[0] = {{-3.4f, kRowY, 0}, {3.4f, kRowY, 0}};
+        Paths::instance->SetWaypoints(0, {{-3.4f, kRowY, 0}, {3.4f, kRowY, 0}});
     }
     void TearDown() override {
         std::filesystem::remove_all(content);
