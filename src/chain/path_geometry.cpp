@@ -95,15 +95,15 @@ std::vector<glm::vec3> PathGeometry::Smooth(const std::vector<glm::vec3>& nodes,
 }
 
 float Waypoints::SegmentLength(size_t i) const {
-    return lengths.empty() ? glm::distance(points[i + 1], points[i]) : lengths[i];
+    return segments ? segments->lengths[i] : glm::distance(points[i + 1], points[i]);
 }
 
 glm::vec3 Waypoints::SegmentForward(size_t i) const {
-    return forward.empty() ? PathGeometry::Unit(points[i + 1] - points[i]) : forward[i];
+    return segments ? segments->forward[i] : PathGeometry::Unit(points[i + 1] - points[i]);
 }
 
 glm::vec3 Waypoints::SegmentBackward(size_t i) const {
-    return backward.empty() ? PathGeometry::Unit(points[i] - points[i + 1]) : backward[i];
+    return segments ? segments->backward[i] : PathGeometry::Unit(points[i] - points[i + 1]);
 }
 
 WaypointSegments::WaypointSegments(std::span<const glm::vec3> points) {
@@ -117,10 +117,7 @@ WaypointSegments::WaypointSegments(std::span<const glm::vec3> points) {
 
 Waypoints WaypointSegments::Over(std::span<const glm::vec3> points) const {
     Waypoints w(points);
-    if (lengths.size() + 1 != points.size()) return w;  // not this path's cache: worked out on the spot
-    w.lengths = lengths;
-    w.forward = forward;
-    w.backward = backward;
+    if (points.size() >= 2 && lengths.size() + 1 == points.size()) w.segments = this;
     return w;
 }
 

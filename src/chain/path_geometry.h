@@ -8,13 +8,13 @@
 #include <span>
 #include <vector>
 
+struct WaypointSegments;
+
 // A path's polyline, and, when its owner keeps them, each segment's length and direction worked out once
 // (the same values PathGeometry would compute on the spot, so a query gives the same answer either way).
 struct Waypoints {
     std::span<const glm::vec3> points;
-    std::span<const float> lengths;       // lengths[i] = |points[i+1] - points[i]|
-    std::span<const glm::vec3> forward;   // forward[i] = Unit(points[i+1] - points[i])
-    std::span<const glm::vec3> backward;  // backward[i] = Unit(points[i] - points[i+1])
+    const WaypointSegments* segments = nullptr;  // for these points, or none
 
     Waypoints() = default;
     Waypoints(std::span<const glm::vec3> p) : points(p) {}  // NOLINT: a plain list is a path without its cache
@@ -35,10 +35,12 @@ struct Waypoints {
 
 // The cache a path's owner keeps beside its points.
 struct WaypointSegments {
-    std::vector<float> lengths;
-    std::vector<glm::vec3> forward, backward;
+    std::vector<float> lengths;            // lengths[i] = |points[i+1] - points[i]|
+    std::vector<glm::vec3> forward;        // forward[i] = Unit(points[i+1] - points[i])
+    std::vector<glm::vec3> backward;       // backward[i] = Unit(points[i] - points[i+1])
 
     explicit WaypointSegments(std::span<const glm::vec3> points = {});
+    // The points with this cache, when it was made from as many points; else the points alone.
     Waypoints Over(std::span<const glm::vec3> points) const;
 };
 
