@@ -38,6 +38,8 @@ public:
     // Removes the boss and wins the level, with the bonus counted while the level completes. Runs once.
     void FinishLevel();
     bool Finished() const { return finished_; }
+    // The manager's class name ("BossManager2" ...), as the dumps and the level files name it.
+    virtual const char* ClassName() const = 0;
 
 protected:
     void Play(Sound::Others effect) const;
@@ -73,11 +75,13 @@ private:
 
 class BossManager : public BossContactManager, public engine::HasInstance<BossManager> {
 public:
+    const char* ClassName() const override { return "BossManager"; }
     void Awake() override { ClaimInstance(this); }
 };
 
 class BossManager1 : public BossContactManager, public engine::HasInstance<BossManager1> {
 public:
+    const char* ClassName() const override { return "BossManager1"; }
     void Awake() override { ClaimInstance(this); }
 
 protected:
@@ -86,6 +90,7 @@ protected:
 
 class BossManagerDacBiet : public BossContactManager, public engine::HasInstance<BossManagerDacBiet> {
 public:
+    const char* ClassName() const override { return "BossManagerDacBiet"; }
     void Awake() override { ClaimInstance(this); }
 
 protected:
@@ -112,6 +117,7 @@ protected:
 // Black runs exploded: SphereController::a.
 class BossManager2 : public BossCounterManager, public engine::HasInstance<BossManager2> {
 public:
+    const char* ClassName() const override { return "BossManager2"; }
     void Awake() override {
         ClaimInstance(this);
         SetCounterToLives();
@@ -124,6 +130,7 @@ protected:
 // Last ice layers broken: Sphere::a.
 class BossManager3 : public BossCounterManager, public engine::HasInstance<BossManager3> {
 public:
+    const char* ClassName() const override { return "BossManager3"; }
     void Awake() override {
         ClaimInstance(this);
         SetCounterToLives();
@@ -136,6 +143,7 @@ protected:
 // Ghosts and timed bombs shot: Sphere::c.
 class BossManager4 : public BossCounterManager, public engine::HasInstance<BossManager4> {
 public:
+    const char* ClassName() const override { return "BossManager4"; }
     void Awake() override {
         ClaimInstance(this);
         SetCounterToLives();
