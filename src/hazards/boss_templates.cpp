@@ -204,6 +204,8 @@ engine::GameObject& MakeBoss(engine::Engine& e, glm::vec3 at, const BossFields& 
     holder.SetPosition(at);
 
     engine::GameObject& boss = e.CreateObject("Boss", &holder);
+    // A boss that appears later wakes only then (its manager claims the class's instance as it shows).
+    if (f.appearDelay > 0.0f) boss.SetActive(false);
     boss.tag = "Boss";
     boss.AddComponent<engine::CircleCollider>(f.size * 0.4f);
     auto& skeleton = boss.AddComponentWith<engine::SkeletonAnimation>([](engine::SkeletonAnimation& s) {
@@ -257,7 +259,6 @@ engine::GameObject& MakeBoss(engine::Engine& e, glm::vec3 at, const BossFields& 
         look.warning = &warnSprite;
     });
 
-    if (f.appearDelay > 0.0f) boss.SetActive(false);
     holder.AddComponentWith<HienBoss2Tay>([&](HienBoss2Tay& h) {
         h.boss = &boss;
         h.timeL = f.appearDelay;
