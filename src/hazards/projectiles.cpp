@@ -99,9 +99,9 @@ void Ball::Update() {
 
 void Ball::OnTriggerEnter(engine::Collider& other) {
     if (!IsCannon(other) || Removed()) return;
-    RemoveSelf();
     ShowHitEffect({x, y, -1.0f}, EFFECT_TIME);
     if (Logs()) engine::Log("Va Cham voi Canon");
+    RemoveSelf();
 }
 
 void Ball1::Start() {
@@ -131,9 +131,9 @@ void Ball1::Update() {
 
 void Ball1::OnTriggerEnter(engine::Collider& other) {
     if (!IsCannon(other) || Removed()) return;
-    RemoveSelf();
     ShowHitEffect(EffectPlace(), EFFECT_TIME);
     engine::Log("Va Cham voi Canon");
+    RemoveSelf();
 }
 
 // ---------------------------------------------------------------- curving shots
@@ -165,8 +165,8 @@ void BallParabol::Update() {
 
 void BallParabol::OnTriggerEnter(engine::Collider& other) {
     if (!IsCannon(other) || Removed()) return;
-    RemoveSelf();
     ShowHitEffect({x, y, -1.0f}, EFFECT_TIME);
+    RemoveSelf();
 }
 
 // ---------------------------------------------------------------- homing missiles
@@ -217,9 +217,9 @@ void BallSkull::Update() {
 
 void BallSkull::OnTriggerEnter(engine::Collider& other) {
     if (!IsCannon(other) || Removed()) return;
-    RemoveSelf();
     ShowHitEffect({x, y, -1.0f}, EFFECT_TIME);
     if (LogsHit()) engine::Log("Va Cham voi Canon");
+    RemoveSelf();
 }
 
 void BallBossKunai::LogFlight() const {
@@ -307,13 +307,14 @@ void MoveDown::Update() {
 
 void MoveDown::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag != "Cannon" || gameObject().IsDestroying()) return;
-    engine().Destroy(gameObject());
     MonoUtils* registry = MonoUtils::instance;
     engine::GameObject* made = registry && registry->bombExplosion ? MonoUtils::Make(registry->bombExplosion, engine())
                                                                   : nullptr;
-    if (!made) return;
-    made->SetPosition({x, y, -2.0f});
-    engine().Destroy(*made, EFFECT_TIME);
+    if (made) {
+        made->SetPosition({x, y, -2.0f});
+        engine().Destroy(*made, EFFECT_TIME);
+    }
+    engine().Destroy(gameObject());
 }
 
 void Fireer::Update() {
