@@ -13,8 +13,8 @@ namespace {
 
 using SdfFn = std::function<float(vec2)>;
 
-constexpr int kBossPx = 256;
-constexpr int kShotPx = 96;
+constexpr int kBossPx = size::kBoss;
+constexpr int kShotPx = size::kBossShot;
 
 Canvas BossCanvas() {
     Canvas c(kBossPx, kBossPx);
@@ -253,8 +253,8 @@ engine::Picture Fireball() {
 }
 
 engine::Picture Laser() {
-    Canvas c(64, 256);
-    c.SetView(vec2(32, 128), 30.0f);
+    Canvas c(size::kBossLaserW, size::kBossLaserH);
+    c.SetView(vec2(size::kBossLaserW * 0.5f, size::kBossLaserH * 0.5f), 30.0f);
     c.FillSoft([](vec2 p) { return sdf::Capsule(p, vec2(0, -3.4f), vec2(0, 3.4f), 0.6f); }, Hex(0xFF2040, 0.6f), 0.35f);
     c.Fill([](vec2 p) { return sdf::Capsule(p, vec2(0, -3.5f), vec2(0, 3.5f), 0.38f); },
            [](vec2 p, float) { return Mix(Hex(0xFFFFFF), Hex(0xFF4060), Clamp01(std::abs(p.x) / 0.38f)); }, Blend::Over,
@@ -308,7 +308,7 @@ engine::Picture Caution() {
     return c.ToPicture();
 }
 
-constexpr int kBarW = 256, kBarH = 40;
+constexpr int kBarW = size::kBossBarW, kBarH = size::kBossBarH;
 
 engine::Picture BarFrame() {
     Canvas c(kBarW, kBarH);

@@ -173,6 +173,10 @@ inline constexpr int kComplimentW = 1024, kComplimentH = 256;
 inline constexpr int kFallingBombW = 128, kFallingBombH = 256;  // the bomb's centre is 64 px above the bottom
 inline constexpr int kSpecialGlow = 128;
 inline constexpr int kBadge = 64;
+inline constexpr int kBoss = 256;
+inline constexpr int kBossShot = 96;  // every shot but the laser, and the warning sign
+inline constexpr int kBossLaserW = 64, kBossLaserH = 256;
+inline constexpr int kBossBarW = 256, kBossBarH = 40;
 }  // namespace size
 
 }  // namespace art
