@@ -53,7 +53,7 @@ P& WithEffect(engine::GameObject& o, MonoUtils::Template MonoUtils::*effect = &M
 }
 
 engine::GameObject& MakeBall(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "Ball", "Ball", art::pic::kBossOrb, {0.6f, 0.6f}, 0.25f);
+    engine::GameObject& o = Shell(e, "Ball", "Ball", art::pic::kBossOrb, {0.7f, 0.7f}, 0.25f);
     WithEffect<Ball>(o);
     return o;
 }
@@ -74,18 +74,18 @@ engine::GameObject& MakeBall1(engine::Engine& e) {
     return o;
 }
 engine::GameObject& MakeBall2(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "Ball2", "Ball2", art::pic::kBossFireball, {0.6f, 0.6f}, 0.25f);
+    engine::GameObject& o = Shell(e, "Ball2", "Ball2", art::pic::kBossFireball, {0.75f, 0.75f}, 0.25f);
     WithEffect<Ball2>(o);
     return o;
 }
 // The curving shots carry no tag the cannon reads: they only show their effect, and can be shot down.
 engine::GameObject& MakeBallParabolPhai(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "BallParabolPhai", "BallThuong", art::pic::kBossFireball, {0.5f, 0.5f}, 0.24f);
+    engine::GameObject& o = Shell(e, "BallParabolPhai", "BallThuong", art::pic::kBossFireball, {0.7f, 0.7f}, 0.24f);
     WithEffect<BallParabolPhai>(o);
     return o;
 }
 engine::GameObject& MakeBallParabolTrai(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "BallParabolTrai", "BallThuong", art::pic::kBossFireball, {0.5f, 0.5f}, 0.24f);
+    engine::GameObject& o = Shell(e, "BallParabolTrai", "BallThuong", art::pic::kBossFireball, {0.7f, 0.7f}, 0.24f);
     WithEffect<BallParabolTrai>(o);
     return o;
 }
