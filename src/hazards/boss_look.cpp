@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
+#include "chain/game_state.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "match/main_controller.h"
@@ -119,6 +120,8 @@ void BossAttack::Update() {
     if (livesLeft && livesLeft() <= 0) return;
     const MainController* match = MainController::instance;
     if (match && match->status != MainController::Status::Playing) return;
+    // A dialog holding the chains (pause, shop, continue) holds the boss's rhythm too.
+    if (GameState::pauseGame.get()) return;
     wait_ -= Time().deltaTime;
     if (warns && !warned_ && wait_ <= CAUTION_TIME) {
         warned_ = true;

@@ -42,7 +42,8 @@ private:
 };
 
 // Throws a copy of `projectile` from the boss every `interval` seconds (the first `firstDelay` seconds after
-// the boss shows), while its lives last and the level plays. Laser shots are announced by "caution".
+// the boss shows), while its lives last and the level plays; a dialog that holds the chains holds the count.
+// Laser shots are announced by "caution".
 class BossAttack : public engine::Component {
 public:
     std::function<engine::GameObject&(engine::Engine&)> projectile;  // empty: no attack

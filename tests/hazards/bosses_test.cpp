@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boss_scene.h"
+#include "chain/game_state.h"
 #include "chain/level_file.h"
 #include "chain/sphere_controller.h"
 #include "engine/animation.h"
@@ -217,6 +218,12 @@ TEST_F(ShotBoss, ItsAttackThrowsItsProjectileAtTheCannonWithACautionBeforeALaser
     EXPECT_NE(e.FindWithTag("BallLaser"), nullptr);
     Run(3.0);
     EXPECT_EQ(attack->Thrown(), 2);
+    GameState::pauseGame = true;  // the pause dialog holds the chains, and the boss
+    Run(4.0);
+    EXPECT_EQ(attack->Thrown(), 2);
+    GameState::pauseGame = false;
+    Run(3.1);
+    EXPECT_EQ(attack->Thrown(), 3);
 }
 
 }  // namespace
