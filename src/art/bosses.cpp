@@ -333,6 +333,18 @@ engine::Picture BarFill() {
     return c.ToPicture();
 }
 
+engine::Picture ThunderPickUp() {
+    Canvas c = ShotCanvas();
+    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0), 0.8f); }, Hex(0x5CE1FF, 0.5f), 0.2f);
+    c.Fill([](vec2 p) { return sdf::Circle(p, vec2(0), 0.66f); },
+           [](vec2 p, float) { return Mix(Hex(0x2B7BD8), Hex(0x0B2A5C), Clamp01(0.5f + 0.6f * (p.x + p.y))); },
+           Blend::Over, Rect::Around(vec2(0), 0.8f), 2);
+    c.Fill([](vec2 p) { return sdf::Ring(p, vec2(0), 0.66f, 0.05f); }, Solid(Hex(0xBDF4FF)), Blend::Over,
+           Rect::Around(vec2(0), 0.8f), 2);
+    DrawBolt(c, vec2(0.0f, 0.0f), 0.42f, Hex(0xFFF27A), Hex(0x7A4A00));
+    return c.ToPicture();
+}
+
 }  // namespace
 
 void ForEachBossPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add) {
@@ -351,6 +363,7 @@ void ForEachBossPicture(const std::function<void(std::string, engine::PictureLib
     add(std::string(pic::kBossCaution), Caution);
     add(std::string(pic::kBossBarFrame), BarFrame);
     add(std::string(pic::kBossBarFill), BarFill);
+    add(std::string(pic::kBossThunderPickUp), ThunderPickUp);
 }
 
 }  // namespace art

@@ -132,6 +132,8 @@ inline constexpr std::string_view kBossKunai = "boss/Kunai";
 inline constexpr std::string_view kBossCaution = "boss/Caution";
 inline constexpr std::string_view kBossBarFrame = "boss/BarFrame";
 inline constexpr std::string_view kBossBarFill = "boss/BarFill";
+// The thunder pick-up of a level with a boss only thunder hurts.
+inline constexpr std::string_view kBossThunderPickUp = "boss/ThunderPickUp";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).

@@ -82,18 +82,27 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
                                                const ShotPlanner& planner, Sphere::Type colour,
                                                const std::optional<ShotOption>& best) const {
     if (view.bosses.empty() || view.cannon.type != ShooterType::Rotate) return std::nullopt;
-    if (best && best->outcome.Matches()) return std::nullopt;
     const SeenCannon& cannon = view.cannon;
     auto usable = [&](const glm::vec3& p) {
         const glm::vec2 at{p.x, p.y};
         return glm::length(at - cannon.pressPoint) > cannon.pressRadius + kPressClearance &&
                view.InView(p, -Sphere::RADIUS) && !BoardView::OverInterface(engine, at);
     };
+    auto clear = [&](const glm::vec3& p) { return !planner.Fly(p).Hit() && usable(p); };
+    // A thunder ball goes to the boss only thunder hurts, whatever the chain offers.
+    if (colour == Sphere::Type::Thunder)
+        for (const SeenBoss& boss : view.bosses)
+            if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && clear(boss.position))
+                return glm::vec2(boss.position.x, boss.position.y);
+    if (best && best->outcome.Matches()) return std::nullopt;
     for (const SeenBoss& boss : view.bosses) {
-        const bool hurts = boss.hurtBy == SeenBoss::HurtBy::Shots ||
-                           (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && colour == Sphere::Type::Thunder);
-        if (hurts && !planner.Fly(boss.position).Hit() && usable(boss.position))
+        if (boss.hurtBy == SeenBoss::HurtBy::Shots && clear(boss.position))
             return glm::vec2(boss.position.x, boss.position.y);
+        if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && colour != Sphere::Type::Thunder) {
+            for (const glm::vec3& pickUp : view.thunderPickUps)
+                if (clear(pickUp)) return glm::vec2(pickUp.x, pickUp.y);
+            continue;
+        }
         if (boss.hurtBy != SeenBoss::HurtBy::Chain) continue;
         // A ghost or a timed bomb the flight meets first: the shot destroys it, and the boss loses a life.
         for (size_t i = 0; i < view.balls.size(); ++i) {

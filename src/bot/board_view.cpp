@@ -202,6 +202,9 @@ void LookAtBosses(const engine::Engine& engine, BoardView& view) {
         if (const auto* circle = boss->gameObject().GetComponent<engine::CircleCollider>())
             seen.radius = circle->WorldRadius();
     }
+    for (const engine::GameObject* pickUp : engine.FindAllWithTag("ItemBoomb"))
+        if (!pickUp->IsDestroying() && view.InView(pickUp->Position(), 0.0f))
+            view.thunderPickUps.push_back(pickUp->Position());
 }
 
 }  // namespace

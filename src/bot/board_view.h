@@ -129,6 +129,7 @@ struct BoardView {
     std::vector<SeenBooster> boosters;  // by id; empty until LookAtBoosters
     std::vector<SeenItem> items;
     std::vector<SeenBoss> bosses;
+    std::vector<glm::vec3> thunderPickUps;  // a shot at one loads a thunder ball
     bool playing = false;  // the level runs and no dialog or pause holds it
     double time = 0.0;     // game clock, seconds
     float stepSeconds = 0.0f;

@@ -286,6 +286,59 @@ engine::GameObject& MakeBossManager4(engine::Engine& e, glm::vec3 at, const Boss
     return MakeBoss<BossManager4, HearthBoss4>(e, at, f, art::pic::kBossWisp, "BossManager4");
 }
 
+// ---------------------------------------------------------------- the thunder pick-up
+
+// A pick-up tagged "ItemBoomb": a shot that touches it bursts and the cannon loads a thunder ball (the ball's
+// own reaction). A new one appears `respawn` seconds after it is taken.
+class ThunderPickUpSpawner : public engine::Component {
+public:
+    float respawn = 8.0f;
+    static constexpr float SIZE = 0.7f;
+
+    void Start() override { Spawn(); }
+    void Update() override {
+        if (current_) return;
+        wait_ -= Time().deltaTime;
+        if (wait_ > 0.0f) return;
+        Spawn();
+    }
+
+private:
+    void Spawn() {
+        engine::Engine& e = engine();
+        engine::GameObject& o = e.CreateObject("ThunderPickUp", &gameObject());
+        o.tag = "ItemBoomb";
+        o.localPosition = {0.0f, 0.0f, 0.0f};
+        o.AddComponent<engine::CircleCollider>(SIZE * 0.45f);
+        auto& sprite = o.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kBossThunderPickUp),
+                                                              glm::vec2{SIZE, SIZE});
+        sprite.order = 5;
+        current_ = &o;
+        wait_ = respawn;
+    }
+    engine::Ref<engine::GameObject> current_;
+    float wait_ = 0.0f;
+};
+
+struct ThunderPickUpFields {
+    float respawn = 8.0f;  // seconds after it is taken before the next one
+};
+
+void ReadJson(engine::JsonReader& reader, ThunderPickUpFields& fields) {
+    reader.Read("respawn", fields.respawn);
+    reader.RejectUnknownMembers();
+    reader.Check(fields.respawn >= 0.5f && fields.respawn <= 3600.0f, "respawn", "seconds from 0.5 to 3600");
+}
+
+engine::GameObject& MakeThunderPickUp(engine::Engine& e, glm::vec3 at, const ThunderPickUpFields& f) {
+    engine::GameObject& o = e.CreateObject("ThunderPickUps");
+    o.SetPosition(at);
+    o.AddComponentWith<ThunderPickUpSpawner>([&](ThunderPickUpSpawner& s) { s.respawn = f.respawn; });
+    return o;
+}
+
+const engine::TemplateRegistration kThunderPickUp{"ThunderPickUp", MakeThunderPickUp};
+
 const engine::TemplateRegistration kBossManager{"BossManager", MakeBossManager};
 const engine::TemplateRegistration kBossManager1{"BossManager1", MakeBossManager1};
 const engine::TemplateRegistration kBossManagerDacBiet{"BossManagerDacBiet", MakeBossManagerDacBiet};

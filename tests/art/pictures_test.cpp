@@ -96,6 +96,7 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kBossSkull), sz::kBossShot, sz::kBossShot},
         {std::string(art::pic::kBossKunai), sz::kBossShot, sz::kBossShot},
         {std::string(art::pic::kBossCaution), sz::kBossShot, sz::kBossShot},
+        {std::string(art::pic::kBossThunderPickUp), sz::kBossShot, sz::kBossShot},
         {std::string(art::pic::kBossLaser), sz::kBossLaserW, sz::kBossLaserH},
         {std::string(art::pic::kBossBarFrame), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBossBarFill), sz::kBossBarW, sz::kBossBarH},

@@ -27,8 +27,9 @@ TEST_P(BotShotBoss, KillsItBeforeThePathsAreCleared) {
     EXPECT_GT(player.bossShots, 0) << level;
 }
 
-// The ogre hurt by any ball, and the bat that throws ice shots at the cannon.
-INSTANTIATE_TEST_SUITE_P(Levels, BotShotBoss, ::testing::Values(31, 32));
+// The ogre hurt by any ball, the bat that throws ice shots at the cannon, and the golem only thunder hurts
+// (the bot takes the thunder pick-up first).
+INSTANTIATE_TEST_SUITE_P(Levels, BotShotBoss, ::testing::Values(31, 32, 33));
 
 TEST_F(BotBosses, SeesTheBossAndWhatHurtsIt) {
     Open(33);
