@@ -12,6 +12,7 @@
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
+#include "hazards/boss_manager.h"
 #include "match/item.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -104,6 +105,14 @@ json ShooterDump() {
     };
 }
 
+// Every boss showing on the board, in the order they were made (one still to appear or finished is not).
+json BossesDump(const engine::Engine& engine) {
+    json bosses = json::array();
+    for (const BossManagerCore* boss : engine.FindObjectsOfType<BossManagerCore>())
+        bosses.push_back({{"class", boss->ClassName()}, {"lives", boss->lives}});
+    return bosses;
+}
+
 json GameStatesDump() {
     json states = json::array();
     for (GameState::State s : GameState::states.get()) states.push_back(StateName(s));
@@ -135,6 +144,7 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["shooter"] = ShooterDump();
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
+    dump["bosses"] = BossesDump(engine);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ void DrawShine(Canvas& c, vec2 at, float r, Blend blend);
 
 // Every picture's name and maker, in a fixed order (RegisterPictures registers them all).
 void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
+// The bosses' pictures (bosses.cpp).
+void ForEachBossPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
 
 namespace make {
 

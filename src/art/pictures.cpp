@@ -104,6 +104,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachDialogPictureMaker(add);
     ForEachMapPictureMaker(add);
     ForEachShopPictureMaker(add);
+    ForEachBossPicture(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

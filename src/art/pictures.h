@@ -115,6 +115,25 @@ inline constexpr std::string_view kCoinSpark = "fx/CoinSpark";
 inline constexpr std::string_view kSpecialGlow = "fx/SpecialGlow";
 inline constexpr std::string_view kBoosterBadge = "ui/BoosterBadge";
 inline constexpr std::string_view kBoosterPlus = "ui/BoosterPlus";
+// Bosses, one monster per kind, their shots (drawn pointing down, toward the cannon), the warning shown
+// before a laser and the health bar (frame and fill).
+inline constexpr std::string_view kBossOgre = "boss/Ogre";
+inline constexpr std::string_view kBossBat = "boss/Bat";
+inline constexpr std::string_view kBossGolem = "boss/Golem";
+inline constexpr std::string_view kBossShade = "boss/Shade";
+inline constexpr std::string_view kBossYeti = "boss/Yeti";
+inline constexpr std::string_view kBossWisp = "boss/Wisp";
+inline constexpr std::string_view kBossOrb = "boss/Orb";
+inline constexpr std::string_view kBossIceOrb = "boss/IceOrb";
+inline constexpr std::string_view kBossFireball = "boss/Fireball";
+inline constexpr std::string_view kBossLaser = "boss/Laser";
+inline constexpr std::string_view kBossSkull = "boss/Skull";
+inline constexpr std::string_view kBossKunai = "boss/Kunai";
+inline constexpr std::string_view kBossCaution = "boss/Caution";
+inline constexpr std::string_view kBossBarFrame = "boss/BarFrame";
+inline constexpr std::string_view kBossBarFill = "boss/BarFill";
+// The thunder pick-up of a level with a boss only thunder hurts.
+inline constexpr std::string_view kBossThunderPickUp = "boss/ThunderPickUp";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).
@@ -156,6 +175,10 @@ inline constexpr int kComplimentW = 1024, kComplimentH = 256;
 inline constexpr int kFallingBombW = 128, kFallingBombH = 256;  // the bomb's centre is 64 px above the bottom
 inline constexpr int kSpecialGlow = 128;
 inline constexpr int kBadge = 64;
+inline constexpr int kBoss = 256;
+inline constexpr int kBossShot = 96;  // every shot but the laser, and the warning sign
+inline constexpr int kBossLaserW = 64, kBossLaserH = 256;
+inline constexpr int kBossBarW = 256, kBossBarH = 40;
 }  // namespace size
 
 }  // namespace art

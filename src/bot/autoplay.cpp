@@ -78,6 +78,44 @@ std::optional<glm::vec2> Autoplay::PointerFor(engine::Engine& engine, const Boar
     return std::nullopt;
 }
 
+std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const BoardView& view,
+                                               const ShotPlanner& planner, Sphere::Type colour,
+                                               const std::optional<ShotOption>& best) const {
+    if (view.bosses.empty() || view.cannon.type != ShooterType::Rotate) return std::nullopt;
+    const SeenCannon& cannon = view.cannon;
+    auto usable = [&](const glm::vec3& p) {
+        const glm::vec2 at{p.x, p.y};
+        return glm::length(at - cannon.pressPoint) > cannon.pressRadius + kPressClearance &&
+               view.InView(p, -Sphere::RADIUS) && !BoardView::OverInterface(engine, at);
+    };
+    auto clear = [&](const glm::vec3& p) { return !planner.Fly(p).Hit() && usable(p); };
+    // A thunder ball goes to the boss only thunder hurts, whatever the chain offers.
+    if (colour == Sphere::Type::Thunder)
+        for (const SeenBoss& boss : view.bosses)
+            if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && clear(boss.position))
+                return glm::vec2(boss.position.x, boss.position.y);
+    if (best && best->outcome.Matches()) return std::nullopt;
+    for (const SeenBoss& boss : view.bosses) {
+        if (boss.hurtBy == SeenBoss::HurtBy::Shots && clear(boss.position))
+            return glm::vec2(boss.position.x, boss.position.y);
+        if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && colour != Sphere::Type::Thunder) {
+            for (const glm::vec3& pickUp : view.thunderPickUps)
+                if (clear(pickUp)) return glm::vec2(pickUp.x, pickUp.y);
+            continue;
+        }
+        if (boss.hurtBy != SeenBoss::HurtBy::Chain) continue;
+        // A ghost or a timed bomb the flight meets first: the shot destroys it, and the boss loses a life.
+        for (size_t i = 0; i < view.balls.size(); ++i) {
+            const SeenBall& ball = view.balls[i];
+            if (!ball.onScreen || (ball.type != Sphere::Type::Ghost && ball.type != Sphere::Type::BombTime)) continue;
+            glm::vec3 at = ball.sphere ? ball.sphere->gameObject().Position() : glm::vec3(0.0f);
+            at.z = 0.0f;
+            if (planner.Fly(at).ball == static_cast<int>(i) && usable(at)) return glm::vec2(at.x, at.y);
+        }
+    }
+    return std::nullopt;
+}
+
 // A chain about to reach the hole: the first booster of the order that its badge says is there and that a
 // finger can press now. One press, then a while before the next.
 std::optional<glm::vec2> Autoplay::BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame) {
@@ -147,6 +185,16 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
         }
     }
 
+    if (const std::optional<glm::vec2> boss = BossPointer(engine, view, planner, colour, shot)) {
+        lastAim_ = Aimed{frame, colour, *boss, {}, {}, false, 0, glm::vec3(0.0f), glm::vec3(0.0f), Outcome{}};
+        ++bossShots;
+        pendingShot_ = view.cannon.currentBall;
+        pendingShotPtr_ = view.cannon.currentBall.get();
+        lastDown_ = true;
+        engine::RawInput hold = Up(*boss);
+        hold.pointerDown = true;
+        return hold;
+    }
     if (!shot) {
         idleUntil_ = frame + IDLE_STEPS;
         return Up();

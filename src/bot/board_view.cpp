@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
+#include "hazards/boss_manager.h"
 #include "match/main_controller.h"
 #include "chain/mono_utils.h"
 #include "shooter/ball_shooter.h"
@@ -186,6 +187,26 @@ void LookAtItems(const engine::Engine& engine, BoardView& view) {
     }
 }
 
+void LookAtBosses(const engine::Engine& engine, BoardView& view) {
+    for (const BossManagerCore* boss : engine.FindObjectsOfType<BossManagerCore>()) {
+        if (boss->lives <= 0) continue;
+        const glm::vec3 p = boss->BossPosition();
+        if (!view.InView(p, 0.0f)) continue;
+        SeenBoss& seen = view.bosses.emplace_back();
+        using H = SeenBoss::HurtBy;
+        seen.hurtBy = dynamic_cast<const BossManagerDacBiet*>(boss) ? H::ThunderShots
+                      : dynamic_cast<const BossContactManager*>(boss) ? H::Shots
+                                                                       : H::Chain;
+        seen.position = p;
+        seen.lives = boss->lives;
+        if (const auto* circle = boss->gameObject().GetComponent<engine::CircleCollider>())
+            seen.radius = circle->WorldRadius();
+    }
+    for (const engine::GameObject* pickUp : engine.FindAllWithTag("ItemBoomb"))
+        if (!pickUp->IsDestroying() && view.InView(pickUp->Position(), 0.0f))
+            view.thunderPickUps.push_back(pickUp->Position());
+}
+
 }  // namespace
 
 // The footer's buttons and the counts their badges show.
@@ -234,6 +255,7 @@ BoardView BoardView::Look(engine::Engine& engine) {
         if (controller) LookAtChain(*controller, view);
     LookAtCannon(*shooter, view.cannon);
     LookAtItems(engine, view);
+    LookAtBosses(engine, view);
 
     const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
     view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&

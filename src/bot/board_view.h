@@ -112,6 +112,15 @@ struct SeenItem {
     bool HoldsChainsBack() const { return kind == Kind::Backward || kind == Kind::Pause || kind == Kind::RainBomb; }
 };
 
+// A boss showing on the board, and what takes its lives.
+struct SeenBoss {
+    enum class HurtBy { Shots, ThunderShots, Chain };
+    HurtBy hurtBy = HurtBy::Shots;
+    glm::vec3 position{0.0f};
+    float radius = 0.0f;  // of its trigger
+    int lives = 0;        // as its bar shows them
+};
+
 struct BoardView {
     std::vector<SeenBall> balls;
     std::vector<SeenSegment> segments;
@@ -119,6 +128,8 @@ struct BoardView {
     SeenCannon cannon;
     std::vector<SeenBooster> boosters;  // by id; empty until LookAtBoosters
     std::vector<SeenItem> items;
+    std::vector<SeenBoss> bosses;
+    std::vector<glm::vec3> thunderPickUps;  // a shot at one loads a thunder ball
     bool playing = false;  // the level runs and no dialog or pause holds it
     double time = 0.0;     // game clock, seconds
     float stepSeconds = 0.0f;
