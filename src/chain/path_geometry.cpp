@@ -11,7 +11,7 @@ namespace {
 constexpr float kLoopClosureSquared = 1e-10f;
 constexpr float kUnitEpsilon = 1e-5f;
 
-bool HasPoint(Waypoints w, int index) { return index >= 0 && static_cast<size_t>(index) < w.size(); }
+bool HasPoint(const Waypoints& w, int index) { return index >= 0 && static_cast<size_t>(index) < w.size(); }
 
 float SquaredLength(const glm::vec3& v) { return glm::dot(v, v); }
 
@@ -45,7 +45,7 @@ glm::vec3 SplinePoint(const std::vector<glm::vec3>& controls, float t) {
 }
 
 // Walks toward the entrance from `marker`, segment by segment.
-std::optional<glm::vec3> PositionBehind(Waypoints w, const glm::vec3& marker, int m, float distance,
+std::optional<glm::vec3> PositionBehind(const Waypoints& w, const glm::vec3& marker, int m, float distance,
                                         int& pathIndex) {
     if (!HasPoint(w, m)) return std::nullopt;
     float accumulated = 0.0f;
@@ -66,7 +66,7 @@ std::optional<glm::vec3> PositionBehind(Waypoints w, const glm::vec3& marker, in
 }
 
 // Walks toward the hole from `marker`, segment by segment.
-std::optional<glm::vec3> PositionAhead(Waypoints w, const glm::vec3& marker, int m, float distance,
+std::optional<glm::vec3> PositionAhead(const Waypoints& w, const glm::vec3& marker, int m, float distance,
                                        int& pathIndex) {
     if (m < 0) return std::nullopt;
     float accumulated = 0.0f;
@@ -126,13 +126,13 @@ glm::vec3 PathGeometry::Unit(const glm::vec3& v) {
     return length <= kUnitEpsilon ? glm::vec3(0.0f) : v / length;
 }
 
-std::optional<glm::vec3> PathGeometry::GetPosition(Waypoints w, const glm::vec3& marker, int pathMarker, int side,
+std::optional<glm::vec3> PathGeometry::GetPosition(const Waypoints& w, const glm::vec3& marker, int pathMarker, int side,
                                                    float distance, int& pathIndex) {
     if (side == BEHIND) return PositionBehind(w, marker, pathMarker, distance, pathIndex);
     return PositionAhead(w, marker, pathMarker, distance, pathIndex);
 }
 
-float PathGeometry::GetDistance(Waypoints w, const glm::vec3& a, int aIndex, const glm::vec3& b, int bIndex) {
+float PathGeometry::GetDistance(const Waypoints& w, const glm::vec3& a, int aIndex, const glm::vec3& b, int bIndex) {
     float sum = 0.0f;
     for (int i = aIndex; i <= bIndex; ++i) {
         if (i == bIndex) {
@@ -144,26 +144,26 @@ float PathGeometry::GetDistance(Waypoints w, const glm::vec3& a, int aIndex, con
     return sum - DistanceToIndex(w, a, aIndex);
 }
 
-float PathGeometry::DistanceToIndex(Waypoints w, const glm::vec3& position, int pathIndex) {
+float PathGeometry::DistanceToIndex(const Waypoints& w, const glm::vec3& position, int pathIndex) {
     return HasPoint(w, pathIndex) ? glm::distance(position, w[pathIndex]) : 0.0f;
 }
 
-float PathGeometry::GetDistanceToEnd(Waypoints w, int pathIndex) {
+float PathGeometry::GetDistanceToEnd(const Waypoints& w, int pathIndex) {
     float sum = 0.0f;
     const int last = static_cast<int>(w.size()) - 1;
     for (int i = std::max(pathIndex, 0); i < last; ++i) sum += w.SegmentLength(static_cast<size_t>(i));
     return sum;
 }
 
-float PathGeometry::KhoangCachLo(Waypoints w, int frontPathIndex) {
+float PathGeometry::KhoangCachLo(const Waypoints& w, int frontPathIndex) {
     return RoundHalfEven(GetDistanceToEnd(w, frontPathIndex), 2);
 }
 
-float PathGeometry::DistanceToLast(Waypoints w, const glm::vec3& lastPosition) {
+float PathGeometry::DistanceToLast(const Waypoints& w, const glm::vec3& lastPosition) {
     return w.empty() ? 0.0f : glm::distance(w[0], lastPosition);
 }
 
-float PathGeometry::Length(Waypoints w) { return GetDistanceToEnd(w, 0); }
+float PathGeometry::Length(const Waypoints& w) { return GetDistanceToEnd(w, 0); }
 
 float PathGeometry::RoundHalfEven(float value, int decimals) {
     // A float times a power of ten up to 10^6 is exact in a double, so "midpoint" means the float's own value.

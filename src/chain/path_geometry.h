@@ -60,26 +60,26 @@ struct PathGeometry {
 
     // The point at arc distance `distance` from `marker` (on segment `pathMarker`) on `side`, or none when
     // the entrance or the hole comes first. `pathIndex` receives the segment of the point, only on success.
-    static std::optional<glm::vec3> GetPosition(Waypoints w, const glm::vec3& marker, int pathMarker, int side,
+    static std::optional<glm::vec3> GetPosition(const Waypoints& w, const glm::vec3& marker, int pathMarker, int side,
                                                 float distance, int& pathIndex);
 
     // Arc distance from a to b, b nearer the hole; negative when a's segment lies beyond b's.
-    static float GetDistance(Waypoints w, const glm::vec3& a, int aIndex, const glm::vec3& b, int bIndex);
+    static float GetDistance(const Waypoints& w, const glm::vec3& a, int aIndex, const glm::vec3& b, int bIndex);
 
     // |position - W[pathIndex]|.
-    static float DistanceToIndex(Waypoints w, const glm::vec3& position, int pathIndex);
+    static float DistanceToIndex(const Waypoints& w, const glm::vec3& position, int pathIndex);
 
     // Arc length from the start of segment `pathIndex` to the hole (not from the ball itself).
-    static float GetDistanceToEnd(Waypoints w, int pathIndex);
+    static float GetDistanceToEnd(const Waypoints& w, int pathIndex);
 
     // GetDistanceToEnd of the front ball, rounded to 2 decimals with midpoints to the even neighbour.
-    static float KhoangCachLo(Waypoints w, int frontPathIndex);
+    static float KhoangCachLo(const Waypoints& w, int frontPathIndex);
 
     // Straight-line distance from the entrance to a position: not an arc length.
-    static float DistanceToLast(Waypoints w, const glm::vec3& lastPosition);
+    static float DistanceToLast(const Waypoints& w, const glm::vec3& lastPosition);
 
     // Total arc length of the polyline.
-    static float Length(Waypoints w);
+    static float Length(const Waypoints& w);
 
     // Rounds to `decimals` places; an exact midpoint goes to the even neighbour.
     static float RoundHalfEven(float value, int decimals);

@@ -206,28 +206,24 @@ void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
         found += hit ? 1 : 0;
     };
     const Proxy* items = sorted_.data();
-    static constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    // Cells are numbered row by row, so the neighbours ahead of a cell are two runs of consecutive items: the
+    // rest of its own cell with the cell to its right, and the three cells of the row above.
     for (int y = 0; y < ny; ++y) {
         for (int x = 0; x < nx; ++x) {
             const size_t c = static_cast<size_t>(y) * nx + x;
             const uint32_t b0 = cellStart_[c], b1 = cellStart_[c + 1];
             if (b0 == b1) continue;
-            uint32_t ahead[4][2];  // the occupied neighbours ahead, as item ranges
-            int aheadCount = 0;
-            for (const auto& d : kAhead) {
-                const int ox = x + d[0], oy = y + d[1];
-                if (ox < 0 || ox >= nx || oy >= ny) continue;
-                const size_t o = static_cast<size_t>(oy) * nx + ox;
-                if (cellStart_[o] == cellStart_[o + 1]) continue;
-                ahead[aheadCount][0] = cellStart_[o];
-                ahead[aheadCount][1] = cellStart_[o + 1];
-                ++aheadCount;
+            const uint32_t sideEnd = x + 1 < nx ? cellStart_[c + 2] : b1;
+            uint32_t upBegin = 0, upEnd = 0;
+            if (y + 1 < ny) {
+                const size_t row = static_cast<size_t>(y + 1) * nx;
+                upBegin = cellStart_[row + static_cast<size_t>(std::max(x - 1, 0))];
+                upEnd = cellStart_[row + static_cast<size_t>(std::min(x + 1, nx - 1)) + 1];
             }
             for (uint32_t a = b0; a < b1; ++a) {
                 const Proxy& pa = items[a];
-                for (uint32_t b = a + 1; b < b1; ++b) test(pa, items[b]);
-                for (int r = 0; r < aheadCount; ++r)
-                    for (uint32_t b = ahead[r][0]; b < ahead[r][1]; ++b) test(pa, items[b]);
+                for (uint32_t b = a + 1; b < sideEnd; ++b) test(pa, items[b]);
+                for (uint32_t b = upBegin; b < upEnd; ++b) test(pa, items[b]);
             }
         }
     }

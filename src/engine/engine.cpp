@@ -375,10 +375,9 @@ void Engine::FlushDestruction() {
             if (o.destroying_) continue;  // goes with its object
             if (c->awoken_) c->OnDestroy();
             scheduler_.StopAll(*c);
-            auto it = std::find(components_.begin(), components_.end(), c);
-            if (it != components_.end()) {
-                componentPasses_[static_cast<size_t>(it - components_.begin())] = kGone;
-                *it = nullptr;
+            if (const size_t i = ComponentIndex(c); i < components_.size()) {
+                componentPasses_[i] = kGone;
+                components_[i] = nullptr;
                 ++deadComponents_;
             }
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -401,10 +400,9 @@ void Engine::FlushDestruction() {
 void Engine::DestroyNow(GameObject& obj) {
     for (auto& c : obj.components_) {
         scheduler_.StopAll(*c);
-        auto it = std::find(components_.begin(), components_.end(), c.get());
-        if (it != components_.end()) {
-            componentPasses_[static_cast<size_t>(it - components_.begin())] = kGone;
-            *it = nullptr;
+        if (const size_t i = ComponentIndex(c.get()); i < components_.size()) {
+            componentPasses_[i] = kGone;
+            components_[i] = nullptr;
             ++deadComponents_;
         }
     }
@@ -414,6 +412,13 @@ void Engine::DestroyNow(GameObject& obj) {
     obj.children_.clear();
     obj.parent_ = nullptr;
     obj.dead_ = true;  // ready for deletion
+}
+
+// Short-lived components are the newest, so the search starts at the back; components_.size() when absent.
+size_t Engine::ComponentIndex(const Component* c) const {
+    for (size_t i = components_.size(); i-- > 0;)
+        if (components_[i] == c) return i;
+    return components_.size();
 }
 
 void Engine::CompactComponents() {
@@ -515,7 +520,11 @@ void Engine::SetSleepTimeoutHandler(std::function<void(SleepTimeout)> handler) {
 
 void Engine::UnregisterBody(PhysicsBody& b) { std::erase(bodies_, &b); }
 void Engine::RegisterRenderer(Renderer& r) { renderers_.push_back(&r); }
-void Engine::UnregisterRenderer(Renderer& r) { std::erase(renderers_, &r); }
+// Short-lived renderers (bursts, falling bombs) sit at the back, so the search starts there.
+void Engine::UnregisterRenderer(Renderer& r) {
+    const auto it = std::find(renderers_.rbegin(), renderers_.rend(), &r);
+    if (it != renderers_.rend()) renderers_.erase(std::next(it).base());
+}
 void Engine::RegisterUi(UiElement& e) { ui_.push_back(&e); }
 void Engine::UnregisterUi(UiElement& e) { std::erase(ui_, &e); }
 

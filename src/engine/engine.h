@@ -238,6 +238,7 @@ private:
     // Beside each entry of components_, what the frame's passes already know of it (kStarted, kNoUpdate,
     // kNoLateUpdate), so a pass skips a component that has nothing to do without reading it.
     std::vector<uint8_t> componentPasses_;
+    size_t ComponentIndex(const Component* c) const;
     static constexpr uint8_t kStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4, kGone = kStarted | kNoUpdate | kNoLateUpdate;
     size_t deadComponents_ = 0;
     std::vector<Renderer*> renderers_;
