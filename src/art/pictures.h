@@ -115,6 +115,18 @@ inline constexpr std::string_view kCoinSpark = "fx/CoinSpark";
 inline constexpr std::string_view kSpecialGlow = "fx/SpecialGlow";
 inline constexpr std::string_view kBoosterBadge = "ui/BoosterBadge";
 inline constexpr std::string_view kBoosterPlus = "ui/BoosterPlus";
+// Hazards: the timed ball (a ball with a clock), the timed bomb's body (its digits, BombTimeDigitName, go over
+// the window at 0.43 x its size, centred 0.03 left and 0.04 up of its middle), the ice bomb, its frost zone
+// (a disc the size of the blast, translucent) and its blast, the bars of the fuse and the gauge (the fill is
+// light, for tinting; it sits inside the frame at the same size), and the ruby pickup.
+inline constexpr std::string_view kTimedBall = "hazard/TimedBall";
+inline constexpr std::string_view kTimeBomb = "hazard/TimeBomb";
+inline constexpr std::string_view kIceBomb = "hazard/IceBomb";
+inline constexpr std::string_view kFrostPlane = "hazard/FrostPlane";
+inline constexpr std::string_view kIceBlast = "hazard/IceBlast";
+inline constexpr std::string_view kHazardBarFrame = "hazard/BarFrame";
+inline constexpr std::string_view kHazardBarFill = "hazard/BarFill";
+inline constexpr std::string_view kRubyPickup = "hazard/RubyPickup";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).
@@ -156,6 +168,8 @@ inline constexpr int kComplimentW = 1024, kComplimentH = 256;
 inline constexpr int kFallingBombW = 128, kFallingBombH = 256;  // the bomb's centre is 64 px above the bottom
 inline constexpr int kSpecialGlow = 128;
 inline constexpr int kBadge = 64;
+inline constexpr int kHazard = 192;
+inline constexpr int kHazardBarW = 384, kHazardBarH = 48;
 }  // namespace size
 
 }  // namespace art
