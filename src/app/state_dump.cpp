@@ -13,6 +13,7 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "match/item.h"
+#include "hazards/timer_countdown.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "progress/currency_controller.h"
@@ -135,6 +136,8 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["shooter"] = ShooterDump();
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
+    // Only a level with a countdown has one, so the dumps of every other level stay as they were.
+    if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
 }
 
 }  // namespace

@@ -184,6 +184,20 @@ void LookAtItems(const engine::Engine& engine, BoardView& view) {
         if (const auto* circle = item->gameObject().GetComponent<engine::CircleCollider>())
             seen.radius = circle->WorldRadius();
     }
+    // The hazards by the tag their pictures stand for: a clock ball ("BallTime") and the ice bomb ("Fire").
+    struct Pickup {
+        const char* tag;
+        SeenItem::Kind kind;
+    };
+    for (const Pickup pickup : {Pickup{"BallTime", SeenItem::Kind::TimedBall}, Pickup{"Fire", SeenItem::Kind::IceBomb}})
+        for (const engine::GameObject* o : engine.FindAllWithTag(pickup.tag)) {
+            const glm::vec3 p = o->Position();
+            if (!view.InView(p, 0.0f)) continue;
+            SeenItem& seen = view.items.emplace_back();
+            seen.kind = pickup.kind;
+            seen.position = p;
+            if (const auto* circle = o->GetComponent<engine::CircleCollider>()) seen.radius = circle->WorldRadius();
+        }
 }
 
 }  // namespace

@@ -100,16 +100,19 @@ struct SeenBooster {
     bool tappable = false;
 };
 
-// An item floating on the field; its picture says what a shot at it gives.
+// An item floating on the field; its picture says what a shot at it gives. The hazards a shot can take out
+// are seen as items too: a timed ball (seconds for the countdown) and the ice bomb (defused).
 struct SeenItem {
-    enum class Kind { Arrow, Laser, Bomb, Color, MultiColor, Backward, Pause, RainBomb, Coin };
+    enum class Kind { Arrow, Laser, Bomb, Color, MultiColor, Backward, Pause, RainBomb, Coin, TimedBall, IceBomb };
     Kind kind = Kind::Coin;
     glm::vec3 position{0.0f};
     float radius = 0.0f;  // of its trigger
 
     // What a shot at it is worth having: a held-back chain first, then a loaded special, never a coin.
     bool Worth() const { return kind != Kind::Coin; }
-    bool HoldsChainsBack() const { return kind == Kind::Backward || kind == Kind::Pause || kind == Kind::RainBomb; }
+    bool HoldsChainsBack() const {
+        return kind == Kind::Backward || kind == Kind::Pause || kind == Kind::RainBomb || kind == Kind::IceBomb;
+    }
 };
 
 struct BoardView {

@@ -87,23 +87,25 @@ constexpr float kTextHeight = 0.34f;
 constexpr glm::vec3 kHurryUpOffset{0.0f, -0.55f, 0.0f};
 
 engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const CountdownFields& fields) {
+    // The template puts the root at `at`; the plate and its line ride in the top bar's layer.
     engine::GameObject& root = e.CreateObject("TimerCountdown");
+    root.SetPosition(at);
     engine::GameObject& plate = e.CreateObject("Label", &root);
-    plate.localPosition = {at.x, at.y, art::layer::kTopBar};
+    plate.localPosition = {0.0f, 0.0f, art::layer::kTopBar - at.z};
     auto& panel = plate.AddComponent<engine::PanelRenderer>(kPlate, engine::Color::Rgb(0x1d1533, 0.85f), 0.25f);
     panel.borderWidth = 0.04f;
     auto& label = plate.AddComponent<engine::TextRenderer>(TimerCountdown::LabelText(fields.timed), kTextHeight);
     label.bold = true;
     label.order = 1;
     label.outline = engine::Color::Rgb(0x000000, 0.6f);
-    plate.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Top; });
 
     engine::GameObject& hurry = e.CreateObject("HurryUp", &root);
     hurry.localPosition = plate.localPosition + kHurryUpOffset;
     auto& hurryText = hurry.AddComponent<engine::TextRenderer>("Hurry up!", 0.42f, engine::Color::Rgb(0xffb020));
     hurryText.bold = true;
     hurryText.outline = engine::Color::Rgb(0x5a0f00, 0.9f);
-    hurry.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Top; });
+    // On a taller screen the plate keeps its place under the top bar.
+    root.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Top; });
 
     TimerCountdown& countdown = root.AddComponentWith<TimerCountdown>([&](TimerCountdown& t) {
         t.timerCountdown = &label;

@@ -58,9 +58,12 @@ constexpr float kBallSize = 0.56f;
 constexpr float kGlowSize = 0.9f;
 
 engine::GameObject& MakeGauge(engine::Engine& e, glm::vec3 at, const GaugeFields&) {
+    // The template puts the root at `at`; the gauge itself is drawn in the interface's layer.
     engine::GameObject& root = e.CreateObject("UltiMate");
-    root.SetPosition({at.x, at.y, art::layer::kTopBar});
-    engine::GameObject& frame = e.CreateObject("Frame", &root);
+    root.SetPosition(at);
+    engine::GameObject& face = e.CreateObject("Face", &root);
+    face.localPosition = {0.0f, 0.0f, art::layer::kTopBar - at.z};
+    engine::GameObject& frame = e.CreateObject("Frame", &face);
     frame.localPosition = {0.2f, 0.0f, 0.0f};
     frame.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kHazardBarFrame), kBar);
     engine::GameObject& fill = e.CreateObject("Fill", &frame);
@@ -71,12 +74,12 @@ engine::GameObject& MakeGauge(engine::Engine& e, glm::vec3 at, const GaugeFields
     fillSprite.order = 1;
 
     const glm::vec3 ballAt{-kBar.x / 2 + 0.2f - 0.22f, 0.0f, -0.03f};
-    engine::GameObject& glass = e.CreateObject("Glass", &root);
+    engine::GameObject& glass = e.CreateObject("Glass", &face);
     glass.localPosition = ballAt + glm::vec3(0.0f, 0.0f, 0.01f);
     glass.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kSpecialGlow), glm::vec2{kGlowSize, kGlowSize},
                                                engine::Color::Rgb(0xe0b0ff)).order = 2;
     glass.SetActive(false);
-    engine::GameObject& ball = e.CreateObject("Ball", &root);
+    engine::GameObject& ball = e.CreateObject("Ball", &face);
     ball.localPosition = ballAt;
     ball.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BallPictureName("Ultimate")),
                                               glm::vec2{kBallSize, kBallSize}).order = 3;
@@ -85,7 +88,7 @@ engine::GameObject& MakeGauge(engine::Engine& e, glm::vec3 at, const GaugeFields
         u.ultimate = &fillSprite;
         u.glass = &glass;
     });
-    auto& button = root.AddComponent<engine::Button>();
+    auto& button = face.AddComponent<engine::Button>();
     button.size = {kBar.x + kBallSize, kBallSize};
     button.tapName = std::string(UltiMate::TAP_NAME);
     const engine::Ref<UltiMate> ref(gauge);
