@@ -104,6 +104,7 @@ engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const Co
     auto& hurryText = hurry.AddComponent<engine::TextRenderer>("Hurry up!", 0.42f, engine::Color::Rgb(0xffb020));
     hurryText.bold = true;
     hurryText.outline = engine::Color::Rgb(0x5a0f00, 0.9f);
+    hurryText.SetEnabled(false);  // until its second, from the first frame on
     // On a taller screen the plate keeps its place under the top bar.
     root.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Top; });
 
