@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/templates.h"
+#include "hazards/cannon.h"
 #include "shell/sound.h"
 #include "shell/timer.h"
 
@@ -171,9 +172,11 @@ engine::GameObject& MakeIceBoom(engine::Engine& e, glm::vec3 at, const IceBombFi
     Picture(boss, art::pic::kIceBomb, kBombSize);
     boss.AddComponentWith<IceBombLook>([&](IceBombLook& l) { l.ring = &explosion; });
 
-    // The fuse bar rides with the frost, so a defused bomb's bar goes with it.
-    engine::GameObject& frame = e.CreateObject("FuseBar", &plane);
-    frame.localPosition = {0.0f, kBarAbove, kBombZ - kPlaneZ - 0.02f};
+    // The fuse bar rides with the bomb, upright however it wobbles, so it goes when the bomb goes off or is
+    // defused.
+    engine::GameObject& frame = e.CreateObject("FuseBar", &boss);
+    frame.localPosition = {0.0f, kBarAbove, -0.02f};
+    frame.AddComponent<DontRotate>();
     frame.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kHazardBarFrame), kBar).order = 2;
     engine::GameObject& fill = e.CreateObject("Fill", &frame);
     fill.localPosition = {0.0f, 0.0f, -0.01f};
