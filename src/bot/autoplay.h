@@ -74,6 +74,7 @@ public:
     int shots = 0;  // balls that left the cannon on its input
     int swaps = 0;  // swaps its presses started
     int boosterPresses = 0;  // presses on the footer's booster buttons
+    int ultimatePresses = 0;  // presses on a full ultimate gauge
 
     engine::RawInput NextInput(engine::Engine& engine);
 
@@ -84,6 +85,7 @@ private:
     std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                         const ShotOption& shot) const;
     std::optional<glm::vec2> BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame);
+    std::optional<glm::vec2> UltimatePress(const BoardView& view, int64_t frame);
     bool SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const;
 
     bool lastDown_ = false;

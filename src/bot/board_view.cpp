@@ -200,6 +200,21 @@ void LookAtItems(const engine::Engine& engine, BoardView& view) {
         }
 }
 
+// A bar drawn filled from left to right, anywhere under `o`, showing full.
+bool ShowsAFullBar(const engine::GameObject& o) {
+    if (!o.activeSelf()) return false;
+    if (const auto* sprite = o.GetComponent<engine::SpriteRenderer>())
+        if (sprite->fillMethod == engine::FillMethod::Horizontal && sprite->fillAmount >= 1.0f) return true;
+    for (const engine::GameObject* child : o.children())
+        if (ShowsAFullBar(*child)) return true;
+    return false;
+}
+
+void LookAtUltimateGauge(const engine::Engine& engine, BoardView& view) {
+    const engine::Button* gauge = engine::TappableButton(engine, "ultimate");
+    if (gauge && ShowsAFullBar(gauge->gameObject())) view.fullUltimateGauge = engine::TapPoint(*gauge);
+}
+
 }  // namespace
 
 // The footer's buttons and the counts their badges show.
@@ -248,6 +263,7 @@ BoardView BoardView::Look(engine::Engine& engine) {
         if (controller) LookAtChain(*controller, view);
     LookAtCannon(*shooter, view.cannon);
     LookAtItems(engine, view);
+    LookAtUltimateGauge(engine, view);
 
     const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
     view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&

@@ -122,6 +122,8 @@ struct BoardView {
     SeenCannon cannon;
     std::vector<SeenBooster> boosters;  // by id; empty until LookAtBoosters
     std::vector<SeenItem> items;
+    // Where to press the ultimate gauge (tap name "ultimate") while its bar is drawn full; none otherwise.
+    std::optional<glm::vec2> fullUltimateGauge;
     bool playing = false;  // the level runs and no dialog or pause holds it
     double time = 0.0;     // game clock, seconds
     float stepSeconds = 0.0f;

@@ -8,7 +8,9 @@
 #include "bot_scene.h"
 #include "engine/templates.h"
 #include "hazards/timer_countdown.h"
+#include "hazards/ultimate_gauge.h"
 #include "hazards/ultimate_ice_boom.h"
+#include "shooter/ball_shooter.h"
 
 namespace {
 
@@ -60,6 +62,20 @@ TEST_F(HazardTargets, SeesTheIceBombOnlyWhileItShows) {
     EXPECT_TRUE(bomb->HoldsChainsBack());
     EXPECT_NEAR(bomb->position.x, UltimateIceBoom::instance->boss->Position().x, 1e-4f);
     EXPECT_GT(bomb->radius, 0.0f);
+}
+
+TEST_F(HazardTargets, PressesTheUltimateGaugeOnceItIsFull) {
+    Open(30);  // the level with the gauge
+    ASSERT_NE(UltiMate::instance, nullptr);
+    Idle(4.0);
+    EXPECT_FALSE(bot::BoardView::Look(e).fullUltimateGauge);
+    UltiMate::instance->OnRunExploded(100);
+    Idle(1.0 / 60);  // the bar is drawn full
+    EXPECT_TRUE(bot::BoardView::Look(e).fullUltimateGauge);
+    ASSERT_TRUE(PlayUntil(3.0, [] { return UltiMate::instance->value == 0.0f; })) << "never pressed";
+    EXPECT_EQ(player.ultimatePresses, 1);
+    Idle(0.2);
+    EXPECT_EQ(BallShooter::instance->BallAt(0)->type, Sphere::Type::Ultimate);
 }
 
 }  // namespace
