@@ -116,7 +116,7 @@ inline constexpr std::string_view kSpecialGlow = "fx/SpecialGlow";
 inline constexpr std::string_view kBoosterBadge = "ui/BoosterBadge";
 inline constexpr std::string_view kBoosterPlus = "ui/BoosterPlus";
 // Hazards: the timed ball (a ball with a clock), the timed bomb's body (its digits, BombTimeDigitName, go over
-// the window at 0.43 x its size, centred 0.03 left and 0.04 up of its middle), the ice bomb, its frost zone
+// the window at 0.44 x its size, centred 0.03 left and 0.04 below its middle), the ice bomb, its frost zone
 // (a disc the size of the blast, translucent) and its blast, the bars of the fuse and the gauge (the fill is
 // light, for tinting; it sits inside the frame at the same size), and the ruby pickup.
 inline constexpr std::string_view kTimedBall = "hazard/TimedBall";
