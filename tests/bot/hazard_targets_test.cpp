@@ -51,10 +51,10 @@ TEST_F(HazardTargets, ShootsATimedBallForItsSeconds) {
 }
 
 TEST_F(HazardTargets, SeesTheIceBombOnlyWhileItShows) {
-    Open(29);  // the ice bomb shows after 6 s
+    Open(29);  // the ice bomb shows after 12 s
     Idle(1.0);
     EXPECT_EQ(CountSeen(bot::BoardView::Look(e), Kind::IceBomb), 0);
-    Idle(5.5);
+    Idle(11.5);
     const bot::BoardView view = bot::BoardView::Look(e);
     ASSERT_EQ(CountSeen(view, Kind::IceBomb), 1);
     const auto bomb = std::find_if(view.items.begin(), view.items.end(),
