@@ -353,3 +353,15 @@ TEST(Runner, DumpsTheCountdownOnlyOnALevelWithOne) {
     ASSERT_EQ(plainDumps.size(), 1u);
     EXPECT_FALSE(plainDumps[0].contains("timer"));
 }
+
+// A shot that defused the ice bomb flies on and may slide into a part of the chain that is rolling back; the
+// board must still come calm again, so the cannon goes on firing (a run that kept the board waiting fired 12
+// shots and lost).
+TEST(Runner, TheCannonGoesOnFiringAfterAShotSlidIntoAPartRollingBack) {
+    TempDir dir;
+    const auto run = RunChainpop("--headless --autoplay --level 29 --seed 3 --until end --data-dir " +
+                                 (dir / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = SummaryOf(run.output);
+    EXPECT_GE(summary["shots"].get<int>(), 25) << summary.dump();
+}
