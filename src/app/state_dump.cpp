@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "hazards/boss_manager.h"
 #include "match/item.h"
+#include "hazards/timer_countdown.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "progress/currency_controller.h"
@@ -145,6 +146,8 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
     dump["bosses"] = BossesDump(engine);
+    // Only a level with a countdown has one, so the dumps of every other level stay as they were.
+    if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
 }
 
 }  // namespace

@@ -122,6 +122,16 @@ engine::Picture SmallIcon(std::string_view name);  // ruby, hearts, coin, lock
 engine::Picture BoosterIcon(int boosterID);
 engine::Picture Item(std::string_view itemName);
 
+// hazards.cpp
+engine::Picture TimedBall();
+engine::Picture TimeBombBody();
+engine::Picture IceBomb();
+engine::Picture FrostPlane();
+engine::Picture IceBlast();
+engine::Picture HazardBarFrame();
+engine::Picture HazardBarFill();
+engine::Picture RubyPickup();
+
 // words.cpp
 engine::Picture Compliment(int index);
 

@@ -99,6 +99,14 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     add(std::string(pic::kSpecialGlow), make::SpecialGlow);
     add(std::string(pic::kBoosterBadge), make::BoosterBadge);
     add(std::string(pic::kBoosterPlus), make::BoosterPlus);
+    add(std::string(pic::kTimedBall), make::TimedBall);
+    add(std::string(pic::kTimeBomb), make::TimeBombBody);
+    add(std::string(pic::kIceBomb), make::IceBomb);
+    add(std::string(pic::kFrostPlane), make::FrostPlane);
+    add(std::string(pic::kIceBlast), make::IceBlast);
+    add(std::string(pic::kHazardBarFrame), make::HazardBarFrame);
+    add(std::string(pic::kHazardBarFill), make::HazardBarFill);
+    add(std::string(pic::kRubyPickup), make::RubyPickup);
     for (size_t i = 0; i < kComplimentNames.size(); ++i)
         add(ComplimentPictureName(kComplimentNames[i]), [i] { return make::Compliment(static_cast<int>(i)); });
     ForEachDialogPictureMaker(add);

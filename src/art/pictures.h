@@ -134,6 +134,18 @@ inline constexpr std::string_view kBossBarFrame = "boss/BarFrame";
 inline constexpr std::string_view kBossBarFill = "boss/BarFill";
 // The thunder pick-up of a level with a boss only thunder hurts.
 inline constexpr std::string_view kBossThunderPickUp = "boss/ThunderPickUp";
+// Hazards: the timed ball (a ball with a clock), the timed bomb's body (its digits, BombTimeDigitName, go over
+// the window at 0.44 x its size, centred 0.03 left and 0.04 below its middle), the ice bomb, its frost zone
+// (a disc the size of the blast, translucent) and its blast, the bars of the fuse and the gauge (the fill is
+// light, for tinting; it sits inside the frame at the same size), and the ruby pickup.
+inline constexpr std::string_view kTimedBall = "hazard/TimedBall";
+inline constexpr std::string_view kTimeBomb = "hazard/TimeBomb";
+inline constexpr std::string_view kIceBomb = "hazard/IceBomb";
+inline constexpr std::string_view kFrostPlane = "hazard/FrostPlane";
+inline constexpr std::string_view kIceBlast = "hazard/IceBlast";
+inline constexpr std::string_view kHazardBarFrame = "hazard/BarFrame";
+inline constexpr std::string_view kHazardBarFill = "hazard/BarFill";
+inline constexpr std::string_view kRubyPickup = "hazard/RubyPickup";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).
@@ -179,6 +191,8 @@ inline constexpr int kBoss = 256;
 inline constexpr int kBossShot = 96;  // every shot but the laser, and the warning sign
 inline constexpr int kBossLaserW = 64, kBossLaserH = 256;
 inline constexpr int kBossBarW = 256, kBossBarH = 40;
+inline constexpr int kHazard = 192;
+inline constexpr int kHazardBarW = 384, kHazardBarH = 48;
 }  // namespace size
 
 }  // namespace art

@@ -116,6 +116,14 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
     return std::nullopt;
 }
 
+// A full ultimate gauge is pressed as soon as the cannon holds an ordinary ball for it to replace.
+std::optional<glm::vec2> Autoplay::UltimatePress(const BoardView& view, int64_t frame) {
+    if (frame < boosterUntil_ || !view.fullUltimateGauge || !view.cannon.ready) return std::nullopt;
+    if (!view.cannon.current || !ChainUtils::IsNormalBall(*view.cannon.current)) return std::nullopt;
+    boosterUntil_ = frame + BOOSTER_GAP_STEPS;
+    return view.fullUltimateGauge;
+}
+
 // A chain about to reach the hole: the first booster of the order that its badge says is there and that a
 // finger can press now. One press, then a while before the next.
 std::optional<glm::vec2> Autoplay::BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame) {
@@ -144,8 +152,12 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
     const bool wasDown = lastDown_;
     lastDown_ = false;
     if (!releaseNext_ && !wasDown && view.playing) {
-        if (const std::optional<glm::vec2> at = BoosterPress(engine, view, frame)) {
+        std::optional<glm::vec2> at = UltimatePress(view, frame);
+        if (at)
+            ++ultimatePresses;
+        else if ((at = BoosterPress(engine, view, frame)))
             ++boosterPresses;
+        if (at) {
             releaseNext_ = true;
             releaseAt_ = *at;  // a button clicks when the finger lifts on it
             lastDown_ = true;

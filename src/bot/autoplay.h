@@ -75,6 +75,7 @@ public:
     int swaps = 0;  // swaps its presses started
     int boosterPresses = 0;  // presses on the footer's booster buttons
     int bossShots = 0;       // holds aimed at a boss (or at the ghost or timed bomb a boss counts)
+    int ultimatePresses = 0;  // presses on a full ultimate gauge
 
     engine::RawInput NextInput(engine::Engine& engine);
 
@@ -85,6 +86,7 @@ private:
     std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                         const ShotOption& shot) const;
     std::optional<glm::vec2> BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame);
+    std::optional<glm::vec2> UltimatePress(const BoardView& view, int64_t frame);
     bool SameFlight(const ShotPlanner& planner, const ShotOption& shot, const glm::vec3& touch) const;
     // Where to hold the finger to hurt a boss, or to shoot the ghost or timed bomb a chain-hurt boss counts,
     // when that beats the best chain shot (which completes no run): none when no such shot flies clear.

@@ -185,6 +185,35 @@ void LookAtItems(const engine::Engine& engine, BoardView& view) {
         if (const auto* circle = item->gameObject().GetComponent<engine::CircleCollider>())
             seen.radius = circle->WorldRadius();
     }
+    // The hazards by the tag their pictures stand for: a clock ball ("BallTime") and the ice bomb ("Fire").
+    struct Pickup {
+        const char* tag;
+        SeenItem::Kind kind;
+    };
+    for (const Pickup pickup : {Pickup{"BallTime", SeenItem::Kind::TimedBall}, Pickup{"Fire", SeenItem::Kind::IceBomb}})
+        for (const engine::GameObject* o : engine.FindAllWithTag(pickup.tag)) {
+            const glm::vec3 p = o->Position();
+            if (!view.InView(p, 0.0f)) continue;
+            SeenItem& seen = view.items.emplace_back();
+            seen.kind = pickup.kind;
+            seen.position = p;
+            if (const auto* circle = o->GetComponent<engine::CircleCollider>()) seen.radius = circle->WorldRadius();
+        }
+}
+
+// A bar drawn filled from left to right, anywhere under `o`, showing full.
+bool ShowsAFullBar(const engine::GameObject& o) {
+    if (!o.activeSelf()) return false;
+    if (const auto* sprite = o.GetComponent<engine::SpriteRenderer>())
+        if (sprite->fillMethod == engine::FillMethod::Horizontal && sprite->fillAmount >= 1.0f) return true;
+    for (const engine::GameObject* child : o.children())
+        if (ShowsAFullBar(*child)) return true;
+    return false;
+}
+
+void LookAtUltimateGauge(const engine::Engine& engine, BoardView& view) {
+    const engine::Button* gauge = engine::TappableButton(engine, "ultimate");
+    if (gauge && ShowsAFullBar(gauge->gameObject())) view.fullUltimateGauge = engine::TapPoint(*gauge);
 }
 
 void LookAtBosses(const engine::Engine& engine, BoardView& view) {
@@ -256,6 +285,7 @@ BoardView BoardView::Look(engine::Engine& engine) {
     LookAtCannon(*shooter, view.cannon);
     LookAtItems(engine, view);
     LookAtBosses(engine, view);
+    LookAtUltimateGauge(engine, view);
 
     const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
     view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&

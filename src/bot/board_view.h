@@ -100,16 +100,19 @@ struct SeenBooster {
     bool tappable = false;
 };
 
-// An item floating on the field; its picture says what a shot at it gives.
+// An item floating on the field; its picture says what a shot at it gives. The hazards a shot can take out
+// are seen as items too: a timed ball (seconds for the countdown) and the ice bomb (defused).
 struct SeenItem {
-    enum class Kind { Arrow, Laser, Bomb, Color, MultiColor, Backward, Pause, RainBomb, Coin };
+    enum class Kind { Arrow, Laser, Bomb, Color, MultiColor, Backward, Pause, RainBomb, Coin, TimedBall, IceBomb };
     Kind kind = Kind::Coin;
     glm::vec3 position{0.0f};
     float radius = 0.0f;  // of its trigger
 
     // What a shot at it is worth having: a held-back chain first, then a loaded special, never a coin.
     bool Worth() const { return kind != Kind::Coin; }
-    bool HoldsChainsBack() const { return kind == Kind::Backward || kind == Kind::Pause || kind == Kind::RainBomb; }
+    bool HoldsChainsBack() const {
+        return kind == Kind::Backward || kind == Kind::Pause || kind == Kind::RainBomb || kind == Kind::IceBomb;
+    }
 };
 
 // A boss showing on the board, and what takes its lives.
@@ -130,6 +133,8 @@ struct BoardView {
     std::vector<SeenItem> items;
     std::vector<SeenBoss> bosses;
     std::vector<glm::vec3> thunderPickUps;  // a shot at one loads a thunder ball
+    // Where to press the ultimate gauge (tap name "ultimate") while its bar is drawn full; none otherwise.
+    std::optional<glm::vec2> fullUltimateGauge;
     bool playing = false;  // the level runs and no dialog or pause holds it
     double time = 0.0;     // game clock, seconds
     float stepSeconds = 0.0f;

@@ -139,10 +139,12 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
         s->pendingReplacingPusher = pendingReplacing;
     }
     const std::vector<engine::Ref<Sphere>> exploded = Refs(run);
+    int explodedBalls = 0;
     for (const engine::Ref<Sphere>& ref : exploded) {
         Sphere* s = ref.get();
         if (!s) continue;
         if (s->iceLayer <= 0) {
+            ++explodedBalls;
             s->Explode2(s);
         } else {
             s->BreakIce();
@@ -153,6 +155,7 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
     LevelContext::Call(Level().AddRunScore, static_cast<int>(run.size()));
     LevelContext::Call(Level().GiveRunCompliment, exploded);
     LevelContext::Call(Level().SpawnRandomItem, exploded);
+    LevelContext::Call(Level().OnRunExploded, explodedBalls);
 }
 
 void SphereController::ExplodePushersAtTheFront() {

@@ -73,6 +73,8 @@ struct LevelContext {
     // The ice bomb is defused: UltimateIceBoom.instance hides its `plane` and `explosion`. Answered by the
     // ice bomb.
     std::function<void()> DefuseIceBomb;
+    // `balls` balls of a matched run exploded (the ultimate gauge fills with them). Answered by the gauge.
+    std::function<void(int balls)> OnRunExploded;
 
     // --- Sound
     // Sound.Play(effect, volume).

@@ -40,6 +40,8 @@ public:
     std::vector<Template> shieldPrefab;              // shields by the colour that breaks them
     Template BrokenShield, effectShield;
     std::vector<Template> time;  // timed-item effects 0 .. 3 (one to four seconds won)
+    // The cannon levels: entry k - 1 is the highest level number that still uses cannon level k.
+    std::vector<int> levelCannon;
 
     // --- Boosters and items: the bomb rain and the coin item's sparks (bomb_rain.cpp)
     Template rainBomb;                               // the falling bomb: a Bomb ball the rain flies in

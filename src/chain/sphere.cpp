@@ -352,6 +352,10 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
             v -= REPLACE_SPEED;
             f->EndReplacingPusher();
         }
+        // A ball that slid into a part rolling back turns that part forward again: its reversal is over, so
+        // the board is not left waiting for a seam that part will never close.
+        const Sphere* head = GetHead();
+        if (head && head->_direction < 0 && !head->isBackwarding) GameState::EndReversing();
         for (Sphere* s = GetHead(); s; s = s->follower()) {
             if (f) s->tweeningTo = f->tweeningTo;
             s->_direction = 1;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/clock.h"
+#include "shell/sound.h"
 #include "shell/timer.h"
 #include "shooter/ball_shooter.h"
 
@@ -24,6 +25,47 @@ void Cannon::Start() {
     Timer::Schedule(*this, START_BLOCK_TIME, [] {
         if (BallShooter::instance) BallShooter::instance->canShoot = true;
     });
+}
+
+const Cannon::Hit* Cannon::HitFor(std::string_view tag) {
+    for (const Hit& hit : HITS)
+        if (hit.tag == tag) return &hit;
+    return nullptr;
+}
+
+void Cannon::OnTriggerEnter(engine::Collider& other) {
+    if (const Hit* hit = HitFor(other.gameObject().tag)) TakeHit(*hit);
+}
+
+// Each hit runs its own timers: a later, shorter block can end an earlier, longer one (and the other way
+// round), as the hits overlap.
+void Cannon::TakeHit(const Hit& hit) {
+    BallShooter* shooter = BallShooter::instance;
+    if (!shooter) return;
+    if (hit.slowSeconds > 0.0f) shooter->tocBan = SLOW_SPEED;
+    shooter->canShoot = false;
+    if (engine::SkeletonAnimation* skeleton = shooter->skeletonAnimation.get()) {
+        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName(hit.animation), false);
+        skeleton->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
+    }
+    StartSequence(Delay2(hit.blockSeconds));
+    if (hit.slowSeconds > 0.0f) StartSequence(Delay(hit.slowSeconds));
+    if (Sound::instance) Sound::instance->Play(Sound::Others::cannonxuathien, HIT_VOLUME);
+}
+
+engine::Sequence Cannon::Delay(float t) {
+    co_await engine::WaitSeconds{t};
+    if (BallShooter::instance) BallShooter::instance->tocBan = iSpeed;
+}
+
+engine::Sequence Cannon::Delay2(float t) {
+    co_await engine::WaitSeconds{t};
+    if (BallShooter::instance) BallShooter::instance->canShoot = true;
+}
+
+void MoveCannon::Start() {
+    if (skeletonAnimation)
+        skeletonAnimation->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
 }
 
 void CsRotate::Update() {

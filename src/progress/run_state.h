@@ -45,7 +45,7 @@ struct RunState {
 
     // RubyIncrease.flag: the level being started is the newest unlocked one. The map's level button sets it
     // as the game scene loads, and the game scene's ruby pickup reads it after the map has gone.
-    static inline engine::RunLocal<bool> rubyIncreaseFlag{false};
+    static inline engine::RunLocal<bool> rubyIncreaseFlag{true};
 
     // StorePage.opener: how this platform opens a web address (a store page), installed once by the program;
     // empty in tests and headless runs, where an address is only logged.

@@ -38,6 +38,7 @@
 #include "shell/complete_dialog.h"
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
+#include "shooter/cannon_level.h"
 #include "chain/level_file.h"
 #include "progress/cutils.h"
 
@@ -258,6 +259,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x140f24);
     MonoUtils& registry = MakeMonoUtils(e);
+    e.CreateObject("GetCanonData").AddComponent<GetCanonData>();
 
     const TopBar top = MakeTopBar(e);
     FillBoosterTemplates(registry, &top.score.gameObject());

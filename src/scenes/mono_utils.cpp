@@ -472,6 +472,8 @@ void Fill(MonoUtils& m, engine::Engine& e) {
     m.Laser = TrailingBall(Type::Laser, art::pic::kBeam, 4.0f, 0.3f, engine::Color{1.0f, 0.25f, 0.32f, 1.0f}, true);
     m.Arrow = TrailingBall(Type::Arrow, art::pic::kStreak, 1.6f, 0.46f, engine::Color{1.0f, 0.86f, 0.4f, 1.0f}, false);
     m.Stone = Ball(Type::Stone);
+    // Levels 1 - 10 play the first cannon, 11 - 20 the second, 21 - 30 the third, the rest the fourth.
+    m.levelCannon = {10, 20, 30, 40};
     m.trace = {MakeTracer, MakeTracer};
     m.ballShadow = MakeShadow;
     m.iceCover = MakeIceCover;

@@ -1,14 +1,27 @@
 // The cannon level: which family of cannon animations ("idle1", "ban1" ...) the shooter and the cannon play.
 // It lives with the shooter, the lowest of the two, so the cannon's hit effects above it read the same value.
+// The game scene's GetCanonData climbs it, one step a frame, to the level the played level number calls for.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine_local.h"
+#include "engine/object.h"
 
-struct GetCanonData {
+class GetCanonData : public engine::Component {
+public:
+    // The cannon level, 1 when the scene starts; every cannon animation name carries it.
     static inline engine::SceneLocal<int> i{1};
+    // The level number being played, read once on creation.
+    int level = 1;
+
+    void Awake() override;
+    void Update() override;
+    // One step toward the cannon level of `level`: entry k - 1 of `thresholds` is the highest level number
+    // that still uses cannon level k. True when it stepped.
+    bool StepToward(const std::vector<int>& thresholds);
 };
 
 // "idle" + cannon level, "ban" + cannon level ...

@@ -331,3 +331,37 @@ TEST(Runner, TheBotWinsLevelOneToTheEnd) {
     EXPECT_EQ(progress["unlocked"], 2) << home.output;
     EXPECT_EQ(progress["stars"], summary["stars"]) << home.output;
 }
+
+// The countdown's seconds left are in the dumps of a level that has one, and absent from every other.
+TEST(Runner, DumpsTheCountdownOnlyOnALevelWithOne) {
+    TempDir dir;
+    apptest::WriteText(dir / "dumps.json", R"({"input": [], "dump": [0.5, 3.5, 12.5]})");
+    const auto run = RunChainpop("--headless --level 27 --replay " + (dir / "dumps.json").string() +
+                                 " --seed 3 --seconds 12.6 --data-dir " + (dir / "data").string() + " --dump-state " +
+                                 (dir / "dump.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["timer"], 45);
+    EXPECT_EQ(dumps[1]["timer"], 42);
+    EXPECT_EQ(dumps[2]["timer"], 33);  // no shot was fired, so no timed ball added any
+
+    const auto plain = RunChainpop("--headless --level 2 --seconds 1 --seed 3 --data-dir " + (dir / "data2").string() +
+                                   " --dump-state " + (dir / "plain.json").string());
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    const auto plainDumps = nlohmann::json::parse(apptest::ReadText(dir / "plain.json"));
+    ASSERT_EQ(plainDumps.size(), 1u);
+    EXPECT_FALSE(plainDumps[0].contains("timer"));
+}
+
+// A shot that defused the ice bomb flies on and may slide into a part of the chain that is rolling back; the
+// board must still come calm again, so the cannon goes on firing (a run that kept the board waiting fired 12
+// shots and lost).
+TEST(Runner, TheCannonGoesOnFiringAfterAShotSlidIntoAPartRollingBack) {
+    TempDir dir;
+    const auto run = RunChainpop("--headless --autoplay --level 29 --seed 3 --until end --data-dir " +
+                                 (dir / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = SummaryOf(run.output);
+    EXPECT_GE(summary["shots"].get<int>(), 25) << summary.dump();
+}

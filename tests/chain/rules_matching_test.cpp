@@ -61,6 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
         ExplodeCase{"NoRunAtTheBallRechecksMultiColors", "1 2 3 M 4 4 P", 0, "1 2 P", {4}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The balls that actually exploded are reported (the ultimate gauge fills with them); an iced ball of the run
+// only loses a layer and is not counted.
+TEST(Explosion, ReportsTheBallsThatExploded) {
+    struct Case {
+        const char* chain;
+        int at;
+        std::vector<int> exploded;
+    };
+    for (const Case& c : {Case{"1 2 2 2 2 3 P", 1, {4}}, Case{"1 2i2 2 2 3 P", 3, {2}}, Case{"1 2 2 3 P", 1, {}}}) {
+        SCOPED_TRACE(c.chain);
+        Board board(c.chain);
+        std::vector<int> reported;
+        LevelContext::Of(board.world.engine).OnRunExploded = [&](int balls) { reported.push_back(balls); };
+        board.world.controller->OnListSpheresChanged(*board.balls[static_cast<size_t>(c.at)], SphereController::MIN_RUN);
+        EXPECT_EQ(reported, c.exploded);
+    }
+}
+
 TEST(Explosion, ExplodingBallsShrinkAwayUntouchableAndTheBallBehindLeadsOnAtTheSameSpeed) {
     Board board("1 2 2 2 3 4 P");
     Sphere* behind = board.balls[4];

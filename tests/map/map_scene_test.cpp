@@ -112,7 +112,7 @@ TEST_F(MapScene, AFreshInstallCanPlayOnlyLevelOneWhichIsHighlighted) {
     e.LoadScene(scenes::kMap);
     e.Step();
     const std::vector<LevelButton*> levels = Levels();
-    ASSERT_EQ(levels.size(), 25u);  // one per file in data/levels
+    ASSERT_EQ(levels.size(), 36u);  // one per file in data/levels
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelButton& b = *levels[i];
         SCOPED_TRACE(b.level);

@@ -1,0 +1,30 @@
+// The ruby pickup: a ball that touches it credits one to four rubies, plays the burst of that many and takes
+// the pickup away a moment later.
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation.h"
+#include "engine/contacts.h"
+#include "engine/engine_local.h"
+#include "engine/instance.h"
+#include "engine/object.h"
+#include "progress/run_state.h"
+
+class RubyIncrease : public engine::Component, public engine::HasInstance<RubyIncrease> {
+public:
+    engine::Ref<engine::SkeletonAnimation> skeletoAnimation;
+    int x = 0;  // rubies of the last pickup
+    // The level being played is the newest unlocked one.
+    static inline engine::RunLocal<bool>& flag = RunState::rubyIncreaseFlag;
+
+    static constexpr int TRACK = 0;
+    static constexpr int MOST_RUBIES = 4;
+    static constexpr float REMOVE_DELAY = 0.2f;
+    static constexpr std::string_view IDLE = "idle";
+    static constexpr std::string_view BURST = "bomb";  // + the rubies: "bomb1" ... "bomb4"
+
+    void Awake() override;
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+};
