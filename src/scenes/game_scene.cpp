@@ -38,6 +38,9 @@
 #include "shell/complete_dialog.h"
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
+#include "shooter/aim_guide.h"
+#include "shooter/ball_shooter.h"
+#include "chain/sphere_controller.h"
 #include "chain/level_file.h"
 #include "progress/cutils.h"
 
@@ -221,6 +224,21 @@ void MakeGuides(engine::Engine& e) {
     MakeGuide(e, Guide::Type::TipSwitchBalls, "Tip: tap the cannon to swap the two balls", 5.0f);
 }
 
+// The cannon's aim guide, over the balls: it flies a shot along the aim against the level's chains.
+void MakeAimGuide(engine::Engine& e, BallShooter& shooter) {
+    engine::GameObject& o = Place(e, "AimGuide", {0.0f, 0.0f, art::layer::kAimGuide});
+    o.AddComponentWith<AimGuide>([&](AimGuide& g) {
+        g.shooter = &shooter;
+        g.hooks.Chains = [] {
+            std::vector<const SphereController*> chains;
+            if (MainController::instance)
+                for (const engine::Ref<SphereController>& c : MainController::instance->sphereControllers)
+                    chains.push_back(c.get());
+            return chains;
+        };
+    });
+}
+
 // What stands in for the level when its file cannot be played: a plain banner with the reason.
 class LevelEndBanner : public engine::Component {
 public:
@@ -302,7 +320,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
-        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeShooter(e, attacks); };
+        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeAimGuide(e, MakeShooter(e, attacks).shooter); };
         m.hooks.ShowPause = [] {
             // Only over an empty screen: the back key reaches here with no dialog open, and a lost focus
             // while a dialog is up finds the game halted already.

@@ -61,10 +61,10 @@ bool FlightBoard::InView(const glm::vec3& p, float margin) const {
            std::fabs(p.y - viewCenter.y) <= viewHalfSize.y + margin;
 }
 
-std::vector<int> FlightBoard::AddChain(const SphereController& controller, const FlightPath& path) {
+void FlightBoard::AddChain(const SphereController& controller, const FlightPath& path,
+                           std::vector<const Sphere*>& spheres) {
     const int chainIndex = static_cast<int>(paths.size());
     paths.push_back(&path);
-    std::vector<int> added;
     const Sphere* previous = nullptr;
     for (const engine::Ref<Sphere>& ref : controller.spheres) {
         const Sphere* s = ref.get();
@@ -88,10 +88,10 @@ std::vector<int> FlightBoard::AddChain(const SphereController& controller, const
         }
         ball.segment = static_cast<int>(segments.size()) - 1;
         segments.back().balls.push_back(index);
-        added.push_back(index);
+        spheres.resize(balls.size());
+        spheres[static_cast<size_t>(index)] = s;
         previous = s;
     }
-    return added;
 }
 
 // ---------------------------------------------------------------- the forecast

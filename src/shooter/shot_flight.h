@@ -70,8 +70,8 @@ struct FlightBoard {
 
     // Adds the balls of one chain controller, read from the game itself: the balls rolling on the path (a ball
     // shrinking away or still sliding in is no place a shot can meet), in list order, front first. `path` is
-    // that chain's path (FlightPath of its waypoints). Returns the board index of each ball added, in order.
-    std::vector<int> AddChain(const SphereController& controller, const FlightPath& path);
+    // that chain's path (FlightPath of its waypoints), and `spheres` receives each ball added, by board index.
+    void AddChain(const SphereController& controller, const FlightPath& path, std::vector<const Sphere*>& spheres);
 };
 
 // Where the board's balls will be over the next steps (step 0 is the board itself).

@@ -1,0 +1,163 @@
+// The aim guide's flight, drawn as dots and a ghost ball.
+#include "shooter/aim_guide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "chain/game_state.h"
+#include "chain/level_context.h"
+#include "chain/sphere_controller.h"
+#include "engine/engine.h"
+#include "progress/aim_guide_setting.h"
+#include "shooter/ball_shooter.h"
+
+namespace {
+
+// Distance from p to the segment a -> b, in the screen plane.
+float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec2 ab{b.x - a.x, b.y - a.y};
+    const glm::vec2 ap{p.x - a.x, p.y - a.y};
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0.0f ? std::clamp(glm::dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(ap - ab * t);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the trace
+
+const FlightPath& AimTracer::PathOf(size_t index, const SphereController& chain) {
+    if (paths_.size() <= index) paths_.resize(index + 1);
+    CachedPath& cached = paths_[index];
+    const Waypoints w = chain.waypoints();
+    if (cached.chain != &chain || cached.points != w.size()) {
+        cached.chain = &chain;
+        cached.points = w.size();
+        cached.path = FlightPath(std::vector<glm::vec3>(w.begin(), w.end()));
+    }
+    return cached.path;
+}
+
+AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<const SphereController*>& chains,
+                                const glm::vec3& touch, const engine::WorldRect& visible, float stepSeconds) {
+    Trace trace;
+    const Sphere* loaded = shooter.BallAt(0);
+    if (!loaded) return trace;
+    const FlightCannon cannon{shooter.type, shooter.CannonBase().Position(), loaded->position(),
+                              Sphere::FLYING_SPEED * shooter.tocBan};
+    glm::vec3 origin;
+    glm::vec3 move;
+    if (!ShotFlight::Launch(cannon, stepSeconds, touch, origin, move)) return trace;
+    FlightBoard board;
+    board.stepSeconds = stepSeconds;
+    board.viewCenter = visible.Center();
+    board.viewHalfSize = visible.Size() * 0.5f;
+    std::vector<const Sphere*> spheres;
+    for (size_t i = 0; i < chains.size(); ++i)
+        if (chains[i]) board.AddChain(*chains[i], PathOf(i, *chains[i]), spheres);
+
+    const float perStep = glm::length(move);
+    const int steps = perStep > 0.0f ? ShotFlight::StepsToLeave(board, origin, move / perStep, cannon.shotSpeed) : 0;
+    trace.from = origin;
+    trace.to = origin + move * static_cast<float>(steps);
+    // Only the balls that can come near the line of flight before the shot is past get a place in the
+    // forecast: none rolls further than the fastest segment in that time.
+    float fastest = 0.0f;
+    for (const FlightBoard::Segment& seg : board.segments)
+        fastest = std::max({fastest, std::fabs(seg.speed), std::fabs(seg.speedTarget.value_or(0.0f))});
+    const float reach = ShotFlight::TOUCH + Sphere::SPACING + fastest * stepSeconds * static_cast<float>(steps);
+    std::vector<bool> placed(board.balls.size(), false);
+    bool any = false;
+    for (size_t b = 0; b < board.balls.size(); ++b) {
+        placed[b] = board.balls[b].solid && DistanceToSegment(spheres[b]->position(), origin, trace.to) <= reach;
+        any = any || placed[b];
+    }
+    if (!any) return trace;
+
+    const FlightForecast forecast(std::move(board), steps, std::move(placed));
+    const ShotContact contact = ShotFlight::Fly(forecast, cannon, touch);
+    if (!contact.Hit()) return trace;
+    trace.hit = true;
+    trace.to = contact.shotAt;
+    trace.step = contact.step;
+    trace.front = contact.front;
+    trace.touched = const_cast<Sphere*>(spheres[static_cast<size_t>(contact.ball)]);
+    trace.slot = ShotFlight::SlotAt(forecast, contact.ball, contact.step, contact.front);
+    return trace;
+}
+
+// ---------------------------------------------------------------- the guide
+
+void AimGuide::Start() { Refresh(); }
+
+void AimGuide::Refresh() { on_ = AimGuideSetting::IsOn(); }
+
+bool AimGuide::MayShow() const {
+    const BallShooter* s = shooter.get();
+    if (!on_ || !s || !s->BallAt(0) || GameState::pauseGame) return false;
+    const engine::InputState& input = Input();
+    if (!(input.mouseOver || input.held) || input.overUi || s->isCannonPointerDown) return false;
+    const auto& playing = LevelContext::Of(engine()).IsPlaying;
+    return !playing || playing();
+}
+
+void AimGuide::LateUpdate() {
+    // The switch lives in the pause dialog: read it again once a dialog has closed.
+    const BallShooter* s = shooter.get();
+    const bool dialog = s && s->hooks.IsDialogShowing && s->hooks.IsDialogShowing();
+    if (dialogWasShowing_ && !dialog) Refresh();
+    dialogWasShowing_ = dialog;
+    showing_ = !dialog && MayShow() && hooks.Chains;
+    if (!showing_) return;
+    const glm::vec2 world = Input().world;
+    trace_ = tracer_.Aim(*s, hooks.Chains(), glm::vec3(world.x, world.y, 0.0f), engine().VisibleWorld(),
+                         static_cast<float>(engine::kFixedStep) * engine().Clock().timeScale);
+    const auto* sprite = s->BallAt(0)->GetComponent<engine::SpriteRenderer>();
+    ghost_ = sprite ? sprite->picture : engine::kNoPicture;
+}
+
+void AimGuide::Emit(engine::DrawList& list) const {
+    if (!showing_) return;
+    const float z = gameObject().Position().z;
+    const glm::vec2 from{trace_.from.x, trace_.from.y};
+    const glm::vec2 to{trace_.to.x, trace_.to.y};
+    const float length = glm::length(to - from);
+    if (length <= FIRST_DOT) return;
+    const glm::vec2 way = (to - from) / length;
+    // The dots stop short of the touched ball; a miss runs them out of sight.
+    const float end = trace_.hit ? length - Sphere::RADIUS * 0.5f : length;
+    engine::DrawCmd dot;
+    dot.kind = engine::DrawKind::Panel;
+    dot.z = z;
+    dot.size = {DOT_SIZE, DOT_SIZE};
+    dot.cornerRadius = DOT_SIZE * 0.5f;
+    dot.tint = dotColor;
+    for (float d = FIRST_DOT; d <= end; d += DOT_GAP) {
+        dot.center = from + way * d;
+        list.cmds.push_back(dot);
+    }
+    if (!trace_.hit) return;
+    const float size = Sphere::RADIUS * 2.0f;
+    const glm::vec2 slot{trace_.slot.x, trace_.slot.y};
+    if (ghost_ != engine::kNoPicture) {
+        engine::DrawCmd ghost;
+        ghost.kind = engine::DrawKind::Sprite;
+        ghost.z = z;
+        ghost.center = slot;
+        ghost.size = {size, size};
+        ghost.picture = ghost_;
+        ghost.tint = engine::Color{1.0f, 1.0f, 1.0f, GHOST_ALPHA};
+        list.cmds.push_back(ghost);
+    }
+    engine::DrawCmd ring;
+    ring.kind = engine::DrawKind::Panel;
+    ring.z = z;
+    ring.center = slot;
+    ring.size = {size, size};
+    ring.cornerRadius = size * 0.5f;
+    ring.tint = engine::kClear;
+    ring.border = ringColor;
+    ring.borderWidth = RING_WIDTH;
+    list.cmds.push_back(ring);
+}
