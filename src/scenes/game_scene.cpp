@@ -23,6 +23,7 @@
 #include "match/guide.h"
 #include "match/guide_controller.h"
 #include "match/item_drops.h"
+#include "match/level_tutorial.h"
 #include "match/bound.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -224,6 +225,39 @@ void MakeGuides(engine::Engine& e) {
     MakeGuide(e, Guide::Type::TipSwitchBalls, "Tip: tap the cannon to swap the two balls", 5.0f);
 }
 
+// The first level's hints: a panel each over the field, above the cannon, with its two buttons.
+void MakeTutorial(engine::Engine& e) {
+    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kTexts = {
+        "Move the mouse to aim, click to fire",
+        "Three or more of one colour pop",
+        "Click the cannon to swap your two balls",
+    };
+    engine::GameObject& holder = e.CreateObject("LevelTutorial");
+    LevelTutorial& tutorial = holder.AddComponent<LevelTutorial>();
+    const engine::Ref<LevelTutorial> self(tutorial);
+    for (size_t i = 0; i < kTexts.size(); ++i) {
+        engine::GameObject& content = Place(e, "Hint" + std::to_string(i), {0.0f, -2.0f, kGuideZ}, &holder);
+        content.AddComponent<engine::PanelRenderer>(glm::vec2{6.4f, 1.6f}, engine::Color::Rgb(0x241a3a, 0.92f), 0.25f)
+            .border = engine::Color::Rgb(0xffd45a, 0.9f);
+        content.GetComponent<engine::PanelRenderer>()->borderWidth = 0.04f;
+        MakeLabel(e, "Step", std::to_string(i + 1) + "/" + std::to_string(kTexts.size()), {-2.9f, 0.6f, -0.01f}, 20,
+                  engine::Color::Rgb(0xb9aee6), &content)
+            .GetComponent<engine::TextRenderer>()->order = 1;
+        MakeLabel(e, "Text", kTexts[i], {0.0f, 0.33f, -0.01f}, 30, engine::kWhite, &content)
+            .GetComponent<engine::TextRenderer>()->order = 1;
+        engine::Button& skip = MakeButton(e, "Skip", "Skip", {-1.5f, -0.38f, -0.02f}, {190, 66}, "purple", [self] {
+            if (self) self->Skip();
+        }, &content);
+        skip.tapName = "tutorial-skip";
+        engine::Button& next = MakeButton(e, "Next", "Got it", {1.5f, -0.38f, -0.02f}, {190, 66}, "green", [self] {
+            if (self) self->Next();
+        }, &content);
+        next.tapName = "tutorial-next";
+        content.SetActive(false);
+        tutorial.panels[i] = &content;
+    }
+}
+
 // The cannon's aim guide, over the balls: it flies a shot along the aim against the level's chains.
 void MakeAimGuide(engine::Engine& e, BallShooter& shooter) {
     engine::GameObject& o = Place(e, "AimGuide", {0.0f, 0.0f, art::layer::kAimGuide});
@@ -282,6 +316,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     MakeBoosterFooter(e);
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
+    MakeTutorial(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
     Bound::Create(e);
     std::array<DialogController::Template, kDialogTypeCount> dialogs;
@@ -320,7 +355,11 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
-        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeAimGuide(e, MakeShooter(e, attacks).shooter); };
+        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
+            BallShooter& shooter = MakeShooter(e, attacks).shooter;
+            shooter.hooks.HoldsShot = [] { return LevelTutorial::instance && LevelTutorial::instance->HoldsShot(); };
+            MakeAimGuide(e, shooter);
+        };
         m.hooks.ShowPause = [] {
             // Only over an empty screen: the back key reaches here with no dialog open, and a lost focus
             // while a dialog is up finds the game halted already.

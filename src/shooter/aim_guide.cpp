@@ -10,6 +10,7 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "progress/aim_guide_setting.h"
+#include "shell/dialog_controller.h"
 #include "shooter/ball_shooter.h"
 
 namespace {
@@ -105,7 +106,7 @@ bool AimGuide::MayShow() const {
 void AimGuide::LateUpdate() {
     // The switch lives in the pause dialog: read it again once a dialog has closed.
     const BallShooter* s = shooter.get();
-    const bool dialog = s && s->hooks.IsDialogShowing && s->hooks.IsDialogShowing();
+    const bool dialog = DialogController::instance && DialogController::instance->IsDialogShowing();
     if (dialogWasShowing_ && !dialog) Refresh();
     dialogWasShowing_ = dialog;
     showing_ = !dialog && MayShow() && hooks.Chains;
