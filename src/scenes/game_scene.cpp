@@ -58,9 +58,9 @@ constexpr float kEndBannerZ = art::layer::kEndBanner;
 constexpr float kTopY = 6.08f;
 constexpr glm::vec2 kTopStrip{7.2f, 0.64f};
 constexpr glm::vec3 kScorePos{-2.45f, kTopY, kTopBarZ};
-constexpr glm::vec3 kBarPos{0.68f, kTopY, kTopBarZ};
-constexpr glm::vec2 kBarFrame{3.9f, 0.4f};
-constexpr glm::vec2 kBarFill{3.76f, 0.26f};
+constexpr glm::vec3 kBarPos{0.5f, kTopY, kTopBarZ};
+constexpr glm::vec2 kBarFrame{3.8f, 0.4f};
+constexpr glm::vec2 kBarFill{3.66f, 0.26f};
 constexpr glm::vec3 kPausePos{3.1f, kTopY, kTopBarZ - 0.01f};
 constexpr float kPauseDiameter = 62;  // UI units
 constexpr float kStarSize = 0.46f;
@@ -159,7 +159,8 @@ TopBar MakeTopBar(engine::Engine& e) {
 
     std::vector<engine::Ref<engine::GameObject>> marks;
     for (size_t i = 0; i < kStarTargets.size(); ++i) {
-        const float x = -kBarFill.x / 2 + kStarTargets[i] * kBarFill.x;
+        // Where the fill ends when the star lights: the full bar is the last star's target.
+        const float x = -kBarFill.x / 2 + kStarTargets[i] / kStarTargets.back() * kBarFill.x;
         engine::GameObject& slot = Place(e, "StarSlot" + std::to_string(i), {x, 0.0f, -0.02f}, &bar);
         slot.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kStarEmpty), glm::vec2{kStarSize, kStarSize}).order = 2;
         engine::GameObject& star = Place(e, "Star" + std::to_string(i), {0.0f, 0.0f, -0.01f}, &slot);

@@ -29,7 +29,6 @@ float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3&
 // ---------------------------------------------------------------- the trace
 
 const FlightPath& AimTracer::PathOf(size_t index, const SphereController& chain) {
-    if (paths_.size() <= index) paths_.resize(index + 1);
     CachedPath& cached = paths_[index];
     const Waypoints w = chain.waypoints();
     if (cached.chain != &chain || cached.points != w.size()) {
@@ -55,6 +54,7 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
     board.viewCenter = visible.Center();
     board.viewHalfSize = visible.Size() * 0.5f;
     std::vector<const Sphere*> spheres;
+    if (paths_.size() < chains.size()) paths_.resize(chains.size());  // before the board points into it
     for (size_t i = 0; i < chains.size(); ++i)
         if (chains[i]) board.AddChain(*chains[i], PathOf(i, *chains[i]), spheres);
 
@@ -105,29 +105,37 @@ bool AimGuide::MayShow() const {
 
 void AimGuide::LateUpdate() {
     // The switch lives in the pause dialog: read it again once a dialog has closed.
-    const BallShooter* s = shooter.get();
     const bool dialog = DialogController::instance && DialogController::instance->IsDialogShowing();
     if (dialogWasShowing_ && !dialog) Refresh();
     dialogWasShowing_ = dialog;
     showing_ = !dialog && MayShow() && hooks.Chains;
-    if (!showing_) return;
+    traced_ = false;
     const glm::vec2 world = Input().world;
-    trace_ = tracer_.Aim(*s, hooks.Chains(), glm::vec3(world.x, world.y, 0.0f), engine().VisibleWorld(),
-                         static_cast<float>(engine::kFixedStep) * engine().Clock().timeScale);
-    const auto* sprite = s->BallAt(0)->GetComponent<engine::SpriteRenderer>();
-    ghost_ = sprite ? sprite->picture : engine::kNoPicture;
+    touch_ = glm::vec3(world.x, world.y, 0.0f);
+}
+
+const AimTracer::Trace& AimGuide::Shown() const {
+    if (traced_ || !showing_ || !shooter) return trace_;
+    traced_ = true;
+    engine::Engine& e = engine();
+    trace_ = tracer_.Aim(*shooter, hooks.Chains(), touch_, e.VisibleWorld(),
+                         static_cast<float>(engine::kFixedStep) * e.Clock().timeScale);
+    return trace_;
 }
 
 void AimGuide::Emit(engine::DrawList& list) const {
-    if (!showing_) return;
+    if (!showing_ || !shooter || !shooter->BallAt(0)) return;
+    const AimTracer::Trace& trace = Shown();
+    const auto* sprite = shooter->BallAt(0)->GetComponent<engine::SpriteRenderer>();
+    const engine::PictureId picture = sprite ? sprite->picture : engine::kNoPicture;
     const float z = gameObject().Position().z;
-    const glm::vec2 from{trace_.from.x, trace_.from.y};
-    const glm::vec2 to{trace_.to.x, trace_.to.y};
+    const glm::vec2 from{trace.from.x, trace.from.y};
+    const glm::vec2 to{trace.to.x, trace.to.y};
     const float length = glm::length(to - from);
     if (length <= FIRST_DOT) return;
     const glm::vec2 way = (to - from) / length;
     // The dots stop short of the touched ball; a miss runs them out of sight.
-    const float end = trace_.hit ? length - Sphere::RADIUS * 0.5f : length;
+    const float end = trace.hit ? length - Sphere::RADIUS * 0.5f : length;
     engine::DrawCmd dot;
     dot.kind = engine::DrawKind::Panel;
     dot.z = z;
@@ -138,16 +146,16 @@ void AimGuide::Emit(engine::DrawList& list) const {
         dot.center = from + way * d;
         list.cmds.push_back(dot);
     }
-    if (!trace_.hit) return;
+    if (!trace.hit) return;
     const float size = Sphere::RADIUS * 2.0f;
-    const glm::vec2 slot{trace_.slot.x, trace_.slot.y};
-    if (ghost_ != engine::kNoPicture) {
+    const glm::vec2 slot{trace.slot.x, trace.slot.y};
+    if (picture != engine::kNoPicture) {
         engine::DrawCmd ghost;
         ghost.kind = engine::DrawKind::Sprite;
         ghost.z = z;
         ghost.center = slot;
         ghost.size = {size, size};
-        ghost.picture = ghost_;
+        ghost.picture = picture;
         ghost.tint = engine::Color{1.0f, 1.0f, 1.0f, GHOST_ALPHA};
         list.cmds.push_back(ghost);
     }

@@ -68,17 +68,20 @@ public:
     void Emit(engine::DrawList& list) const override;
 
     bool IsShowing() const { return showing_; }
-    const AimTracer::Trace& Shown() const { return trace_; }
+    // The flight drawn this frame, flown when first asked for (the drawing asks; a run that draws nothing
+    // never pays for it).
+    const AimTracer::Trace& Shown() const;
     // Reads the setting again (after the player switched it).
     void Refresh();
 
 private:
     bool MayShow() const;
 
-    AimTracer tracer_;
-    AimTracer::Trace trace_;
+    mutable AimTracer tracer_;
+    mutable AimTracer::Trace trace_;
+    mutable bool traced_ = false;
+    glm::vec3 touch_{0.0f};
     bool showing_ = false;
     bool on_ = true;
     bool dialogWasShowing_ = false;
-    engine::PictureId ghost_ = engine::kNoPicture;
 };
