@@ -54,37 +54,58 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
     board.viewCenter = visible.Center();
     board.viewHalfSize = visible.Size() * 0.5f;
     std::vector<const Sphere*> spheres;
+    std::vector<glm::vec3> at;
     if (paths_.size() < chains.size()) paths_.resize(chains.size());  // before the board points into it
     for (size_t i = 0; i < chains.size(); ++i)
-        if (chains[i]) board.AddChain(*chains[i], PathOf(i, *chains[i]), spheres);
+        if (chains[i]) board.AddChain(*chains[i], PathOf(i, *chains[i]), spheres, &at);
 
     const float perStep = glm::length(move);
     const int steps = perStep > 0.0f ? ShotFlight::StepsToLeave(board, origin, move / perStep, cannon.shotSpeed) : 0;
     trace.from = origin;
     trace.to = origin + move * static_cast<float>(steps);
-    // Only the balls that can come near the line of flight before the shot is past get a place in the
-    // forecast: none rolls further than the fastest segment in that time.
     float fastest = 0.0f;
     for (const FlightBoard::Segment& seg : board.segments)
         fastest = std::max({fastest, std::fabs(seg.speed), std::fabs(seg.speedTarget.value_or(0.0f))});
-    const float reach = ShotFlight::TOUCH + Sphere::SPACING + fastest * stepSeconds * static_cast<float>(steps);
-    std::vector<bool> placed(board.balls.size(), false);
-    bool any = false;
-    for (size_t b = 0; b < board.balls.size(); ++b) {
-        placed[b] = board.balls[b].solid && DistanceToSegment(spheres[b]->position(), origin, trace.to) <= reach;
-        any = any || placed[b];
-    }
-    if (!any) return trace;
 
-    const FlightForecast forecast(std::move(board), steps, std::move(placed));
-    const ShotContact contact = ShotFlight::Fly(forecast, cannon, touch);
-    if (!contact.Hit()) return trace;
-    trace.hit = true;
-    trace.to = contact.shotAt;
-    trace.step = contact.step;
-    trace.front = contact.front;
-    trace.touched = const_cast<Sphere*>(spheres[static_cast<size_t>(contact.ball)]);
-    trace.slot = ShotFlight::SlotAt(forecast, contact.ball, contact.step, contact.front);
+    // The flight is flown over a first stretch of steps, then over twice as many, and so on, until it meets a
+    // ball or leaves the screen: the rolling is the same step by step however far it is forecast, so the
+    // first contact is the same, and a shot stopped by the nearest balls costs only what they cost. Each
+    // stretch places only the balls that can come near its line before the shot is past: none rolls further
+    // than the fastest segment in that time.
+    // The first stretch reaches a little past the nearest ball along the line that could be met at all.
+    const glm::vec2 way{move.x, move.y};
+    const float way2 = glm::dot(way, way);
+    const float reachAll = ShotFlight::TOUCH + Sphere::SPACING + fastest * stepSeconds * static_cast<float>(steps);
+    int nearest = steps;
+    for (size_t b = 0; b < board.balls.size(); ++b) {
+        if (!board.balls[b].solid || DistanceToSegment(at[b], origin, trace.to) > reachAll || way2 <= 0.0f) continue;
+        const float along = glm::dot(glm::vec2(at[b].x - origin.x, at[b].y - origin.y), way) / way2;
+        nearest = std::min(nearest, std::max(0, static_cast<int>(along)));
+    }
+    std::vector<bool> placed(board.balls.size(), false);
+    for (int stretch = std::min(nearest + FIRST_STRETCH, steps); stretch > 0; stretch = std::min(stretch * 2, steps)) {
+        const glm::vec3 end = origin + move * static_cast<float>(stretch);
+        const float reach = ShotFlight::TOUCH + Sphere::SPACING + fastest * stepSeconds * static_cast<float>(stretch);
+        bool any = false;
+        for (size_t b = 0; b < board.balls.size(); ++b) {
+            placed[b] = board.balls[b].solid && DistanceToSegment(at[b], origin, end) <= reach;
+            any = any || placed[b];
+        }
+        if (any) {
+            const FlightForecast forecast(board, stretch, placed);
+            const ShotContact contact = ShotFlight::Fly(forecast, cannon, touch);
+            if (contact.Hit()) {
+                trace.hit = true;
+                trace.to = contact.shotAt;
+                trace.step = contact.step;
+                trace.front = contact.front;
+                trace.touched = const_cast<Sphere*>(spheres[static_cast<size_t>(contact.ball)]);
+                trace.slot = ShotFlight::SlotAt(forecast, contact.ball, contact.step, contact.front);
+                return trace;
+            }
+        }
+        if (stretch == steps) break;
+    }
     return trace;
 }
 

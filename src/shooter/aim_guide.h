@@ -20,6 +20,8 @@ class SphereController;
 // What a shot fired now toward a point would do. Keeps each chain's path between calls.
 class AimTracer {
 public:
+    static constexpr int FIRST_STRETCH = 12;  // steps flown first; each further stretch doubles it
+
     struct Trace {
         bool hit = false;        // false: it meets no ball before it leaves the screen
         glm::vec3 from{0.0f};    // where the shot starts (the loaded ball)

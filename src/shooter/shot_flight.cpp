@@ -62,7 +62,7 @@ bool FlightBoard::InView(const glm::vec3& p, float margin) const {
 }
 
 void FlightBoard::AddChain(const SphereController& controller, const FlightPath& path,
-                           std::vector<const Sphere*>& spheres) {
+                           std::vector<const Sphere*>& spheres, std::vector<glm::vec3>* positions) {
     const int chainIndex = static_cast<int>(paths.size());
     paths.push_back(&path);
     const Sphere* previous = nullptr;
@@ -73,7 +73,9 @@ void FlightBoard::AddChain(const SphereController& controller, const FlightPath&
         Ball& ball = balls.emplace_back();
         ball.chain = chainIndex;
         ball.solid = s->type != Sphere::Type::Pusher;
-        ball.arc = path.ArcOf(s->position(), s->pathIndex);
+        const glm::vec3 at = s->position();
+        ball.arc = path.ArcOf(at, s->pathIndex);
+        if (positions) positions->push_back(at);
         // A ball without a leader (or right after one that is not on the board) starts a segment.
         if (s->isHeader() || !previous || previous != s->leader()) {
             Segment& seg = segments.emplace_back();
@@ -104,6 +106,8 @@ struct Group {
     float head = 0.0f;
     std::vector<int> balls;      // head first
     std::vector<float> offsets;  // arc length behind the head
+    std::vector<int> placed;     // the places in `balls` of the placed balls
+    std::vector<int> segments;   // the segments it is made of
     // The motion of the segment at the back of the group: when segments meet, the one behind drives.
     float speed = 0.0f;
     int direction = 1;
@@ -117,12 +121,14 @@ struct Group {
     float Tail() const { return head - offsets.back(); }
 };
 
-Group MakeGroup(const FlightBoard& board, int segmentIndex) {
+Group MakeGroup(const FlightBoard& board, int segmentIndex, const std::vector<int>& placedIndex) {
     const FlightBoard::Segment& seg = board.segments[static_cast<size_t>(segmentIndex)];
     Group g;
     g.segment = segmentIndex;
+    g.segments.push_back(segmentIndex);
     g.head = board.balls[static_cast<size_t>(seg.balls.front())].arc;
     for (int b : seg.balls) {
+        if (placedIndex[static_cast<size_t>(b)] >= 0) g.placed.push_back(static_cast<int>(g.balls.size()));
         g.balls.push_back(b);
         g.offsets.push_back(std::max(0.0f, g.head - board.balls[static_cast<size_t>(b)].arc));
     }
@@ -138,6 +144,9 @@ Group MakeGroup(const FlightBoard& board, int segmentIndex) {
 // The group behind has closed up on the one ahead: it becomes its tail, and drives it.
 void Merge(Group& ahead, Group& behind) {
     const float start = ahead.offsets.back() + Sphere::SPACING;
+    const int shift = static_cast<int>(ahead.balls.size());
+    for (int k : behind.placed) ahead.placed.push_back(shift + k);
+    ahead.segments.insert(ahead.segments.end(), behind.segments.begin(), behind.segments.end());
     for (size_t i = 0; i < behind.balls.size(); ++i) {
         ahead.balls.push_back(behind.balls[i]);
         ahead.offsets.push_back(start + behind.offsets[i]);
@@ -179,7 +188,7 @@ void FlightForecast::RollChain(int chain) {
     const FlightPath& path = *board_.paths[static_cast<size_t>(chain)];
     std::vector<Group> groups;  // front first
     for (size_t s = 0; s < board_.segments.size(); ++s)
-        if (board_.segments[s].chain == chain) groups.push_back(MakeGroup(board_, static_cast<int>(s)));
+        if (board_.segments[s].chain == chain) groups.push_back(MakeGroup(board_, static_cast<int>(s), placedIndex_));
     std::vector<int> hints(ballCount_, 0);
     const double dt = board_.stepSeconds;
 
@@ -201,20 +210,18 @@ void FlightForecast::RollChain(int chain) {
             }
         }
         for (const Group& g : groups) {
-            for (size_t k = 0; k < g.balls.size(); ++k) {
-                const int b = g.balls[k];
-                const float arc = arcs_[Index(b, step)] = g.head - g.offsets[k];
+            // A ball not placed only rolls with its group: no flight meets it.
+            for (int k : g.placed) {
+                const int b = g.balls[static_cast<size_t>(k)];
                 const int column = placedIndex_[static_cast<size_t>(b)];
-                if (column < 0) continue;
+                const float arc = arcs_[Index(b, step)] = g.head - g.offsets[static_cast<size_t>(k)];
                 glm::vec3& p = positions_[static_cast<size_t>(step) * placedCount_ + static_cast<size_t>(column)];
                 p = path.At(arc, &hints[static_cast<size_t>(b)]);
                 if (arc >= path.Length()) continue;
                 glm::vec4& r = reach_[static_cast<size_t>(b)];
                 r = {std::min(r.x, p.x), std::min(r.y, p.y), std::max(r.z, p.x), std::max(r.w, p.y)};
             }
-            for (int b : g.balls)
-                groups_[static_cast<size_t>(step) * segmentCount_ +
-                        static_cast<size_t>(board_.balls[static_cast<size_t>(b)].segment)] = g.segment;
+            for (int seg : g.segments) groups_[static_cast<size_t>(step) * segmentCount_ + static_cast<size_t>(seg)] = g.segment;
         }
     }
 }

@@ -70,16 +70,18 @@ struct FlightBoard {
 
     // Adds the balls of one chain controller, read from the game itself: the balls rolling on the path (a ball
     // shrinking away or still sliding in is no place a shot can meet), in list order, front first. `path` is
-    // that chain's path (FlightPath of its waypoints), and `spheres` receives each ball added, by board index.
-    void AddChain(const SphereController& controller, const FlightPath& path, std::vector<const Sphere*>& spheres);
+    // that chain's path (FlightPath of its waypoints); `spheres` (and `positions`, when given) receive each ball
+    // added (and where it is), by board index.
+    void AddChain(const SphereController& controller, const FlightPath& path, std::vector<const Sphere*>& spheres,
+                  std::vector<glm::vec3>* positions = nullptr);
 };
 
 // Where the board's balls will be over the next steps (step 0 is the board itself).
 class FlightForecast {
 public:
-    // `placed` marks the balls whose positions are wanted (empty: all of them); the others are rolled along
-    // their paths with their segments, so the rest roll as they would, but have no position and no reach,
-    // and no flight meets them.
+    // `placed` marks the balls whose places are wanted (empty: all of them); the others roll only as part of
+    // their segments, so the rest roll as they would, but they have no arc, position or reach, and no flight
+    // meets them.
     FlightForecast(FlightBoard board, int steps, std::vector<bool> placed = {});
 
     const FlightBoard& Board() const { return board_; }
