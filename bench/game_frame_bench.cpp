@@ -163,3 +163,19 @@ void BM_GameFrameWithAimGuide(benchmark::State& state) {
 BENCHMARK(BM_GameFrameWithAimGuide)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// The guide's flight alone on that board, the board standing still: what one frame's guide costs.
+void BM_AimGuideFlight(benchmark::State& state) {
+    GuidedBoard board;
+    AimTracer tracer;
+    const std::vector<const SphereController*> chains(board.chains.begin(), board.chains.end());
+    const BallShooter& shooter = *board.guide->shooter;
+    const engine::WorldRect visible = board.engine.VisibleWorld();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tracer.Aim(shooter, chains, {0.7f, 0.0f, 0.0f}, visible, 1.0f / 60.0f).hit);
+}
+BENCHMARK(BM_AimGuideFlight)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace

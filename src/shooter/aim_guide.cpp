@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr float kSlack = 0.05f;  // beyond the touch distance and the rolling, for rounding
+
 // Distance from p to the segment a -> b, in the screen plane.
 float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
     const glm::vec2 ab{b.x - a.x, b.y - a.y};
@@ -72,10 +74,10 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
     // first contact is the same, and a shot stopped by the nearest balls costs only what they cost. Each
     // stretch places only the balls that can come near its line before the shot is past: none rolls further
     // than the fastest segment in that time.
-    // The first stretch reaches a little past the nearest ball along the line that could be met at all.
+    // The first stretch ends a little past the nearest ball along the line that could be met at all.
     const glm::vec2 way{move.x, move.y};
     const float way2 = glm::dot(way, way);
-    const float reachAll = ShotFlight::TOUCH + Sphere::SPACING + fastest * stepSeconds * static_cast<float>(steps);
+    const float reachAll = ShotFlight::TOUCH + kSlack + fastest * stepSeconds * static_cast<float>(steps);
     int nearest = steps;
     for (size_t b = 0; b < board.balls.size(); ++b) {
         if (!board.balls[b].solid || DistanceToSegment(at[b], origin, trace.to) > reachAll || way2 <= 0.0f) continue;
@@ -85,7 +87,7 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
     std::vector<bool> placed(board.balls.size(), false);
     for (int stretch = std::min(nearest + FIRST_STRETCH, steps); stretch > 0; stretch = std::min(stretch * 2, steps)) {
         const glm::vec3 end = origin + move * static_cast<float>(stretch);
-        const float reach = ShotFlight::TOUCH + Sphere::SPACING + fastest * stepSeconds * static_cast<float>(stretch);
+        const float reach = ShotFlight::TOUCH + kSlack + fastest * stepSeconds * static_cast<float>(stretch);
         bool any = false;
         for (size_t b = 0; b < board.balls.size(); ++b) {
             placed[b] = board.balls[b].solid && DistanceToSegment(at[b], origin, end) <= reach;
