@@ -113,3 +113,69 @@ void BM_GameFrameRainAndItems(benchmark::State& state) {
 BENCHMARK(BM_GameFrameRainAndItems)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+#include "shooter/aim_guide.h"
+#include "shooter/ball_shooter.h"
+
+namespace {
+
+// BM_GameFrame's board with the player's cannon below it and the mouse resting over the field, so the aim
+// guide flies its shot against both chains every frame, as drawing the frame asks it to. Compared with
+// BM_GameFrame, it is what the guide adds to a frame.
+struct GuidedBoard : Board {
+    AimGuide* guide = nullptr;
+
+    GuidedBoard() {
+        engine::GameObject& base = engine.CreateObject("Cannon");
+        base.SetPosition({0.0f, -7.0f, 0.0f});
+        engine::GameObject& body = engine.CreateObject("Body", &base);
+        BallShooter& shooter = body.AddComponent<BallShooter>();
+        Sphere* loaded = SphereController::Spawn(Sphere::Type::Sphere1);
+        loaded->gameObject().SetPosition(base.Position());
+        loaded->gameObject().SetParent(&base, true);
+        loaded->status = Sphere::Status::Preparing;
+        shooter.slots[0].sphere = loaded;
+        guide = &engine.CreateObject("AimGuide").AddComponentWith<AimGuide>([&](AimGuide& g) {
+            g.shooter = &shooter;
+            g.hooks.Chains = [this] { return std::vector<const SphereController*>(chains.begin(), chains.end()); };
+        });
+        engine::RawInput mouse;
+        mouse.mouseOver = true;
+        mouse.pointerWorld = {0.7f, 0.0f};
+        mouse.pointerCanvas = engine.WorldToCanvas(mouse.pointerWorld);
+        engine.SetRawInput(mouse);
+        engine.Step();
+    }
+};
+
+void BM_GameFrameWithAimGuide(benchmark::State& state) {
+    GuidedBoard board;
+    int64_t frame = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        board.engine.Step();
+        board.Tick(++frame);
+        hits += board.guide->Shown().hit ? 1 : 0;
+    }
+    state.counters["showing"] = board.guide->IsShowing() ? 1 : 0;
+    state.counters["hitShare"] = static_cast<double>(hits) / static_cast<double>(std::max<int64_t>(frame, 1));
+}
+BENCHMARK(BM_GameFrameWithAimGuide)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// The guide's flight alone on that board, the board standing still: what one frame's guide costs.
+void BM_AimGuideFlight(benchmark::State& state) {
+    GuidedBoard board;
+    AimTracer tracer;
+    const std::vector<const SphereController*> chains(board.chains.begin(), board.chains.end());
+    const BallShooter& shooter = *board.guide->shooter;
+    const engine::WorldRect visible = board.engine.VisibleWorld();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tracer.Aim(shooter, chains, {0.7f, 0.0f, 0.0f}, visible, 1.0f / 60.0f).hit);
+}
+BENCHMARK(BM_AimGuideFlight)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -114,6 +114,7 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     if (!options.configRoot.empty()) ads.configServer.rootUrl = options.configRoot;
     if (content) ads.configServer.rootUrl.clear();  // a sweep's runs ask no server
     RunState::adSettings = std::move(ads);
+    RunState::tutorialEnabled = options.TutorialShown();
     RunState::products = std::move(purchases.products);
     Localization::texts = std::move(texts);
     if (content) {

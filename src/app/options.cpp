@@ -169,6 +169,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                                                                         "use as one JSON line");
     auto* adsOpt = cli.add_flag("--ads", out.ads, "Level runs: show the test-mode ads too (a run from the home screen "
                                                   "always has them)");
+    auto* tutorialOpt = cli.add_flag("--tutorial", out.tutorial, "Headless and autoplay runs: show the first level's "
+                                                                "hints too (a window always shows them)");
     auto* configRootOpt =
         cli.add_option("--config-root", out.configRoot, "The configuration server's root address (http:// or "
                                                         "https://, ending in /), instead of settings.json's");
@@ -181,7 +183,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     // What a sweep decides itself: the level and seed of each run, its end, and a store of its own per run.
     for (CLI::Option* sweep : {levelsOpt, seedsOpt})
         for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, screenshotOpt, framesOpt,
-                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt})
+                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt, tutorialOpt})
             sweep->excludes(other);
     try {
         cli.parse(argc, argv);

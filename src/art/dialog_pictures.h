@@ -20,9 +20,9 @@ inline constexpr std::string_view kDialogOverlay = "dialog/Overlay";       // th
 
 // Icons drawn on top of a round button (RoundButtonPictureName), the top bar's pause button among them: white
 // with a dark outline; the toggles' off icons are greyed and struck through.
-inline constexpr std::array<std::string_view, 13> kDialogIconNames = {
+inline constexpr std::array<std::string_view, 15> kDialogIconNames = {
     "Pause", "Resume", "Replay", "Map",  "Close",     "SoundOn",    "SoundOff",
-    "MusicOn", "MusicOff", "Next", "MoreGames", "Fullscreen", "Windowed"};
+    "MusicOn", "MusicOff", "Next", "MoreGames", "Fullscreen", "Windowed", "AimOn", "AimOff"};
 std::string DialogIconName(std::string_view icon);  // "dialog/icon/<name>"
 
 namespace size {

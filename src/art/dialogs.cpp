@@ -174,6 +174,18 @@ engine::Picture Icon(std::string_view name) {
                 }
             return d;
         });
+    } else if (name == "AimOn" || name == "AimOff") {
+        // The aim guide: a dotted line rising from the lower left to a ring where the shot slides in.
+        const bool on = name == "AimOn";
+        Glyph(c, [](vec2 p) {
+            float d = sdf::Ring(p, vec2(0.38f, 0.38f), 0.3f, 0.09f);
+            for (int i = 0; i < 4; ++i) {
+                const float t = static_cast<float>(i) / 4.0f;
+                d = std::min(d, sdf::Circle(p, vec2(-0.72f, -0.72f) + vec2(0.94f, 0.94f) * t, 0.1f));
+            }
+            return d;
+        }, on);
+        if (!on) Strike(c, vec2(-0.72f, 0.72f), vec2(0.72f, -0.72f));
     } else if (name == "MusicOn") {
         Glyph(c, Notes);
     } else if (name == "MusicOff") {

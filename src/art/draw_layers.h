@@ -10,6 +10,7 @@ inline constexpr float kGroove = 60.0f;     // the painted paths
 inline constexpr float kHole = 59.0f;       // the holes at the paths' ends
 inline constexpr float kFooterTray = 0.6f;  // the booster buttons' tray, behind the cannon
 inline constexpr float kBoard = 0.0f;       // balls, shots, the cannon, items
+inline constexpr float kAimGuide = -1.0f;   // the cannon's aim guide, over the balls
 inline constexpr float kTopBar = -10.0f;    // score and star bar, the booster buttons
 inline constexpr float kGuide = -12.0f;     // tutorial panels
 inline constexpr float kBonusText = -15.0f; // the floating "+N"

@@ -25,51 +25,6 @@
 
 namespace bot {
 
-// ---------------------------------------------------------------- the path
-
-PathLine::PathLine(std::vector<glm::vec3> waypoints) : points_(std::move(waypoints)) {
-    cumulative_.reserve(points_.size());
-    float total = 0.0f;
-    for (size_t i = 0; i < points_.size(); ++i) {
-        if (i > 0) total += glm::length(points_[i] - points_[i - 1]);
-        cumulative_.push_back(total);
-    }
-}
-
-float PathLine::ArcOf(const glm::vec3& position, int pathIndex) const {
-    if (points_.empty()) return 0.0f;
-    const size_t i = static_cast<size_t>(std::clamp(pathIndex, 0, static_cast<int>(points_.size()) - 1));
-    return cumulative_[i] + glm::length(position - points_[i]);
-}
-
-int PathLine::SegmentOf(float arc, int hint) const {
-    const int last = static_cast<int>(points_.size()) - 2;
-    int i = std::clamp(hint, 0, std::max(last, 0));
-    while (i < last && cumulative_[static_cast<size_t>(i) + 1] <= arc) ++i;
-    while (i > 0 && cumulative_[static_cast<size_t>(i)] > arc) --i;
-    return i;
-}
-
-glm::vec3 PathLine::At(float arc, int* hint) const {
-    if (points_.empty()) return glm::vec3(0.0f);
-    if (points_.size() == 1 || arc <= 0.0f) return points_.front();
-    if (arc >= Length()) return points_.back();
-    const int i = SegmentOf(arc, hint ? *hint : 0);
-    if (hint) *hint = i;
-    const size_t s = static_cast<size_t>(i);
-    const float span = cumulative_[s + 1] - cumulative_[s];
-    if (span <= 0.0f) return points_[s];
-    return points_[s] + (points_[s + 1] - points_[s]) * ((arc - cumulative_[s]) / span);
-}
-
-glm::vec3 PathLine::Tangent(float arc) const {
-    if (points_.size() < 2) return glm::vec3(0.0f, 1.0f, 0.0f);
-    const size_t s = static_cast<size_t>(SegmentOf(std::clamp(arc, 0.0f, Length()), 0));
-    const glm::vec3 d = points_[s + 1] - points_[s];
-    const float length = glm::length(d);
-    return length > 1e-6f ? d / length : glm::vec3(0.0f, 1.0f, 0.0f);
-}
-
 // ---------------------------------------------------------------- the look
 
 namespace {

@@ -11,6 +11,7 @@
 #include "chain/level_data.h"
 #include "chain/sphere.h"
 #include "engine/object.h"
+#include "shooter/shot_flight.h"
 
 namespace engine {
 class Engine;
@@ -18,28 +19,8 @@ class Engine;
 
 namespace bot {
 
-// A path as a polyline measured by arc length from its entrance.
-class PathLine {
-public:
-    PathLine() = default;
-    explicit PathLine(std::vector<glm::vec3> waypoints);
-
-    float Length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
-    bool Empty() const { return points_.empty(); }
-    // Arc length from the entrance of a place given as a position on segment `pathIndex`.
-    float ArcOf(const glm::vec3& position, int pathIndex) const;
-    // The point at an arc length, clamped to the path. `hint` is a segment near the answer (it is updated),
-    // so walking a ball forward step by step costs nothing.
-    glm::vec3 At(float arc, int* hint = nullptr) const;
-    // Unit direction toward the hole at an arc length.
-    glm::vec3 Tangent(float arc) const;
-
-private:
-    int SegmentOf(float arc, int hint) const;
-
-    std::vector<glm::vec3> points_;
-    std::vector<float> cumulative_;  // arc length at each waypoint
-};
+// A path as a polyline measured by arc length from its entrance (the flight's own, shared with the aim guide).
+using PathLine = FlightPath;
 
 struct SeenBall {
     engine::Ref<Sphere> sphere;  // which ball this is, for reports; the planner reads the fields below

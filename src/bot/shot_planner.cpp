@@ -12,8 +12,8 @@
 namespace bot {
 namespace {
 
-constexpr float kTouch = 2.0f * Sphere::RADIUS + 1e-4f;  // centre distance at which two balls meet
-constexpr float kExitMargin = 0.6f;                      // a shot this far out of view has missed
+constexpr float kTouch = ShotFlight::TOUCH;
+constexpr float kExitMargin = ShotFlight::EXIT_MARGIN;
 // Aims per ball: at it, and toward either of its neighbouring places along the path.
 constexpr float kAimOffsets[] = {0.0f, 0.3f, -0.3f};
 constexpr float kSteadyTurn = 0.008f;  // radians a held finger may be off; a steady aim survives it
@@ -39,27 +39,8 @@ float Distance2(const glm::vec3& a, const glm::vec3& b) {
     return glm::dot(d, d);
 }
 
-// Whether the segment p -> p + d passes through the box (min x, min y, max x, max y) grown by `grow`.
 bool CrossesBox(const glm::vec3& p, const glm::vec3& d, glm::vec4 box, float grow) {
-    float t0 = 0.0f;
-    float t1 = 1.0f;
-    const float lo[2] = {box.x - grow, box.y - grow};
-    const float hi[2] = {box.z + grow, box.w + grow};
-    const float from[2] = {p.x, p.y};
-    const float span[2] = {d.x, d.y};
-    for (int k = 0; k < 2; ++k) {
-        if (std::fabs(span[k]) < 1e-9f) {
-            if (from[k] < lo[k] || from[k] > hi[k]) return false;
-            continue;
-        }
-        float a = (lo[k] - from[k]) / span[k];
-        float b = (hi[k] - from[k]) / span[k];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return ShotFlight::CrossesBox(p, d, box, grow);
 }
 
 glm::vec3 Turn(const glm::vec3& v, float radians) {
@@ -77,10 +58,7 @@ ShotPlanner::ShotPlanner(const BoardView& view, const ChainForecast& forecast)
 }
 
 int ShotPlanner::StepsFor(const BoardView& view) {
-    const glm::vec2 span = view.viewHalfSize * 2.0f + glm::vec2(2.0f * kExitMargin);
-    const float perStep = view.cannon.shotSpeed * view.stepSeconds;
-    if (perStep <= 0.0f) return 0;
-    return static_cast<int>(std::min(MAX_STEPS, std::ceil(glm::length(span) / perStep)));
+    return ShotFlight::StepsFor(view.viewHalfSize, view.stepSeconds, view.cannon.shotSpeed);
 }
 
 int ShotPlanner::GroupOf(int ball, int step) const {
@@ -90,70 +68,9 @@ int ShotPlanner::GroupOf(int ball, int step) const {
 // ---------------------------------------------------------------- flights
 
 Contact ShotPlanner::Fly(const glm::vec3& touch, glm::vec3* originOut, glm::vec3* stepOut) const {
-    const SeenCannon& cannon = view_.cannon;
-    glm::vec3 origin = cannon.muzzle;
-    glm::vec3 heading{0.0f, 1.0f, 0.0f};
-    if (cannon.type == ShooterType::Rotate) {
-        // The shooter's own rule: toward the touch (depth 0) from the cannon base's pivot.
-        const glm::vec3 d = glm::vec3(touch.x, touch.y, 0.0f) - cannon.pivot;
-        if (glm::length(d) <= 1e-5f) return {};
-        heading = d / glm::length(d);
-    } else {
-        origin.x = touch.x;  // the cannon slides under the finger and fires straight up
-    }
-    const glm::vec3 move = heading * cannon.shotSpeed * view_.stepSeconds;
-    if (originOut) *originOut = origin;
-    if (stepOut) *stepOut = move;
-
-    const int steps = forecast_.Steps();
-    std::vector<int> near;
-    for (size_t b = 0; b < view_.balls.size(); ++b)
-        if (view_.balls[b].solid && CrossesBox(origin, move * static_cast<float>(steps), forecast_.Reach(static_cast<int>(b)), kTouch))
-            near.push_back(static_cast<int>(b));
-    if (near.empty()) return {};
-
-    for (int m = 1; m <= steps; ++m) {
-        const glm::vec3 at = origin + move * static_cast<float>(m);
-        if (!view_.InView(at, kExitMargin)) return {};
-        Contact c;
-        float best = kTouch * kTouch;
-        for (int b : near) {
-            if (!forecast_.Present(b, m)) continue;
-            const float d2 = Distance2(at, forecast_.At(b, m));
-            if (d2 > kTouch * kTouch) continue;
-            if (c.ball < 0 || d2 < best) {
-                c.alsoTouching = c.ball;
-                c.ball = b;
-                best = d2;
-            } else {
-                c.alsoTouching = b;
-            }
-        }
-        if (!c.Hit()) continue;
-        c.step = m;
-        c.shotAt = at;
-        c.front = SlidesInFront(c.ball, m, at, move);
-        if (c.alsoTouching >= 0) c.alsoFront = SlidesInFront(c.alsoTouching, m, at, move);
-        return c;
-    }
-    return {};
-}
-
-// The game's choice of side: the nearer of the places ahead of and behind the touched ball, unless the two
-// are nearly as near and the flight points clearly more at the other.
-bool ShotPlanner::SlidesInFront(int ball, int step, const glm::vec3& shotAt, const glm::vec3& flight) const {
-    const SeenBall& seen = view_.balls[static_cast<size_t>(ball)];
-    const PathLine& path = view_.chains[static_cast<size_t>(seen.chain)].path;
-    const float arc = forecast_.ArcAt(ball, step);
-    glm::vec3 front = path.At(arc + Sphere::SPACING);
-    glm::vec3 back = path.At(arc - Sphere::SPACING);
-    if (arc + Sphere::SPACING > path.Length() || arc - Sphere::SPACING < 0.0f) {
-        const glm::vec3 here = forecast_.At(ball, step);
-        const glm::vec3 along = path.Tangent(arc) * Sphere::SPACING;
-        front = here + along;
-        back = here - along;
-    }
-    return Sphere::PrefersFrontSlot(shotAt, flight, front, back);  // the game's own rule
+    const SeenCannon& seen = view_.cannon;
+    const FlightCannon cannon{seen.type, seen.pivot, seen.muzzle, seen.shotSpeed};
+    return ShotFlight::Fly(forecast_, cannon, touch, originOut, stepOut);
 }
 
 // ---------------------------------------------------------------- aims

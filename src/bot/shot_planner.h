@@ -11,20 +11,12 @@
 
 #include "bot/board_view.h"
 #include "bot/chain_forecast.h"
+#include "shooter/shot_flight.h"
 
 namespace bot {
 
-// Where a flight first meets a chain ball.
-struct Contact {
-    int ball = -1;   // index into view.balls; -1: the shot meets nothing in view
-    int step = 0;    // steps after firing
-    bool front = false;  // slides in ahead of the ball (toward the hole) rather than behind it
-    glm::vec3 shotAt{0.0f};
-    int alsoTouching = -1;  // a second ball met in the same step, whose contact the game may take instead
-    bool alsoFront = false;
-
-    bool Hit() const { return ball >= 0; }
-};
+// Where a flight first meets a chain ball (indexes into view.balls).
+using Contact = ShotContact;
 
 // What an insertion does for a shot of one colour.
 struct Outcome {
@@ -52,7 +44,7 @@ public:
     static constexpr float SCORE_SPECIAL = 700.0f;
     static constexpr float SCORE_NO_MATCH = 500.0f;
     static constexpr float SCORE_ITEM = 800.0f;  // a shot at an item beats a shot that does nothing
-    static constexpr float MAX_STEPS = 600.0f;
+    static constexpr float MAX_STEPS = ShotFlight::MAX_STEPS;
     static constexpr int RUN = 3;  // balls of one colour that burst
 
     ShotPlanner(const BoardView& view, const ChainForecast& forecast);
@@ -66,7 +58,7 @@ public:
     // Seconds before the front of chain `chain` reaches the hole, and the danger that makes of it (0 to 1).
     float Danger(int chain) const { return danger_[static_cast<size_t>(chain)]; }
 
-    // The flight of a shot fired toward `touch`.
+    // The flight of a shot fired toward `touch` (ShotFlight::Fly from the cannon in view).
     Contact Fly(const glm::vec3& touch, glm::vec3* origin = nullptr, glm::vec3* stepMove = nullptr) const;
     Outcome Judge(int ball, bool front, int step, Sphere::Type colour) const;
     // The balls a shot that flies on through the chain (an arrow, a laser) takes on its way.
@@ -84,7 +76,6 @@ private:
 
     std::vector<Aim> Aims() const;
     std::optional<glm::vec3> AimAt(int ball, float alongPath) const;
-    bool SlidesInFront(int ball, int step, const glm::vec3& shotAt, const glm::vec3& flight) const;
     float GapValue(const Insertion& in, int x, int p) const;
     float HarmlessValue(const Insertion& in, int run, float nearHole) const;
     Outcome JudgeContact(const Contact& contact, Sphere::Type colour, bool* ambiguous) const;

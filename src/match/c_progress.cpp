@@ -23,11 +23,16 @@ int CProgress::GetReachedTarget() const {
     return static_cast<int>(std::count(reachTargets.begin(), reachTargets.end(), true));
 }
 
+float CProgress::BarTarget() const {
+    const float last = targetsPercent.empty() ? 1.0f : *std::max_element(targetsPercent.begin(), targetsPercent.end());
+    return maxProgress * (last > 0.0f ? last : 1.0f);
+}
+
 void CProgress::Refresh() {
     // The bar is measured at its first frame; until then there is nothing to draw.
     if (!started_ || maxProgress == 0.0f) return;
     const float ratio = std::clamp(current / maxProgress, 0.0f, 1.0f);
-    ApplyWidth(ratio * maxWidth);
+    ApplyWidth(std::clamp(current / BarTarget(), 0.0f, 1.0f) * maxWidth);
     for (size_t i = 0; i < targetsPercent.size() && i < reachTargets.size(); ++i) {
         if (reachTargets[i] || targetsPercent[i] > ratio) continue;
         OnReachTarget(static_cast<int>(i));

@@ -1,5 +1,6 @@
-// The score bar under the score label: its fill is the score over the level's target score, and each star
-// mark lights up once the fill reaches its target. The number of marks lit is the level's star count.
+// The score bar under the score label. Each star mark lights up once the score reaches its target (a fraction
+// of the level's target score), and the number of marks lit is the level's star count. The full bar stands for
+// the last star's target, so the fill reaches each mark as its star lights and the last one at the bar's end.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,8 @@ public:
     void Start() override;
 
     float Current() const { return current; }
+    // The score the full bar stands for: the last star's target (the target score when there are no stars).
+    float BarTarget() const;
     void SetCurrent(float value);
     int GetReachedTarget() const;
 

@@ -24,6 +24,10 @@ struct StoredKeys {
     static constexpr std::string_view REMOVE_ADS = "remove_ads";          // bool, default false
     static constexpr std::string_view LEVEL_CANON = "levelCanon";         // int, set before any read
     static constexpr std::string_view BOOSTER_HINT_SHOWN = "booster_hint_shown";  // bool, default false
+    // bool, written only by the player's switch; none stored: on (AimGuideSetting)
+    static constexpr std::string_view AIM_GUIDE = "aim_guide";
+    // bool per level-1 hint (0 aim and fire, 1 three of a colour, 2 swap), default false
+    static std::string TutorialHintSeen(int hint) { return "tutorial_hint_" + std::to_string(hint) + "_seen"; }
     // The build's version strings, one per store platform (string, written by the home screen).
     static constexpr std::string_view ANDROID_VERSION = "android_version";
     static constexpr std::string_view IOS_VERSION = "ios_version";

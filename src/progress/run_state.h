@@ -76,4 +76,8 @@ struct RunState {
         std::function<void()> hide;
     };
     static inline engine::RunLocal<BannerCalls> bannerAd;
+
+    // LevelTutorial.enabled: the program's choice for the whole run, made once at start-up. Headless runs and
+    // the bot play without the first level's hints unless asked, so that their levels play as before.
+    static inline engine::RunLocal<bool> tutorialEnabled{true};
 };

@@ -211,9 +211,9 @@ engine::GameObject& MakePauseDialog(engine::Engine& e) {
         const char* tapName;
     };
     const Row rows[] = {
-        {"Replay", "Replay", -1.8f, 0.95f, 132, "orange", "Replay", "replay"},
-        {"Resume", "Resume", 0.0f, 1.05f, 172, "green", "Resume", "resume"},
-        {"Map", "Map", 1.8f, 0.95f, 132, "blue", "Map", "map"},
+        {"Replay", "Replay", -1.8f, 1.4f, 132, "orange", "Replay", "replay"},
+        {"Resume", "Resume", 0.0f, 1.5f, 172, "green", "Resume", "resume"},
+        {"Map", "Map", 1.8f, 1.4f, 132, "blue", "Map", "map"},
     };
     engine::Button* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -221,20 +221,25 @@ engine::GameObject& MakePauseDialog(engine::Engine& e) {
         buttons[i] = &MakeRoundButton(e, r.name, art::DialogIconName(r.icon), {r.x, r.y, -0.02f}, r.diameter, r.color,
                                       [] {}, &root);
         buttons[i]->tapName = r.tapName;
-        InkLabel(e, std::string(r.name) + "Caption", r.caption, {r.x, -0.12f, -0.02f}, 32, root);
+        InkLabel(e, std::string(r.name) + "Caption", r.caption, {r.x, 0.33f, -0.02f}, 32, root);
     }
     engine::GameObject& rule = e.CreateObject("Rule", &root);
-    rule.localPosition = {0, -0.72f, -0.01f};
+    rule.localPosition = {0, -0.27f, -0.01f};
     rule.AddComponent<engine::PanelRenderer>(glm::vec2{4.4f, 0.05f}, engine::Color::Rgb(0xB9AEE6), 0.025f).order = 1;
 
     // Music and sound: each switched on and off by its toggle, its volume set by the slider beside it.
-    constexpr float kMusicY = -1.3f, kSoundY = -2.35f, kToggleX = -1.95f, kSliderX = 0.45f, kSliderW = 300;
+    // Below them the aim guide's switch.
+    constexpr float kMusicY = -0.78f, kSoundY = -1.63f, kAimY = -2.45f, kToggleX = -1.95f, kSliderX = 0.45f,
+                    kSliderW = 300, kToggleD = 80;
     auto& music = MakeToggle<ButtonMusicToggle>(e, "Music", "music", art::DialogIconName("MusicOn"),
-                                                art::DialogIconName("MusicOff"), {kToggleX, kMusicY, -0.02f}, 100,
+                                                art::DialogIconName("MusicOff"), {kToggleX, kMusicY, -0.02f}, kToggleD,
                                                 "purple", root);
     auto& sound = MakeToggle<ButtonSoundToggle>(e, "Sound", "sound", art::DialogIconName("SoundOn"),
-                                                art::DialogIconName("SoundOff"), {kToggleX, kSoundY, -0.02f}, 100,
+                                                art::DialogIconName("SoundOff"), {kToggleX, kSoundY, -0.02f}, kToggleD,
                                                 "purple", root);
+    MakeToggle<ButtonAimGuideToggle>(e, "AimGuide", "aim-guide", art::DialogIconName("AimOn"),
+                                     art::DialogIconName("AimOff"), {kToggleX, kAimY, -0.02f}, kToggleD, "purple", root);
+    InkLabel(e, "AimGuideCaption", "Aim guide", {kSliderX, kAimY, -0.02f}, 26, root);
     InkLabel(e, "MusicCaption", "Music", {kSliderX, kMusicY + 0.36f, -0.02f}, 26, root);
     InkLabel(e, "SoundCaption", "Sound", {kSliderX, kSoundY + 0.36f, -0.02f}, 26, root);
     MakeSlider(e, "MusicVolume", {kSliderX, kMusicY - 0.1f, -0.02f}, kSliderW, Music::GetVolume(), [](float v) {

@@ -23,6 +23,7 @@
 #include "match/guide.h"
 #include "match/guide_controller.h"
 #include "match/item_drops.h"
+#include "match/level_tutorial.h"
 #include "match/bound.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -39,6 +40,9 @@
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "shooter/cannon_level.h"
+#include "shooter/aim_guide.h"
+#include "shooter/ball_shooter.h"
+#include "chain/sphere_controller.h"
 #include "chain/level_file.h"
 #include "progress/cutils.h"
 
@@ -55,9 +59,9 @@ constexpr float kEndBannerZ = art::layer::kEndBanner;
 constexpr float kTopY = 6.08f;
 constexpr glm::vec2 kTopStrip{7.2f, 0.64f};
 constexpr glm::vec3 kScorePos{-2.45f, kTopY, kTopBarZ};
-constexpr glm::vec3 kBarPos{0.68f, kTopY, kTopBarZ};
-constexpr glm::vec2 kBarFrame{3.9f, 0.4f};
-constexpr glm::vec2 kBarFill{3.76f, 0.26f};
+constexpr glm::vec3 kBarPos{0.5f, kTopY, kTopBarZ};
+constexpr glm::vec2 kBarFrame{3.8f, 0.4f};
+constexpr glm::vec2 kBarFill{3.66f, 0.26f};
 constexpr glm::vec3 kPausePos{3.1f, kTopY, kTopBarZ - 0.01f};
 constexpr float kPauseDiameter = 62;  // UI units
 constexpr float kStarSize = 0.46f;
@@ -156,7 +160,8 @@ TopBar MakeTopBar(engine::Engine& e) {
 
     std::vector<engine::Ref<engine::GameObject>> marks;
     for (size_t i = 0; i < kStarTargets.size(); ++i) {
-        const float x = -kBarFill.x / 2 + kStarTargets[i] * kBarFill.x;
+        // Where the fill ends when the star lights: the full bar is the last star's target.
+        const float x = -kBarFill.x / 2 + kStarTargets[i] / kStarTargets.back() * kBarFill.x;
         engine::GameObject& slot = Place(e, "StarSlot" + std::to_string(i), {x, 0.0f, -0.02f}, &bar);
         slot.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kStarEmpty), glm::vec2{kStarSize, kStarSize}).order = 2;
         engine::GameObject& star = Place(e, "Star" + std::to_string(i), {0.0f, 0.0f, -0.01f}, &slot);
@@ -222,6 +227,54 @@ void MakeGuides(engine::Engine& e) {
     MakeGuide(e, Guide::Type::TipSwitchBalls, "Tip: tap the cannon to swap the two balls", 5.0f);
 }
 
+// The first level's hints: a panel each over the field, above the cannon, with its two buttons.
+void MakeTutorial(engine::Engine& e) {
+    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kTexts = {
+        "Move the mouse to aim, click to fire",
+        "Three or more of one colour pop",
+        "Click the cannon to swap your two balls",
+    };
+    engine::GameObject& holder = e.CreateObject("LevelTutorial");
+    LevelTutorial& tutorial = holder.AddComponent<LevelTutorial>();
+    const engine::Ref<LevelTutorial> self(tutorial);
+    for (size_t i = 0; i < kTexts.size(); ++i) {
+        engine::GameObject& content = Place(e, "Hint" + std::to_string(i), {0.0f, -2.0f, kGuideZ}, &holder);
+        content.AddComponent<engine::PanelRenderer>(glm::vec2{6.4f, 1.6f}, engine::Color::Rgb(0x241a3a, 0.92f), 0.25f)
+            .border = engine::Color::Rgb(0xffd45a, 0.9f);
+        content.GetComponent<engine::PanelRenderer>()->borderWidth = 0.04f;
+        MakeLabel(e, "Step", std::to_string(i + 1) + "/" + std::to_string(kTexts.size()), {-2.9f, 0.6f, -0.01f}, 20,
+                  engine::Color::Rgb(0xb9aee6), &content)
+            .GetComponent<engine::TextRenderer>()->order = 1;
+        MakeLabel(e, "Text", kTexts[i], {0.0f, 0.33f, -0.01f}, 30, engine::kWhite, &content)
+            .GetComponent<engine::TextRenderer>()->order = 1;
+        engine::Button& skip = MakeButton(e, "Skip", "Skip", {-1.5f, -0.38f, -0.02f}, {190, 66}, "purple", [self] {
+            if (self) self->Skip();
+        }, &content);
+        skip.tapName = "tutorial-skip";
+        engine::Button& next = MakeButton(e, "Next", "Got it", {1.5f, -0.38f, -0.02f}, {190, 66}, "green", [self] {
+            if (self) self->Next();
+        }, &content);
+        next.tapName = "tutorial-next";
+        content.SetActive(false);
+        tutorial.panels[i] = &content;
+    }
+}
+
+// The cannon's aim guide, over the balls: it flies a shot along the aim against the level's chains.
+void MakeAimGuide(engine::Engine& e, BallShooter& shooter) {
+    engine::GameObject& o = Place(e, "AimGuide", {0.0f, 0.0f, art::layer::kAimGuide});
+    o.AddComponentWith<AimGuide>([&](AimGuide& g) {
+        g.shooter = &shooter;
+        g.hooks.Chains = [] {
+            std::vector<const SphereController*> chains;
+            if (MainController::instance)
+                for (const engine::Ref<SphereController>& c : MainController::instance->sphereControllers)
+                    chains.push_back(c.get());
+            return chains;
+        };
+    });
+}
+
 // What stands in for the level when its file cannot be played: a plain banner with the reason.
 class LevelEndBanner : public engine::Component {
 public:
@@ -266,6 +319,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     MakeBoosterFooter(e);
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
+    MakeTutorial(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
     Bound::Create(e);
     std::array<DialogController::Template, kDialogTypeCount> dialogs;
@@ -304,7 +358,11 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
-        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) { MakeShooter(e, attacks); };
+        m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
+            BallShooter& shooter = MakeShooter(e, attacks).shooter;
+            shooter.hooks.HoldsShot = [] { return LevelTutorial::instance && LevelTutorial::instance->HoldsShot(); };
+            MakeAimGuide(e, shooter);
+        };
         m.hooks.ShowPause = [] {
             // Only over an empty screen: the back key reaches here with no dialog open, and a lost focus
             // while a dialog is up finds the game halted already.

@@ -125,8 +125,10 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     engine::GameObject& footer = engine.CreateObject("Footer");
     footer.localPosition = {0, -4.7f, 0};
     footer.AddComponent<footerinmain>();
-    MakeHomeToggle<ButtonMusicToggle>(engine, "music", "MusicOn", "MusicOff", {-2.4f, 0, 0}, footer);
-    MakeHomeToggle<ButtonSoundToggle>(engine, "sound", "SoundOn", "SoundOff", {-1.1f, 0, 0}, footer);
+    MakeHomeToggle<ButtonMusicToggle>(engine, "music", "MusicOn", "MusicOff", {-2.55f, 0, 0}, footer);
+    MakeHomeToggle<ButtonSoundToggle>(engine, "sound", "SoundOn", "SoundOff", {-1.4f, 0, 0}, footer);
+    MakeHomeToggle<ButtonAimGuideToggle>(engine, "aim-guide", "AimOn", "AimOff", {-0.25f, 0, 0}, footer);
+    MakeLabel(engine, "AimGuideCaption", "Aim guide", {-0.25f, -0.9f, 0}, 28, engine::Color::Rgb(0xf3eaff), &footer);
     for (int i = 0; i < 2; ++i) {
         const std::string name = "more-games-" + std::to_string(i + 1);
         engine::Button& more = MakeRoundButton(engine, name, art::DialogIconName("MoreGames"),

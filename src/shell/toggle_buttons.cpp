@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
+#include "progress/aim_guide_setting.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 
@@ -54,4 +55,12 @@ void ButtonFullscreenToggle::LateUpdate() {
 void ButtonFullscreenToggle::OnClick() {
     ClickSound();
     engine().RequestFullscreen(!isOn);
+}
+
+void ButtonAimGuideToggle::Start() { SetOn(AimGuideSetting::IsOn()); }
+
+void ButtonAimGuideToggle::OnClick() {
+    ClickSound();
+    SetOn(!isOn);
+    AimGuideSetting::SetOn(isOn);
 }

@@ -1,4 +1,4 @@
-// The two-state buttons that switch music and sound on and off.
+// The two-state buttons that switch music, sound, full screen and the aim guide on and off.
 #pragma once
 
 #include "engine/picture.h"
@@ -33,5 +33,12 @@ class ButtonFullscreenToggle : public TButton {
 public:
     void Start() override;
     void LateUpdate() override;  // follows a switch made another way (the F11 key)
+    void OnClick() override;
+};
+
+// The cannon's aim guide on and off (AimGuideSetting): the switch on the home screen and in the pause dialog.
+class ButtonAimGuideToggle : public TButton {
+public:
+    void Start() override;
     void OnClick() override;
 };

@@ -101,6 +101,7 @@ Sphere* BallShooter::BallAt(int slot) const {
 void BallShooter::Shoot(const glm::vec3& touchPoint) {
     Sphere* ball = BallAt(0);
     if (!ball || !GameState::IsNormal() || !canShoot) return;
+    if (hooks.HoldsShot && hooks.HoldsShot()) return;
     // A touch on the pivot gives no direction; such a shot would hang in the cannon, so the ball stays.
     if (!Aim(*ball, touchPoint)) return;
     flyingBall = ball;

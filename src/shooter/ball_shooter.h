@@ -28,6 +28,8 @@ public:
     struct Hooks {
         // DialogController.IsDialogShowing(): no shot while a dialog is on screen.
         std::function<bool()> IsDialogShowing;
+        // Something of the level holds the shot back for now (the first level's first hint).
+        std::function<bool()> HoldsShot;
     };
 
     engine::Ref<Sphere> flyingBall;

@@ -280,11 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"TapAButtonBehindADialogsOverlay",
                   R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "tap": "pause"}]})",
                   "input[1]: tap \"pause\" at 0.9000 s, but no button \"pause\" can be tapped at that time "
-                  "(buttons that can: \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"},
+                  "(buttons that can: \"aim-guide\", \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"},
         BadReplay{"BoosterBehindADialogsOverlay",
                   R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "booster": 2}]})",
                   "input[1]: tap \"booster-2\" at 0.9000 s, but no button \"booster-2\" can be tapped at that time "
-                  "(buttons that can: \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"}),
+                  "(buttons that can: \"aim-guide\", \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"}),
     [](const testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 
 TEST(Runner, UnreadableReplayFileIsNamed) {

@@ -18,7 +18,7 @@ using nlohmann::json;
 const std::string kLevel = std::string(CHAINPOP_TEST_FIXTURES) + "/levels/runner_short.json";
 // The game scene's own buttons: the booster footer and the pause button.
 const std::vector<std::string> kGameButtons = {"booster-0", "booster-1", "booster-2", "booster-3", "booster-4", "pause"};
-const std::vector<std::string> kPauseButtons = {"close", "map", "music", "replay", "resume", "sound"};
+const std::vector<std::string> kPauseButtons = {"aim-guide", "close", "map", "music", "replay", "resume", "sound"};
 // What a dump holds only in the game scene.
 const char* const kMatchFields[] = {"level",     "status",      "isWin",          "score",   "stars",
                                     "numBallFallHoles", "numCompletePaths", "gameStates", "pauseGame",

@@ -16,7 +16,8 @@ TEST_F(MatchScene, RunsScoreTheirFormulaAndTheLabelShowsTheSum) {
     EXPECT_FLOAT_EQ(progress->Current(), 416.0f);
 }
 
-// The fixture's level asks for 2000 points; the marks sit at 0.3, 0.6 and 0.9 of it.
+// The fixture's level asks for 2000 points; the stars light at 0.3, 0.6 and 0.9 of it, and the full bar is the
+// third star's 1800, so the fill reaches each mark as its star lights.
 TEST_F(MatchScene, StarMarksLightAsTheScoreReachesThemAndStayLit) {
     Build(1);
     ASSERT_FLOAT_EQ(progress->maxProgress, 2000.0f);
@@ -28,9 +29,9 @@ TEST_F(MatchScene, StarMarksLightAsTheScoreReachesThemAndStayLit) {
         float width;  // share of the full bar
     };
     const Case cases[] = {
-        {599, 0, 599.0f / 2000}, {1, 1, 0.3f}, {1199, 2, 1799.0f / 2000}, {1, 3, 0.9f},
+        {599, 0, 599.0f / 1800}, {1, 1, 1.0f / 3}, {1199, 2, 1799.0f / 1800}, {1, 3, 1.0f},
         {5000, 3, 1.0f},   // past the target: the label keeps counting, the bar stays full
-        {-6500, 3, 0.15f},  // a lower score never takes a star back
+        {-6500, 3, 300.0f / 1800},  // a lower score never takes a star back
     };
     int total = 0;
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The game scene as it opens on a level: its objects, a few seconds of play, and how it shows the end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -275,4 +276,23 @@ TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBac
     EXPECT_TRUE(MonoUtils::instance->coinMoveTarget);
     ASSERT_NE(MainController::instance->drops, nullptr);
     EXPECT_EQ(MainController::instance->drops->items.size(), 6u);
+}
+
+// The full bar is the last star's target: as each star lights, the fill's right end is at its mark.
+TEST_F(GameScene, TheFillReachesEachStarMarkAsItsStarLights) {
+    Open(1);
+    CProgress& bar = *MainController::instance->progress;
+    engine::GameObject& fill = bar.rectransform->gameObject();
+    int given = 0;
+    for (size_t i = 0; i < bar.targetsPercent.size(); ++i) {
+        const int target = static_cast<int>(std::ceil(bar.targetsPercent[i] * bar.maxProgress));
+        ScoreNumber::instance->AddScore(target - given);
+        given = target;
+        ASSERT_EQ(bar.GetReachedTarget(), static_cast<int>(i) + 1);
+        const float fillEnd = fill.Position().x + bar.rectransform->size.x / 2;
+        const engine::GameObject* mark = bar.stars[i]->parent();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_NEAR(fillEnd, mark->Position().x, 0.01f) << "star " << i;
+    }
+    EXPECT_FLOAT_EQ(bar.rectransform->size.x, bar.maxWidth) << "the last star fills the bar";
 }

@@ -1,0 +1,129 @@
+// The first level's hints on the real game scene: one after another, each gone for good once dismissed or
+// done, none on a second run or on another level, and the first shot held while the first hint is up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "art/pictures.h"
+#include "engine/engine.h"
+#include "engine/settings_store.h"
+#include "engine/ui.h"
+#include "match/level_tutorial.h"
+#include "match/main_controller.h"
+#include "progress/level_controller.h"
+#include "progress/player_prefs.h"
+#include "scenes/scenes.h"
+#include "shooter/ball_shooter.h"
+
+namespace {
+
+using Hint = LevelTutorial::Hint;
+
+class Tutorial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CPlayerPrefs::Init(&store, 4242);
+        art::RegisterPictures(e.Pictures());
+        scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
+    }
+    void Open(int level) {
+        LevelController::SetCurrentLevel(level);
+        e.LoadScene(scenes::kGame);
+        e.Step();
+    }
+    void Pointer(bool down, glm::vec2 at) {
+        engine::RawInput raw;
+        raw.pointerDown = down;
+        raw.pointerWorld = at;
+        raw.pointerCanvas = e.WorldToCanvas(at);
+        e.SetRawInput(raw);
+        e.Step();
+    }
+    void Idle(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Pointer(false, {});
+    }
+    void Tap(const std::string& tapName) {
+        const engine::Button* b = engine::TappableButton(e, tapName);
+        ASSERT_NE(b, nullptr) << tapName;
+        const glm::vec2 at = engine::TapPoint(*b);
+        Pointer(true, at);
+        Pointer(false, at);
+    }
+    static std::optional<Hint> Showing() {
+        return LevelTutorial::instance ? LevelTutorial::instance->Showing() : std::nullopt;
+    }
+    bool PanelUp(Hint hint) {
+        const auto& panel = LevelTutorial::instance->panels[static_cast<size_t>(hint)];
+        return panel && panel->activeInHierarchy();
+    }
+
+    engine::SettingsStore store = engine::SettingsStore::InMemory();
+    engine::Engine e;
+};
+
+// Dismissed one by one, then skipped: each hint comes after the one before has gone, and a second run of the
+// level shows none.
+TEST_F(Tutorial, ShowsEachHintOnceAndASecondRunShowsNone) {
+    Open(1);
+    ASSERT_EQ(Showing(), Hint::AimAndFire);
+    EXPECT_TRUE(PanelUp(Hint::AimAndFire));
+    Idle(1.0);
+    Tap("tutorial-next");
+    EXPECT_EQ(Showing(), std::nullopt);
+    EXPECT_FALSE(PanelUp(Hint::AimAndFire));
+    Idle(LevelTutorial::NEXT_HINT_DELAY);
+    ASSERT_EQ(Showing(), Hint::MakeThree);
+    EXPECT_TRUE(PanelUp(Hint::MakeThree));
+    Tap("tutorial-skip");
+    Idle(2.0);
+    EXPECT_EQ(Showing(), std::nullopt);
+    for (int i = 0; i < LevelTutorial::HINT_COUNT; ++i) EXPECT_TRUE(LevelTutorial::Seen(static_cast<Hint>(i))) << i;
+
+    Open(1);
+    for (int i = 0; i < 10 * 60; ++i) {
+        Pointer(false, {});
+        ASSERT_EQ(Showing(), std::nullopt) << "second run, step " << i;
+    }
+}
+
+// Doing what a hint says takes it away too: the first shot the first hint, a swap the third. The first shot
+// waits for the level's third second while the first hint is up.
+TEST_F(Tutorial, AHintGoesWhenThePlayerDoesWhatItSays) {
+    LevelTutorial::MarkSeen(Hint::MakeThree);
+    Open(1);
+    ASSERT_EQ(Showing(), Hint::AimAndFire);
+    Idle(1.5);
+    ASSERT_NE(BallShooter::instance->BallAt(0), nullptr);
+    BallShooter::instance->canShoot = true;  // past the cannon's own start block: the hint alone holds the shot
+    Pointer(true, {0.0f, 2.0f});
+    EXPECT_FALSE(BallShooter::instance->flyingBall) << "fired while the first hint holds the shot";
+    Pointer(false, {0.0f, 2.0f});
+    Idle(LevelTutorial::FIRST_SHOT_HOLD - 1.5);
+    Pointer(true, {0.0f, 2.0f});
+    Pointer(false, {0.0f, 2.0f});
+    EXPECT_TRUE(BallShooter::instance->flyingBall) << "the hold ends at the third second";
+    EXPECT_NE(Showing(), Hint::AimAndFire);
+    EXPECT_TRUE(LevelTutorial::Seen(Hint::AimAndFire));
+
+    Idle(LevelTutorial::NEXT_HINT_DELAY + 0.5);
+    ASSERT_EQ(Showing(), Hint::Swap) << "the hint already seen is passed over";
+    BallShooter::instance->OnCannonPointerDown();
+    BallShooter::instance->OnCannonPointerUp();
+    Idle(0.1);
+    EXPECT_EQ(Showing(), std::nullopt);
+    EXPECT_TRUE(LevelTutorial::Seen(Hint::Swap));
+}
+
+// Only the first level has hints, and a run that switched them off (the headless runner's) has none.
+TEST_F(Tutorial, NoHintsOnOtherLevelsOrWhenSwitchedOff) {
+    Open(2);
+    Idle(2.0);
+    EXPECT_EQ(Showing(), std::nullopt);
+    LevelTutorial::enabled = false;
+    Open(1);
+    Idle(2.0);
+    EXPECT_EQ(Showing(), std::nullopt);
+    EXPECT_FALSE(LevelTutorial::Seen(Hint::AimAndFire)) << "a run without hints marks none as seen";
+}
+
+}  // namespace
