@@ -94,6 +94,11 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
         for (const SeenBoss& boss : view.bosses)
             if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && clear(boss.position))
                 return glm::vec2(boss.position.x, boss.position.y);
+    // The pick-up that loads a thunder ball comes before any run: it is the only way to hurt that boss.
+    for (const SeenBoss& boss : view.bosses)
+        if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && colour != Sphere::Type::Thunder)
+            for (const glm::vec3& pickUp : view.thunderPickUps)
+                if (clear(pickUp)) return glm::vec2(pickUp.x, pickUp.y);
     if (best && best->outcome.Matches()) return std::nullopt;
     for (const SeenBoss& boss : view.bosses) {
         if (boss.hurtBy == SeenBoss::HurtBy::Shots && clear(boss.position))

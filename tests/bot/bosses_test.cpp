@@ -18,8 +18,9 @@ TEST_P(BotShotBoss, KillsItBeforeThePathsAreCleared) {
     bool killed = false;
     ASSERT_TRUE(PlayUntil(90.0, [&] {
         const MainController& m = *MainController::instance;
-        killed = killed ||
-                 (m.status == MainController::Status::Completed && m.isWin && m.numCompletePaths < m.numPaths);
+        // Its lives gone while balls are still on the paths (the last ones may roll in during its 2 s death).
+        if (m.numCompletePaths < m.numPaths)
+            for (const BossManagerCore* boss : e.FindObjectsOfType<BossManagerCore>()) killed = killed || boss->lives <= 0;
         return Ended();
     })) << level;
     EXPECT_TRUE(MainController::instance->isWin) << level;
