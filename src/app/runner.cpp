@@ -174,7 +174,9 @@ private:
         j["level"] = match ? match->level : options_.level.value_or(1);
         j["seed"] = options_.seed;
         j["outcome"] = Outcome(match);
-        j["score"] = ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+        // An ended level's score is the one its stars were given for (the level-complete dialog's).
+        const bool ended = match && match->status == MainController::Status::Completed;
+        j["score"] = ended ? match->outcome.score : ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
         j["stars"] = match ? match->numStars : 0;
         j["frames"] = steps;
         j["shots"] = shots_.Shots();
