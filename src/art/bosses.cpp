@@ -142,9 +142,11 @@ engine::Picture Golem() {
                                                        {vec2(-0.4f, 0.25f), vec2(-0.45f, 0.5f)},
                                                        {vec2(0.5f, -0.5f), vec2(0.35f, -0.35f)},
                                                        {vec2(0.35f, -0.35f), vec2(0.45f, -0.15f)}};
-    for (const auto& [a, b] : cracks)
-        c.Fill([&](vec2 p) { return sdf::Segment(p, a, b) - 0.018f; }, Solid(Hex(0x1E2228, 0.85f)), Blend::Atop,
+    for (const auto& crack : cracks) {
+        const vec2 a = crack.first, b = crack.second;
+        c.Fill([a, b](vec2 p) { return sdf::Segment(p, a, b) - 0.018f; }, Solid(Hex(0x1E2228, 0.85f)), Blend::Atop,
                Rect::Around((a + b) * 0.5f, 0.3f), 2);
+    }
     DrawBolt(c, vec2(0, -0.5f), 0.14f, Hex(0x5CE1FF), Hex(0x0B3A55));
     DrawFace(c, m);
     return c.ToPicture();

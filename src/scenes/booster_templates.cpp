@@ -26,8 +26,6 @@
 namespace scenes {
 namespace {
 
-constexpr float kUi = engine::kUiUnitsPerWorld;
-
 // --- The footer: three buttons left of the cannon, two right of it, on a tray along the bottom edge. The row
 // stays below the lowest path run a level may have (balls centred 5.5 below the middle of the screen).
 constexpr float kFooterY = -6.07f;
