@@ -105,17 +105,8 @@ engine::Picture IceBlast() {
 }
 
 engine::Picture HazardBarFrame() {
-    Canvas c(size::kHazardBarW, size::kHazardBarH);
-    const float h = size::kHazardBarH * 0.5f;
-    c.SetView(vec2(size::kHazardBarW * 0.5f, h), h);
-    const vec2 half(size::kHazardBarW * 0.5f / h - 0.06f, 0.9f);
-    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.05f), half, 0.9f); }, Hex(0x000000, 0.4f), 0.05f);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.9f); },
-           VerticalGradient(-1, 1, Hex(0xF2F6FF), Hex(0x7C8BA8)), Blend::Over, {}, 2);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half - vec2(0.2f), 0.7f); },
-           [](vec2 p, float) { return Mix(Hex(0x0E1328, 0.95f), Hex(0x2B3558, 0.95f), Clamp01(p.y * 0.7f + 0.5f)); },
-           Blend::Over, {}, 2);
-    return c.ToPicture();
+    return BarFrame(size::kHazardBarW, size::kHazardBarH,
+                    {Hex(0xF2F6FF), Hex(0x7C8BA8), Hex(0x0E1328, 0.95f), Hex(0x2B3558, 0.95f), 0.4f});
 }
 
 // Light, to be tinted: the fuse burns orange, the gauge glows violet.

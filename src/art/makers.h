@@ -76,6 +76,14 @@ void ForEachBossPicture(const std::function<void(std::string, engine::PictureLib
 namespace make {
 
 // balls.cpp
+// A rounded bar's frame, width x height pixels: a drop shadow, a rim shaded from top to bottom and the dark
+// trough its fill sits in, shaded from troughLow to troughHigh across its height.
+struct BarFrameLook {
+    Color rimTop, rimBottom, troughLow, troughHigh;
+    float shadowAlpha;
+};
+engine::Picture BarFrame(int width, int height, const BarFrameLook& look);
+
 engine::Picture Ball(std::string_view typeName);
 engine::Picture ColorBall(int colorIndex);
 engine::Picture BallShadow();

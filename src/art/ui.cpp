@@ -76,21 +76,26 @@ engine::Picture Star(bool full) {
     return c.ToPicture();
 }
 
-engine::Picture StarBarFrame() {
-    Canvas c(size::kStarBarW, size::kStarBarH);
-    const float h = size::kStarBarH * 0.5f;
-    c.SetView(vec2(size::kStarBarW * 0.5f, h), h);
-    const vec2 half(size::kStarBarW * 0.5f / h - 0.06f, 0.9f);
-    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.05f), half, 0.9f); }, Hex(0x000000, 0.35f), 0.05f);
+engine::Picture BarFrame(int width, int height, const BarFrameLook& look) {
+    Canvas c(width, height);
+    const float h = height * 0.5f;
+    c.SetView(vec2(width * 0.5f, h), h);
+    const vec2 half(width * 0.5f / h - 0.06f, 0.9f);
+    c.FillSoft([&](vec2 p) { return sdf::Box(p, vec2(0, 0.05f), half, 0.9f); }, Hex(0x000000, look.shadowAlpha), 0.05f);
     c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.9f); },
-           VerticalGradient(-1, 1, Hex(0xFFF1C2), Hex(0xC9892A)), Blend::Over, {}, 2);
+           VerticalGradient(-1, 1, look.rimTop, look.rimBottom), Blend::Over, {}, 2);
     c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half - vec2(0.2f), 0.7f); },
-           [](vec2 p, float) {
+           [&](vec2 p, float) {
                // The trough: dark, with its upper inside edge in shadow.
-               return Mix(Hex(0x140E2E, 0.95f), Hex(0x3A2E6A, 0.95f), Clamp01(p.y * 0.7f + 0.5f));
+               return Mix(look.troughLow, look.troughHigh, Clamp01(p.y * 0.7f + 0.5f));
            },
            Blend::Over, {}, 2);
     return c.ToPicture();
+}
+
+engine::Picture StarBarFrame() {
+    return BarFrame(size::kStarBarW, size::kStarBarH,
+                    {Hex(0xFFF1C2), Hex(0xC9892A), Hex(0x140E2E, 0.95f), Hex(0x3A2E6A, 0.95f), 0.35f});
 }
 
 engine::Picture StarBarFill() {

@@ -57,14 +57,7 @@ void LookAtChain(const SphereController& controller, BoardView& view) {
                                    view.balls[static_cast<size_t>(chain.balls.back())].sphere.get() != leader;
         if (startsSegment) {
             SeenSegment& seg = view.segments.emplace_back();
-            seg.chain = chainIndex;
-            seg.speed = s->isPausing ? 0.0f : s->speed;
-            seg.direction = s->direction();
-            const float left = s->GetRemainingTime();
-            if (s->tweeningTo && left > 0.0f && !s->isPausing) {
-                seg.speedTarget = *s->tweeningTo;
-                seg.speedChangeLeft = left;
-            }
+            static_cast<FlightBoard::Segment&>(seg) = FlightBoard::Segment::LedBy(*s, chainIndex);
             seg.arriving = ball.arc < kEntranceTolerance && seg.speed == 0.0f && !seg.speedTarget;
         }
         ball.segment = static_cast<int>(view.segments.size()) - 1;

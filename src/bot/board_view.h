@@ -38,14 +38,8 @@ struct SeenBall {
 };
 
 // A run of linked balls rolling as one, driven by its head.
-struct SeenSegment {
-    int chain = 0;
-    std::vector<int> balls;  // indexes into BoardView::balls, head first
-    float speed = 0.0f;
-    int direction = 1;
-    // A speed change under way: the speed it heads for and the seconds it still takes.
-    std::optional<float> speedTarget;
-    float speedChangeLeft = 0.0f;
+// A segment as the flights see it, and whether its head is still arriving.
+struct SeenSegment : FlightBoard::Segment {
     // Its head has just appeared at the entrance and not started to roll: it is about to rush in, at a pace
     // nobody can read from a still ball, so no shot is aimed at it yet.
     bool arriving = false;

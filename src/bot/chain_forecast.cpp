@@ -11,7 +11,7 @@ FlightBoard ChainForecast::BoardOf(const BoardView& view) {
     for (const SeenBall& seen : view.balls) board.balls.push_back({seen.chain, seen.segment, seen.arc, seen.solid});
     board.segments.reserve(view.segments.size());
     for (const SeenSegment& seg : view.segments)
-        board.segments.push_back({seg.chain, seg.balls, seg.speed, seg.direction, seg.speedTarget, seg.speedChangeLeft});
+        board.segments.push_back(seg);  // its flight fields
     for (const SeenChain& chain : view.chains) board.paths.push_back(&chain.path);
     board.stepSeconds = view.stepSeconds;
     board.viewCenter = view.viewCenter;

@@ -78,15 +78,7 @@ void FlightBoard::AddChain(const SphereController& controller, const FlightPath&
         if (positions) positions->push_back(at);
         // A ball without a leader (or right after one that is not on the board) starts a segment.
         if (s->isHeader() || !previous || previous != s->leader()) {
-            Segment& seg = segments.emplace_back();
-            seg.chain = chainIndex;
-            seg.speed = s->isPausing ? 0.0f : s->speed;
-            seg.direction = s->direction();
-            const float left = s->GetRemainingTime();
-            if (s->tweeningTo && left > 0.0f && !s->isPausing) {
-                seg.speedTarget = *s->tweeningTo;
-                seg.speedChangeLeft = left;
-            }
+            segments.push_back(Segment::LedBy(*s, chainIndex));
         }
         ball.segment = static_cast<int>(segments.size()) - 1;
         segments.back().balls.push_back(index);
@@ -369,4 +361,17 @@ glm::vec3 ShotFlight::SlotAt(const FlightForecast& forecast, int ball, int step,
     glm::vec3 behind;
     Neighbours(forecast, ball, step, ahead, behind);
     return front ? ahead : behind;
+}
+
+FlightBoard::Segment FlightBoard::Segment::LedBy(const Sphere& head, int chain) {
+    Segment seg;
+    seg.chain = chain;
+    seg.speed = head.isPausing ? 0.0f : head.speed;
+    seg.direction = head.direction();
+    const float left = head.GetRemainingTime();
+    if (head.tweeningTo && left > 0.0f && !head.isPausing) {
+        seg.speedTarget = *head.tweeningTo;
+        seg.speedChangeLeft = left;
+    }
+    return seg;
 }

@@ -57,6 +57,9 @@ struct FlightBoard {
         // A speed change under way: the speed it heads for and the seconds it still takes.
         std::optional<float> speedTarget;
         float speedChangeLeft = 0.0f;
+
+        // The motion of the segment `head` leads, on chain `chain` (no balls yet).
+        static Segment LedBy(const Sphere& head, int chain);
     };
 
     std::vector<Ball> balls;
