@@ -60,7 +60,14 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string Quoted(std::string_view key) {
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted += '"';
+    quoted += key;
+    quoted += '"';
+    return quoted;
+}
 
 // "<name>.broken", then "<name>.broken1", "<name>.broken2" ... whichever is free.
 fs::path FreeBrokenName(const fs::path& file) {
