@@ -35,9 +35,10 @@ void FrameStats::Start() {
 void FrameStats::Frame(int64_t steps) {
     const Clock::time_point now = Clock::now();
     const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-    // The first frame has no frame before it: its time (the first scene's first drawing) is start-up.
-    if (frames_++ == 0)
-        firstFrameMs_ = ms;
+    // The first frame has no frame before it: its time (the first scene's first drawing) is start-up, and so
+    // is every frame after it until the game first steps (the pictures still being made on spare cores).
+    if (frames_++ == 0 || (steps_ == 0 && steps == 0))
+        firstFrameMs_ += ms;
     else
         frameMs_.push_back(ms);
     last_ = now;
