@@ -222,11 +222,13 @@ void SphereController::Reverse(Sphere& sphere, bool isExploding) {
         return;
     }
     Stop(sphere);
+    ++waitingReversals_;
     StartSequence(ReverseAfterWait(SphereRef(&sphere)));
 }
 
 engine::Sequence SphereController::ReverseAfterWait(SphereRef tail) {
     co_await engine::WaitSeconds{REVERSE_DELAY};
+    --waitingReversals_;
     // The segment behind may have caught up meanwhile: the gap is closed and nothing rolls back.
     if (tail && tail->status == Sphere::Status::Moving && !tail->follower())
         DoReverse(*tail);

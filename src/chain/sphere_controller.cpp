@@ -91,6 +91,34 @@ void SphereController::Update() {
     // The list can shrink under the loop (a ball falling into the hole): re-read its length every step.
     for (size_t i = 0; i < spheres.size(); ++i)
         if (Sphere* s = spheres[i].get()) s->MyUpdate();
+    EndStuckReversal();
+}
+
+void SphereController::EndStuckReversal() {
+    if (!GameState::IsReversing()) {
+        reversalIdleSince = -1.0;
+        return;
+    }
+    for (const SphereController* chain : engine().FindObjectsOfType<SphereController>()) {
+        if (chain->waitingReversals_ > 0) {
+            reversalIdleSince = -1.0;
+            return;
+        }
+        for (const SphereRef& s : chain->spheres)
+            if (s && s->direction() < 0 && !s->isBackwarding) {
+                reversalIdleSince = -1.0;
+                return;
+            }
+    }
+    const double now = Time().time;
+    if (reversalIdleSince < 0.0) {
+        reversalIdleSince = now;
+        return;
+    }
+    if (now - reversalIdleSince < STUCK_REVERSAL_TIME) return;
+    while (GameState::EndReversing()) {
+    }
+    reversalIdleSince = -1.0;
 }
 
 void SphereController::LateUpdate() {

@@ -67,6 +67,10 @@ public:
     static constexpr int SAME_STEP_WEIGHT = 100;
     static constexpr int MIN_RUN = 3;                   // balls of one colour that explode
     static constexpr float REVERSE_DELAY = 0.3f;       // a matching gap waits this long before rolling back
+    // A reversal the board still counts when no part of any chain rolls back, and none waits to, is over
+    // (the part was blown up or turned by other means): after this long it is ended, so the board comes calm.
+    static constexpr float STUCK_REVERSAL_TIME = 1.0f;
+    static inline engine::SceneLocal<double> reversalIdleSince{-1.0};
     static constexpr int PUSHER_AT_FRONT_SCORE = 10000;
 
     // --- Set-up and spawning
@@ -150,6 +154,8 @@ private:
     void RecheckMultiColors();
     void ExplodePushersAtTheFront();
     engine::Sequence ReverseAfterWait(SphereRef tail);
+    void EndStuckReversal();
+    int waitingReversals_ = 0;  // ReverseAfterWait sequences still waiting
     engine::Sequence CheckSeamNextFrame(SphereRef seam);
     engine::Sequence ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked);
     engine::Sequence CloseBurntGapsNextFrame();

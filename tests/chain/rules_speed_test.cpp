@@ -148,3 +148,24 @@ TEST(BackwardBooster, PushedHeadTurnsBackOnceItIsBackAtTheLevelSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board counts a reversal that nothing on it carries out any more (the part that rolled back was blown up
+// or turned forward another way): it is ended a second later, so the cannon and a bomb rain are not held for
+// good. A part that really rolls back keeps it.
+TEST(StuckReversal, IsEndedWhenNoPartRollsBackAndKeptWhileOneDoes) {
+    Board b;
+    GameState::BeginReversing();
+    b.world.RunUntil(b.Now() + 0.5);
+    EXPECT_TRUE(GameState::IsReversing()) << "not before a second has passed";
+    b.world.RunUntil(b.Now() + 0.7);
+    EXPECT_TRUE(GameState::IsNormal());
+
+    GameState::BeginReversing();
+    for (Sphere* s = b.normal; s; s = s->leader()) s->SetDirection(-1);
+    b.world.RunUntil(b.Now() + 2.0);
+    EXPECT_TRUE(GameState::IsReversing()) << "a part rolling back is a reversal under way";
+}
+
+}  // namespace
