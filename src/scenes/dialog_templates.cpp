@@ -377,7 +377,8 @@ engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int
 
     // The star row, the middle star raised and larger.
     engine::GameObject& row = e.CreateObject("Stars", &won);
-    row.localPosition = {0, 1.6f, -0.02f};
+    // Stars, then the score on one line above the middle of the screen, which the big banner takes.
+    row.localPosition = {0, 1.8f, -0.02f};
     auto& starsAnim = row.AddComponent<engine::Animator>();
     for (const char* state : {"One", "Two", "Three"}) starsAnim.AddState({state, 0.0f, ""});
     starsAnim.AddTransition({"Idle", "One", CompleteDialog::ONE_TRIGGER, "", true});
@@ -397,8 +398,8 @@ engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int
         l.stars = stars;
     });
 
-    InkLabel(e, "ScoreCaption", "Score", {0, 0.55f, -0.02f}, 32, frame.root);
-    engine::TextRenderer& scoreText = InkLabel(e, "Score", "0", {0, -0.1f, -0.02f}, 76, frame.root);
+    InkLabel(e, "ScoreCaption", "Score", {-1.3f, 0.85f, -0.02f}, 32, frame.root);
+    engine::TextRenderer& scoreText = InkLabel(e, "Score", "0", {0.55f, 0.85f, -0.02f}, 60, frame.root);
     scoreText.bold = true;
     auto& scoreAnim = scoreText.gameObject().AddComponent<engine::Animator>();
     scoreAnim.AddState({"Animate", 0.4f, "Idle"});
@@ -412,7 +413,7 @@ engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int
                        {"map", "Map", 0.0f, 116, "blue", "Map"},
                        {"next", "Next", 1.75f, 150, "green", "Next"}});
     // The lost panel: an empty heart where the stars would be, then try again or go to the map.
-    Sprite(e, "BrokenHeart", art::pic::kHeartEmpty, {1.3f, 1.3f}, {0, 1.65f, -0.03f}, lost, 3);
+    Sprite(e, "BrokenHeart", art::pic::kHeartEmpty, {1.3f, 1.3f}, {0, 1.85f, -0.03f}, lost, 3);
     const std::vector<engine::Button*> lostButtons =
         MakeButtonRow(e, lost, -1.75f,
                       {{"replay", "Replay", -1.0f, 150, "green", "Try again"}, {"map", "Map", 1.0f, 116, "blue", "Map"}});
