@@ -18,6 +18,7 @@ inline constexpr float kCompliment = -20.0f;
 inline constexpr float kEndBanner = -40.0f; // how the level ended
 inline constexpr float kDialogOverlay = -50.0f;  // the dimming (and press blocker) behind dialogs
 inline constexpr float kDialog = -60.0f;         // dialogs, in front of every layer of a scene
+inline constexpr float kDialogPressGuard = -70.0f;  // takes the presses of a dialog's first moment
 inline constexpr float kScreenFader = -80.0f;    // the dark screen that hides scene changes
 inline constexpr float kToast = -90.0f;     // in front of every scene
 

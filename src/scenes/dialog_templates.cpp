@@ -190,7 +190,13 @@ DialogController& MakeDialogController(engine::Engine& e, std::array<DialogContr
     auto& blocker = overlay.AddComponent<engine::UiElement>();
     blocker.size = screen;
     blocker.interactable = false;
-    overlay.AddComponent<DialogOverlay>();
+    engine::GameObject& guardObject = e.CreateObject("DialogPressGuard");
+    guardObject.localPosition = {0, 0, art::layer::kDialogPressGuard};
+    auto& guard = guardObject.AddComponent<engine::UiElement>();
+    guard.size = screen;
+    guard.interactable = false;
+    guardObject.AddComponentWith<CanvasRefiner>([](CanvasRefiner& r) { r.isFullScreen = true; });
+    overlay.AddComponentWith<DialogOverlay>([&](DialogOverlay& o) { o.pressGuard = &guard; });
     overlay.AddComponentWith<CanvasRefiner>([](CanvasRefiner& r) { r.isFullScreen = true; });
     return e.CreateObject("DialogController").AddComponentWith<DialogController>([&](DialogController& c) {
         c.baseDialogs = std::move(table);

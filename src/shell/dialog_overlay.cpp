@@ -14,6 +14,7 @@ void DialogOverlay::Awake() {
     HideImage();
     fade_ = 0;
     if (overlay) overlay->SetEnabled(false);
+    if (pressGuard) pressGuard->SetEnabled(false);
 }
 
 void DialogOverlay::Start() {
@@ -33,6 +34,10 @@ void DialogOverlay::OnDestroy() {
 }
 
 void DialogOverlay::Show() {
+    if (!shown_ && pressGuard) {
+        guardLeft_ = PRESS_GUARD_SECONDS;
+        pressGuard->SetEnabled(true);
+    }
     shown_ = true;
     if (overlay) overlay->SetEnabled(true);
     if (blocker) blocker->SetEnabled(true);
@@ -40,11 +45,17 @@ void DialogOverlay::Show() {
 
 void DialogOverlay::HideImage() {
     shown_ = false;
+    guardLeft_ = 0;
+    if (pressGuard) pressGuard->SetEnabled(false);
     if (blocker) blocker->SetEnabled(false);
 }
 
 // The dimming fades in and out; the blocker switches at once, so a press in the fade-out already goes through.
 void DialogOverlay::LateUpdate() {
+    if (guardLeft_ > 0) {
+        guardLeft_ -= Time().deltaTime;
+        if (guardLeft_ <= 0 && pressGuard) pressGuard->SetEnabled(false);
+    }
     const float step = Time().deltaTime / FADE_SECONDS;
     fade_ = std::clamp(fade_ + (shown_ ? step : -step), 0.0f, 1.0f);
     if (!overlay) return;

@@ -17,8 +17,12 @@ class DialogOverlay : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> overlay;  // the image; taken from its own object when not set
     engine::Ref<engine::UiElement> blocker;       // likewise
+    // In front of the dialogs: for a moment after the first dialog opens, a press lands here and does
+    // nothing, so a tap meant for the field cannot hit a dialog that pops up under the finger.
+    engine::Ref<engine::UiElement> pressGuard;
     float maxAlpha = 1;                           // the image's alpha once faded in
     static constexpr float FADE_SECONDS = 0.2f;
+    static constexpr float PRESS_GUARD_SECONDS = 0.3f;
 
     void Awake() override;
     void Start() override;
@@ -35,4 +39,5 @@ private:
     Event<>::Subscription closed_ = 0;
     bool shown_ = false;
     float fade_ = 0;  // 0 .. 1
+    float guardLeft_ = 0;  // seconds the press guard still stands
 };

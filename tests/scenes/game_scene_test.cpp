@@ -21,6 +21,7 @@
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "progress/level_controller.h"
+#include "shell/dialog_overlay.h"
 #include "progress/player_prefs.h"
 #include "progress/utils.h"
 #include "scenes/booster_templates.h"
@@ -173,6 +174,19 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
         EXPECT_EQ(dialog->scoreText->text, "12000");
         EXPECT_EQ(e.Find("next") != nullptr, win) << "next level only after a win";
     }
+}
+
+// A dialog that pops up by itself (here the level's end) takes no press for its first moment, so a tap meant
+// for the field cannot answer it by chance; then its buttons work.
+TEST_F(GameScene, ADialogTakesNoPressInItsFirstMoment) {
+    Open(1);
+    Run(4.0);
+    MainController::instance->isWin = true;
+    MainController::instance->OnComplete();
+    e.Step();
+    EXPECT_EQ(engine::TappableButton(e, "next"), nullptr);
+    Run(DialogOverlay::PRESS_GUARD_SECONDS + 0.05);
+    EXPECT_NE(engine::TappableButton(e, "next"), nullptr);
 }
 
 TEST_F(GameScene, AMissingLevelRecordIsShownInsteadOfABoard) {
