@@ -111,16 +111,9 @@ engine::Picture HazardBarFrame() {
 
 // Light, to be tinted: the fuse burns orange, the gauge glows violet.
 engine::Picture HazardBarFill() {
-    Canvas c(size::kHazardBarW, size::kHazardBarH);
-    const float h = size::kHazardBarH * 0.5f;
-    c.SetView(vec2(size::kHazardBarW * 0.5f, h), h);
-    const vec2 half(size::kHazardBarW * 0.5f / h - 0.26f, 0.7f);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.7f); },
-           [](vec2 p, float) { return Mix(Hex(0xFFFFFF), Hex(0xA9A9A9), Clamp01(p.y * 0.7f + 0.5f)); }, Blend::Over, {},
-           2);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0, -0.32f), vec2(half.x - 0.3f, 0.16f), 0.16f); },
-           Solid(Color{1, 1, 1, 0.55f}), Blend::Over, {}, 2);
-    return c.ToPicture();
+    return BarFill(
+        size::kHazardBarW, size::kHazardBarH,
+        [](vec2 p, vec2) { return Mix(Hex(0xFFFFFF), Hex(0xA9A9A9), Clamp01(p.y * 0.7f + 0.5f)); }, 0.55f);
 }
 
 engine::Picture RubyPickup() {

@@ -83,6 +83,10 @@ struct BarFrameLook {
     float shadowAlpha;
 };
 engine::Picture BarFrame(int width, int height, const BarFrameLook& look);
+// The fill that sits in such a frame: shaded by `shade` (given the point and the fill's half size), with a
+// shine of `shineAlpha` along its lower half.
+engine::Picture BarFill(int width, int height, const std::function<Color(vec2 p, vec2 half)>& shade,
+                        float shineAlpha);
 
 engine::Picture Ball(std::string_view typeName);
 engine::Picture ColorBall(int colorIndex);

@@ -98,21 +98,28 @@ engine::Picture StarBarFrame() {
                     {Hex(0xFFF1C2), Hex(0xC9892A), Hex(0x140E2E, 0.95f), Hex(0x3A2E6A, 0.95f), 0.35f});
 }
 
-engine::Picture StarBarFill() {
-    Canvas c(size::kStarBarW, size::kStarBarH);
-    const float h = size::kStarBarH * 0.5f;
-    c.SetView(vec2(size::kStarBarW * 0.5f, h), h);
-    const vec2 half(size::kStarBarW * 0.5f / h - 0.26f, 0.7f);
-    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.7f); },
-           [&](vec2 p, float) {
-               const Color across = Mix(Hex(0xFFE14A), Hex(0xFF8A1C), Clamp01(p.x / half.x * 0.5f + 0.5f));
-               const float t = Clamp01(p.y * 0.7f + 0.5f);
-               return Mix(Lighten(across, 0.35f), Darken(across, 0.15f), t);
-           },
+engine::Picture BarFill(int width, int height, const std::function<Color(vec2 p, vec2 half)>& shade,
+                        float shineAlpha) {
+    Canvas c(width, height);
+    const float h = height * 0.5f;
+    c.SetView(vec2(width * 0.5f, h), h);
+    const vec2 half(width * 0.5f / h - 0.26f, 0.7f);
+    c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0), half, 0.7f); }, [&](vec2 p, float) { return shade(p, half); },
            Blend::Over, {}, 2);
     c.Fill([&](vec2 p) { return sdf::Box(p, vec2(0, -0.32f), vec2(half.x - 0.3f, 0.16f), 0.16f); },
-           Solid(Color{1, 1, 1, 0.45f}), Blend::Over, {}, 2);
+           Solid(Color{1, 1, 1, shineAlpha}), Blend::Over, {}, 2);
     return c.ToPicture();
+}
+
+engine::Picture StarBarFill() {
+    return BarFill(
+        size::kStarBarW, size::kStarBarH,
+        [](vec2 p, vec2 half) {
+            const Color across = Mix(Hex(0xFFE14A), Hex(0xFF8A1C), Clamp01(p.x / half.x * 0.5f + 0.5f));
+            const float t = Clamp01(p.y * 0.7f + 0.5f);
+            return Mix(Lighten(across, 0.35f), Darken(across, 0.15f), t);
+        },
+        0.45f);
 }
 
 engine::Picture Button(std::string_view color, bool pressed) {

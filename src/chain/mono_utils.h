@@ -78,10 +78,11 @@ public:
         return &list[static_cast<size_t>(index)];
     }
 
+    // The level's chains in path order, found once: a level makes them all at its start.
+    const std::vector<engine::Ref<SphereController>>& Chains() const;
+
 private:
     engine::Sequence RainSequence();
     void DropRainBomb(const glm::vec3& target);
-    // The level's chains in path order, found once: a level makes them all at its start.
-    const std::vector<engine::Ref<SphereController>>& Chains() const;
     mutable std::vector<engine::Ref<SphereController>> chains_;
 };

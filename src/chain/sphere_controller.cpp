@@ -99,7 +99,9 @@ void SphereController::EndStuckReversal() {
         reversalIdleSince = -1.0;
         return;
     }
-    for (const SphereController* chain : engine().FindObjectsOfType<SphereController>()) {
+    const std::vector<engine::Ref<SphereController>> self{engine::Ref<SphereController>(this)};
+    for (const engine::Ref<SphereController>& chain : MonoUtils::instance ? MonoUtils::instance->Chains() : self) {
+        if (!chain) continue;
         if (chain->waitingReversals_ > 0) {
             reversalIdleSince = -1.0;
             return;

@@ -52,42 +52,39 @@ P& WithEffect(engine::GameObject& o, MonoUtils::Template MonoUtils::*effect = &M
     return o.AddComponentWith<P>([&](P& p) { p.CryEmo = RegistryEffect(effect); });
 }
 
-engine::GameObject& MakeBall(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "Ball", "Ball", art::pic::kBossOrb, {0.7f, 0.7f}, 0.25f);
-    WithEffect<Ball>(o);
+// A straight or curving shot: its picture, trigger and tag, and the effect its hit shows.
+template <class P>
+engine::GameObject& Straight(engine::Engine& e, const char* name, const char* tag, std::string_view picture,
+                             glm::vec2 size, float radius,
+                             MonoUtils::Template MonoUtils::*effect = &MonoUtils::bombExplosion) {
+    engine::GameObject& o = Shell(e, name, tag, picture, size, radius);
+    WithEffect<P>(o, effect);
     return o;
+}
+
+engine::GameObject& MakeBall(engine::Engine& e) {
+    return Straight<Ball>(e, "Ball", "Ball", art::pic::kBossOrb, {0.7f, 0.7f}, 0.25f);
 }
 engine::GameObject& MakeBallSprite(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "BallSprite", "Ball", art::pic::kBossOrb, {0.5f, 0.5f}, 0.22f);
-    WithEffect<BallSprite>(o);
-    return o;
+    return Straight<BallSprite>(e, "BallSprite", "Ball", art::pic::kBossOrb, {0.5f, 0.5f}, 0.22f);
 }
 engine::GameObject& MakeBallLaser(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "BallLaser", "BallLaser", art::pic::kBossLaser, {0.3f, 1.2f}, 0.2f);
-    WithEffect<BallLaser>(o, &MonoUtils::colorExplosion);
-    return o;
+    return Straight<BallLaser>(e, "BallLaser", "BallLaser", art::pic::kBossLaser, {0.3f, 1.2f}, 0.2f,
+                               &MonoUtils::colorExplosion);
 }
 // The ice shot: it freezes the cannon, and a shot ball can knock it down.
 engine::GameObject& MakeBall1(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "Ball1", "Ball1", art::pic::kBossIceOrb, {0.6f, 0.6f}, 0.26f);
-    WithEffect<Ball1>(o, &MonoUtils::colorExplosion);
-    return o;
+    return Straight<Ball1>(e, "Ball1", "Ball1", art::pic::kBossIceOrb, {0.6f, 0.6f}, 0.26f, &MonoUtils::colorExplosion);
 }
 engine::GameObject& MakeBall2(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "Ball2", "Ball2", art::pic::kBossFireball, {0.75f, 0.75f}, 0.25f);
-    WithEffect<Ball2>(o);
-    return o;
+    return Straight<Ball2>(e, "Ball2", "Ball2", art::pic::kBossFireball, {0.75f, 0.75f}, 0.25f);
 }
 // The curving shots carry no tag the cannon reads: they only show their effect, and can be shot down.
 engine::GameObject& MakeBallParabolPhai(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "BallParabolPhai", "BallThuong", art::pic::kBossFireball, {0.7f, 0.7f}, 0.24f);
-    WithEffect<BallParabolPhai>(o);
-    return o;
+    return Straight<BallParabolPhai>(e, "BallParabolPhai", "BallThuong", art::pic::kBossFireball, {0.7f, 0.7f}, 0.24f);
 }
 engine::GameObject& MakeBallParabolTrai(engine::Engine& e) {
-    engine::GameObject& o = Shell(e, "BallParabolTrai", "BallThuong", art::pic::kBossFireball, {0.7f, 0.7f}, 0.24f);
-    WithEffect<BallParabolTrai>(o);
-    return o;
+    return Straight<BallParabolTrai>(e, "BallParabolTrai", "BallThuong", art::pic::kBossFireball, {0.7f, 0.7f}, 0.24f);
 }
 
 template <class P>
