@@ -160,6 +160,10 @@ void SdlAudioDevice::AdoptPrepared() {
 
 SdlAudioDevice::CachedChunk SdlAudioDevice::Convert(const engine::AudioClip& clip) {
     const std::vector<uint8_t> wav = WavImage(clip);
+    // SDL's sample conversion is not safe on two threads at once (its converters are chosen on first use,
+    // without a lock), so a preparer and an early play take turns. SDL is one per process, so is the lock.
+    static std::mutex convertMutex;
+    const std::lock_guard lock(convertMutex);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     return CachedChunk{chunk, clip.samples.data(), clip.samples.size(), clip.sampleRate, clip.channels};
 }
