@@ -110,11 +110,11 @@ void ReadWindowSize(const std::string& text, Options& o) {
     o.windowSizeGiven = true;
 }
 
-// The same rule as settings.json's configServer.rootUrl: the configuration's address is this + version + file.
+// The same rule as settings.json's configServer.rootUrl (one line of at most 200 characters, no spaces): the
+// configuration's address is this + version + file.
 void CheckConfigRoot(const std::string& url) {
     if (!url.empty() && IsConfigRootUrl(url)) return;
-    throw CLI::ValidationError("--config-root", "expected an http:// or https:// address ending in \"/\" (one line "
-                                                "of at most 200 characters, no spaces), got \"" +
+    throw CLI::ValidationError("--config-root", "expected an http:// or https:// address ending in \"/\", got \"" +
                                                     engine::ShownText(url) + "\"");
 }
 

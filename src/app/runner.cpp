@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_text.h"
 #include "progress/currency_controller.h"
 #include "progress/cutils.h"
+#include "progress/run_state.h"
 
 namespace app {
 namespace {
@@ -103,6 +104,7 @@ public:
             RunStep(++step);
             stats_.Frame(1);
             if (step == 1 && level && !CheckLevelLoaded()) return 1;
+            if (!level && !CheckLevelsPlayable()) return 1;
             TakeDueDumps(step);
             if (options_.untilEnd && LevelEnded()) break;
         }
@@ -134,6 +136,15 @@ private:
         if (match && match->loadError.empty()) return true;
         std::fprintf(stderr, "chainpop: the level did not start: %s\n",
                      match ? match->loadError.c_str() : "the game scene has no match controller");
+        return false;
+    }
+
+    // A run from the home screen goes on through whatever level its taps start; a level the game refused to
+    // start (its record cannot be played) ends it as a level run's broken record does.
+    static bool CheckLevelsPlayable() {
+        const std::string& refused = RunState::unplayableLevel;
+        if (refused.empty()) return true;
+        std::fprintf(stderr, "chainpop: %s\n", refused.c_str());
         return false;
     }
 
