@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/shown_text.h"
+
 namespace {
 
 bool IsOneLine(const std::string& text) {
@@ -142,7 +144,7 @@ AdSettings ReadAdSettings(engine::JsonReader& reader) {
 
 AdSettings LoadAdSettings(const std::filesystem::path& settingsJson) {
     const nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-    engine::JsonReader reader(settingsJson.string(), doc);
+    engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
     return ReadAdSettings(reader);
 }
 

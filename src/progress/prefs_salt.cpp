@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/json_read.h"
+#include "engine/shown_text.h"
 #include "progress/ad_settings.h"
 #include "progress/purchase_settings.h"
 #include "progress/web_page_address.h"
 
 int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
     nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-    engine::JsonReader reader(settingsJson.string(), doc);
+    engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
     int salt = 0;
     reader.Require("prefsSalt", salt);
     // The store page addresses are read where they are used (StorePage::ReadAddress); here they are checked,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/json_read.h"
+#include "engine/shown_text.h"
 #include "engine/log.h"
 #include "progress/web_page_address.h"
 
@@ -29,7 +30,7 @@ std::string StorePage::ReadAddress(const std::filesystem::path& settingsJson, co
     std::string address;
     try {
         const nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-        engine::JsonReader reader(settingsJson.string(), doc);
+        engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
         reader.Read(member, address);
     } catch (const engine::ContentError& e) {
         engine::Log(e.what());

@@ -168,8 +168,8 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
 
 // The whole game through its screens: home, map, levels, the level-complete dialog's next and replay. A
 // quarter of an hour of play gets well into the campaign, and what it stored is what the next run finds.
-// A level the campaign cannot play ends the run with the loader's message and exit code 1, whether the map's
-// button refuses it (level 1) or the level-complete dialog's "next" leads into it (level 2).
+// A level the campaign cannot play ends the run with the loader's message and exit code 1, whether it is the
+// first (level 1) or the one after a won level (level 2: the dialog has no "next" into it, and the map refuses it).
 TEST(Screens, TheCampaignEndsWithTheLoadersMessageAtALevelItCannotPlay) {
     for (int broken : {1, 2}) {
         SCOPED_TRACE(broken);
