@@ -16,6 +16,7 @@
 #include "app/state_dump.h"
 #include "app/sweep.h"
 #include "engine/engine.h"
+#include "engine/shown_text.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "platform/headless/offscreen.h"
@@ -175,7 +176,8 @@ private:
         out << DumpFileText(dumps_);
         out.close();
         if (out) return true;
-        std::fprintf(stderr, "chainpop: could not write the dump file %s\n", options_.dumpState.c_str());
+        std::fprintf(stderr, "chainpop: could not write the dump file %s\n",
+                     engine::ShownFileName(options_.dumpState).c_str());
         return false;
     }
 
@@ -249,7 +251,8 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
     engine.BuildDrawList(list);
     std::string error;
     if (!platform::RenderToPng(list, engine.Pictures(), engine.ScreenWidth(), engine.ScreenHeight(), path, &error)) {
-        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", engine::ShownFileName(path).c_str(),
+                     error.c_str());
         return false;
     }
     return true;

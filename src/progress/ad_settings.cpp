@@ -22,7 +22,8 @@ bool IsUnitId(const std::string& id) {
 bool IsVersionName(const std::string& name) {
     if (name.empty() || name.size() > 40 || name.front() == '.' || name.back() == '.') return false;
     if (name.find("..") != std::string::npos) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
 void ReadText(engine::JsonReader& reader, const char* member, std::string& out) {
