@@ -5,6 +5,13 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/shown_text.h"
+
+namespace {
+
+constexpr size_t kMostErrorText = 300;
+
+}  // namespace
 
 engine::Sequence ConnectServer::GetDataFromServer(std::string url,
                                                   std::function<void(const std::string&)> onGetDataSuccess) {
@@ -19,7 +26,8 @@ engine::Sequence ConnectServer::GetDataFromServer(std::string url,
     request_ = 0;
     const engine::WebResult& result = **answer;
     if (!result.ok) {
-        engine::Log("Error: GetDataFromServer - " + result.error);
+        // The network library's text may quote what the server sent: kept to one short line.
+        engine::Log("Error: GetDataFromServer - " + engine::ShownText(result.error, kMostErrorText));
         co_return;
     }
     if (result.text.empty()) co_return;

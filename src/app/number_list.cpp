@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/shown_text.h"
+
 namespace app {
 namespace {
 
@@ -25,11 +27,11 @@ std::optional<Range> ReadItem(std::string_view item, std::string& error) {
     const std::optional<uint64_t> first = WholeNumber(item.substr(0, dash));
     const std::optional<uint64_t> last = dash == std::string_view::npos ? first : WholeNumber(item.substr(dash + 1));
     if (!first || !last) {
-        error = "'" + std::string(item) + "' is neither a number nor a range A-B";
+        error = "'" + engine::ShownText(item) + "' is neither a number nor a range A-B";
         return std::nullopt;
     }
     if (*first > *last) {
-        error = "the range " + std::string(item) + " runs backwards";
+        error = "the range " + engine::ShownText(item) + " runs backwards";
         return std::nullopt;
     }
     return Range{*first, *last};

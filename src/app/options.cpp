@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "app/number_list.h"
+#include "engine/shown_text.h"
+#include "progress/ad_settings.h"
 
 namespace app {
 namespace {
@@ -33,7 +35,7 @@ std::vector<uint64_t> ReadList(const CLI::Option& option, const std::string& tex
     if (!option) return {otherwise};
     std::string error;
     std::optional<std::vector<uint64_t>> numbers = ParseNumberList(text, least, most, error);
-    if (!numbers) throw CLI::ValidationError(option.get_name() + " " + text, error);
+    if (!numbers) throw CLI::ValidationError(option.get_name() + " " + engine::ShownText(text), error);
     return *numbers;
 }
 
@@ -83,7 +85,7 @@ public:
 
 private:
     [[noreturn]] void Refuse(const std::string& expected) const {
-        throw CLI::ValidationError(name_ + " " + text_, "expected " + expected);
+        throw CLI::ValidationError(name_ + " " + engine::ShownText(text_), "expected " + expected);
     }
     std::string name_;
     std::string text_;
@@ -92,7 +94,7 @@ private:
 
 // --window-size WxH, each side a whole number of pixels within the window's limits.
 void ReadWindowSize(const std::string& text, Options& o) {
-    const size_t x = text.find_first_of("xX");
+    const size_t x = text.find('x');
     int w = 0, h = 0;
     const auto whole = [](std::string_view part, int& value) {
         const auto [stop, fault] = std::from_chars(part.data(), part.data() + part.size(), value);
@@ -101,19 +103,19 @@ void ReadWindowSize(const std::string& text, Options& o) {
     const std::string_view all(text);
     if (x == std::string::npos || !whole(all.substr(0, x), w) || !whole(all.substr(x + 1), h) || w < 90 || w > 8192 ||
         h < 90 || h > 8192)
-        throw CLI::ValidationError("--window-size " + text,
+        throw CLI::ValidationError("--window-size " + engine::ShownText(text),
                                    "expected WIDTHxHEIGHT in pixels, each from 90 to 8192 (720x1560, 960x1280 ...)");
     o.width = w;
     o.height = h;
     o.windowSizeGiven = true;
 }
 
-// The same rule as settings.json's configServer.rootUrl: the configuration's address is this + version + file.
+// The same rule as settings.json's configServer.rootUrl (one line of at most 200 characters, no spaces): the
+// configuration's address is this + version + file.
 void CheckConfigRoot(const std::string& url) {
-    const bool web = url.starts_with("http://") || url.starts_with("https://");
-    if (web && url.ends_with("/") && url.find_first_of(" \t\r\n") == std::string::npos) return;
+    if (!url.empty() && IsConfigRootUrl(url)) return;
     throw CLI::ValidationError("--config-root", "expected an http:// or https:// address ending in \"/\", got \"" +
-                                                    url + "\"");
+                                                    engine::ShownText(url) + "\"");
 }
 
 constexpr int64_t kMostFrames = 100'000'000;  // about 19 days of game time

@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/draw_list.h"
 #include "engine/json_read.h"
+#include "engine/shown_text.h"
 
 namespace app {
 namespace {
@@ -38,14 +39,16 @@ public:
     Replay Read(std::string_view text) {
         json doc;
         try {
-            doc = json::parse(text);
-        } catch (const json::exception& e) {  // a syntax error, or a number too big for any type (1e400)
-            Fail("not valid JSON (" + std::string(e.what()) + ")");
+            // The content files' parser: a syntax error with its line and column, and a number too big for any
+            // type (1e400) named by its entry and member, as a level's is.
+            doc = engine::ParseJsonText(text, source_);
+        } catch (const engine::ContentError& e) {
+            throw ReplayError(e.what());
         }
         if (!doc.is_object()) Fail("expected an object {\"input\": [...], \"dump\": [...]}, got " + Shown(doc));
         for (const auto& [member, value] : doc.items())
             if (member != "input" && member != "dump")
-                Fail("unknown member '" + member + "' (a replay has \"input\" and \"dump\")");
+                Fail("unknown member '" + engine::ShownText(member) + "' (a replay has \"input\" and \"dump\")");
         Replay replay;
         replay.source = source_;
         if (doc.contains("input")) ReadInput(doc["input"], replay);
@@ -117,7 +120,8 @@ private:
                 input.kind = ReplayInput::Kind::Key;
                 input.name = value.get<std::string>();
             } else {
-                Fail(where, "unknown member '" + member + "' (an entry has 'at' and one of press, release, tap, booster, key)");
+                Fail(where, "unknown member '" + engine::ShownText(member) +
+                                "' (an entry has 'at' and one of press, release, tap, booster, key)");
             }
         }
         if (actions != 1)
@@ -210,7 +214,7 @@ Replay Replay::Parse(std::string_view text, const std::string& source) { return 
 
 Replay Replay::Load(const std::filesystem::path& file) {
     // Bounded like every content file: a regular file under the cap, nesting checked before parsing.
-    return Parse(engine::ReadJsonText<ReplayError>(file), file.string());
+    return Parse(engine::ReadJsonText<ReplayError>(file), engine::ShownFileName(file.string()));
 }
 
 ReplayPlayer::ReplayPlayer(const Replay& replay, TapFinder find, TapLister list)
@@ -251,11 +255,11 @@ void ReplayPlayer::Apply(const ReplayInput& input, engine::RawInput& raw) {
 }
 
 void ReplayPlayer::RefuseTap(const ReplayInput& input) const {
-    std::string why = "tap \"" + input.name + "\" at " + Seconds(input.at) + ", but ";
+    std::string why = "tap \"" + engine::ShownText(input.name) + "\" at " + Seconds(input.at) + ", but ";
     if (input.name == kCannonTap) {
         why += "the scene has no cannon at that time";
     } else {
-        why += "no button \"" + input.name + "\" can be tapped at that time (";
+        why += "no button \"" + engine::ShownText(input.name) + "\" can be tapped at that time (";
         const std::vector<std::string> names = list_ ? list_() : std::vector<std::string>{};
         if (names.empty()) why += "none can";
         for (size_t i = 0; i < names.size(); ++i) why += (i ? ", \"" : "buttons that can: \"") + names[i] + "\"";

@@ -16,12 +16,14 @@
 #include "app/state_dump.h"
 #include "app/sweep.h"
 #include "engine/engine.h"
+#include "engine/shown_text.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
 #include "platform/headless/offscreen.h"
 #include "platform/sdl/sdl_text.h"
 #include "progress/currency_controller.h"
 #include "progress/cutils.h"
+#include "progress/run_state.h"
 
 namespace app {
 namespace {
@@ -103,6 +105,7 @@ public:
             RunStep(++step);
             stats_.Frame(1);
             if (step == 1 && level && !CheckLevelLoaded()) return 1;
+            if (!level && !CheckLevelsPlayable()) return 1;
             TakeDueDumps(step);
             if (options_.untilEnd && LevelEnded()) break;
         }
@@ -137,6 +140,15 @@ private:
         return false;
     }
 
+    // A run from the home screen goes on through whatever level its taps start; a level the game refused to
+    // start (its record cannot be played) ends it as a level run's broken record does.
+    static bool CheckLevelsPlayable() {
+        const std::string& refused = RunState::unplayableLevel;
+        if (refused.empty()) return true;
+        std::fprintf(stderr, "chainpop: %s\n", refused.c_str());
+        return false;
+    }
+
     bool Dumping() const { return !options_.dumpState.empty(); }
 
     void TakeDueDumps(int64_t step) {
@@ -164,7 +176,8 @@ private:
         out << DumpFileText(dumps_);
         out.close();
         if (out) return true;
-        std::fprintf(stderr, "chainpop: could not write the dump file %s\n", options_.dumpState.c_str());
+        std::fprintf(stderr, "chainpop: could not write the dump file %s\n",
+                     engine::ShownFileName(options_.dumpState).c_str());
         return false;
     }
 
@@ -238,7 +251,8 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
     engine.BuildDrawList(list);
     std::string error;
     if (!platform::RenderToPng(list, engine.Pictures(), engine.ScreenWidth(), engine.ScreenHeight(), path, &error)) {
-        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "chainpop: could not write the screenshot %s: %s\n", engine::ShownFileName(path).c_str(),
+                     error.c_str());
         return false;
     }
     return true;

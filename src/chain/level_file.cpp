@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <span>
 
 #include "chain/path_set.h"
 #include "chain/wave_code.h"
 #include "engine/json_read.h"
+#include "engine/shown_text.h"
 #include "engine/templates.h"
 
 std::span<const engine::EnumName<ShooterType>> JsonEnumNames(ShooterType) {
@@ -90,6 +92,26 @@ std::string LevelObjectTemplateList() {
     const std::vector<std::string_view> names = engine::Templates().LevelObjectNames();
     if (names.empty()) return "the name of a level object template (none is registered)";
     return "the name of a level object template (one of " + engine::QuotedNames(names) + ")";
+}
+
+// A template that says how many of it one level may hold (one countdown, one ice bomb, a few ruby pickups)
+// refuses the first entry beyond that, naming the entry that made the count.
+void CheckObjectCounts(engine::JsonReader& reader, const Attacks& level) {
+    std::map<std::string_view, std::vector<size_t>> placed;
+    for (size_t i = 0; i < level.objects.size(); ++i) {
+        const std::string& name = level.objects[i].templateName;
+        const engine::Template* made = engine::Templates().Find(name);
+        if (!made || made->mostPerLevel <= 0) continue;
+        std::vector<size_t>& entries = placed[name];
+        entries.push_back(i);
+        if (entries.size() <= static_cast<size_t>(made->mostPerLevel)) continue;
+        const std::string at = reader.PathOf("objects") + "[" + std::to_string(i) + "].template";
+        const std::string earlier = made->mostPerLevel == 1 ? "objects[" + std::to_string(entries.front()) + "] is one"
+                                                            : "this is number " + std::to_string(entries.size());
+        throw engine::ContentError(reader.File() + ": member '" + at + "' has value " + engine::JsonExcerpt(name) +
+                                   ", expected at most " + std::to_string(made->mostPerLevel) + " \"" + name +
+                                   "\" in a level (" + earlier + ")");
+    }
 }
 
 LevelLoad Refused(std::string message) { return LevelLoad{std::nullopt, std::move(message)}; }
@@ -201,6 +223,7 @@ void ReadJson(engine::JsonReader& reader, Attacks& level) {
     reader.Check(level.time_max >= level.time_min, "time_max", notBelow.c_str());
     const std::string objects = "at most " + std::to_string(LevelFile::MAX_OBJECTS) + " scene objects";
     reader.Check(level.objects.size() <= LevelFile::MAX_OBJECTS, "objects", objects.c_str());
+    CheckObjectCounts(reader, level);
 }
 
 std::string LevelFile::RecordName(int level) { return "Level_" + std::to_string(level); }
@@ -211,11 +234,11 @@ std::filesystem::path LevelFile::PathFor(const std::filesystem::path& levelsFold
 
 LevelLoad LevelFile::Load(const std::filesystem::path& file) {
     try {
-        return ReadLevel(engine::ReadJsonFile(file), file.string());
+        return ReadLevel(engine::ReadJsonFile(file), engine::ShownFileName(file.string()));
     } catch (const engine::ContentError& error) {
         return Refused(error.what());
     } catch (const std::exception& error) {
-        return Refused(file.string() + ": " + error.what());
+        return Refused(engine::ShownFileName(file.string()) + ": " + error.what());
     }
 }
 

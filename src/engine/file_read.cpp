@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/shown_text.h"
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr std::uintmax_t kKiB = 1024;
 constexpr std::uintmax_t kMiB = 1024 * kKiB;
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& problem) {
-    throw ContentError(file.string() + ": " + problem);
+    throw ContentError(ShownFileName(file.string()) + ": " + problem);
 }
 
 std::string Reason(int error) {

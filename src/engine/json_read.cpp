@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/shown_text.h"
+
 namespace engine {
 namespace {
 
@@ -73,19 +75,19 @@ void WriteExcerpt(const json& value, std::string& out, size_t budget) {
 }
 
 // Member names come from the file: a NUL or a line break in one must not cut or split the message.
-std::string SafeName(std::string_view name) {
-    std::string shown;
-    for (char c : name.substr(0, kNameLength + 1)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            shown += c;
-            continue;
-        }
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-        shown += escaped;
-    }
-    return CutWithDots(std::move(shown), kNameLength);
+std::string SafeName(std::string_view name) { return ShownText(name, kNameLength); }
+
+// nlohmann's parse error quotes the token it stopped in, which may be a whole long string of the text.
+std::string WithShortToken(std::string message) {
+    constexpr std::string_view kLastRead = "last read: '";
+    const size_t start = message.find(kLastRead);
+    if (start == std::string::npos) return message;
+    const size_t from = start + kLastRead.size();
+    size_t end = message.rfind("'; expected ");
+    if (end == std::string::npos || end < from) end = message.ends_with("'") ? message.size() - 1 : std::string::npos;
+    if (end == std::string::npos || end < from) return message;
+    return message.substr(0, from) + ShownText(std::string_view(message).substr(from, end - from), kExcerptLength) +
+           message.substr(end);
 }
 
 // Builds the document as nlohmann's own parser does, keeping the place of the value being read, so a number
@@ -112,8 +114,9 @@ public:
 
     bool parse_error(std::size_t /*position*/, const std::string& token, const json::exception& error) {
         constexpr int kNumberOverflow = 406;
-        if (error.id != kNumberOverflow) throw ContentError(source_ + ": " + WithoutExceptionTag(error.what()));
-        const std::string value = CutWithDots(token, kExcerptLength);
+        if (error.id != kNumberOverflow)
+            throw ContentError(source_ + ": " + WithShortToken(WithoutExceptionTag(error.what())));
+        const std::string value = ShownText(token, kExcerptLength);
         const std::string expected = "expected a number of at most 1.8e308 in size";
         if (open_.empty()) throw ContentError(source_ + ": the top value is " + value + ", " + expected);
         throw ContentError(source_ + ": member '" + PendingPath() + "' has value " + value + ", " + expected);
@@ -230,12 +233,12 @@ void CheckJsonNesting(std::string_view text, const std::string& source, int maxD
 }
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    return ParseJsonText(ReadContentFile(file), file.string());
+    return ParseJsonText(ReadContentFile(file), ShownFileName(file.string()));
 }
 
 std::string json_read_detail::ReadJsonText(const std::filesystem::path& file) {
     std::string text = ReadContentFile(file);
-    CheckJsonNesting(text, file.string());
+    CheckJsonNesting(text, ShownFileName(file.string()));
     return text;
 }
 

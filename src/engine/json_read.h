@@ -119,7 +119,7 @@ public:
 
     const std::string& File() const { return file_; }
     // "attacks[1].delay" for member "delay" of the second record of "attacks". A name from a file is shown
-    // with its control characters escaped ("\u0000") and cut when very long.
+    // with its control characters escaped ("\x00") and cut when very long (engine::ShownText).
     std::string PathOf(std::string_view member) const;
 
 private:

@@ -47,6 +47,8 @@ struct Template {
     // reader is that entry's, so messages say `objects[2].speed`) and refuses the members it does not know.
     std::function<TemplateFields(JsonReader&)> readFields;
     std::function<GameObject&(Engine&, glm::vec3 at, const TemplateFields&)> make;
+    // A level object of which one level may place at most this many (0: any number), as docs/levels.md says.
+    int mostPerLevel = 0;
 
     bool IsLevelObject() const { return static_cast<bool>(readFields); }
     // A copy where the template itself puts it, with default fields.
@@ -97,6 +99,11 @@ public:
     // record does not read are refused even if its ReadJson forgets to say so.
     template <JsonRecord Fields>
     TemplateRegistration(std::string name, GameObject& (*make)(Engine&, glm::vec3 at, const Fields&))
+        : TemplateRegistration(std::move(name), make, 0) {}
+
+    // The same for a level object of which a level may place at most `mostPerLevel`.
+    template <JsonRecord Fields>
+    TemplateRegistration(std::string name, GameObject& (*make)(Engine&, glm::vec3 at, const Fields&), int mostPerLevel)
         : TemplateRegistration(Template{
               std::move(name),
               [](JsonReader& reader) -> TemplateFields {
@@ -108,7 +115,8 @@ public:
               [make](Engine& engine, glm::vec3 at, const TemplateFields& fields) -> GameObject& {
                   if (!fields.has_value()) return make(engine, at, Fields{});
                   return make(engine, at, std::any_cast<const Fields&>(fields));  // another record: bad_any_cast
-              }}) {}
+              },
+              mostPerLevel}) {}
 
     TemplateRegistration(const TemplateRegistration&) = delete;
     TemplateRegistration& operator=(const TemplateRegistration&) = delete;

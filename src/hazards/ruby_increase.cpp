@@ -23,7 +23,8 @@ void RubyIncrease::Start() {
 }
 
 void RubyIncrease::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag == "Sphere") {
+    if (other.gameObject().tag == "Sphere" && credits_ < MOST_CREDITS) {
+        ++credits_;
         flag = !flag;
         x = Rand().RangeInclusive(1, MOST_RUBIES);
         CurrencyController::CreditBalance(x);
@@ -111,6 +112,6 @@ engine::GameObject& MakeRuby(engine::Engine& e, glm::vec3 at, const RubyFields&)
     return o;
 }
 
-const engine::TemplateRegistration kRubyIncrease{"RubyIncrease", MakeRuby};
+const engine::TemplateRegistration kRubyIncrease{"RubyIncrease", MakeRuby, RubyIncrease::MOST_PER_LEVEL};
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The ruby pickup: a ball that touches it credits one to four rubies, plays the burst of that many and takes
-// the pickup away a moment later.
+// the pickup away a moment later (a second ball in that moment credits again, a third no more).
 #pragma once
 
 #include <string_view>
@@ -21,10 +21,17 @@ public:
     static constexpr int TRACK = 0;
     static constexpr int MOST_RUBIES = 4;
     static constexpr float REMOVE_DELAY = 0.2f;
+    // A level places at most this many pickups, and each credits at most twice (the ball that takes it and one
+    // more in its last moment), so a row of chain balls rolling over one cannot credit without end.
+    static constexpr int MOST_PER_LEVEL = 10;
+    static constexpr int MOST_CREDITS = 2;
     static constexpr std::string_view IDLE = "idle";
     static constexpr std::string_view BURST = "bomb";  // + the rubies: "bomb1" ... "bomb4"
 
     void Awake() override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    int credits_ = 0;
 };

@@ -79,7 +79,8 @@ struct CountdownFields {
 void ReadJson(engine::JsonReader& reader, CountdownFields& fields) {
     reader.Require("timed", fields.timed);
     reader.Read("winOrLose", fields.winOrLose);
-    reader.Check(fields.timed >= 0 && fields.timed <= 3600, "timed", "a number of seconds from 0 to 3600");
+    // A clock of 0 would end the level before the first shot, and a survival level would be won with no score.
+    reader.Check(fields.timed >= 1 && fields.timed <= 3600, "timed", "a number of seconds from 1 to 3600");
 }
 
 constexpr glm::vec2 kPlate{2.3f, 0.5f};
@@ -121,6 +122,7 @@ engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const Co
     return root;
 }
 
-const engine::TemplateRegistration kTimerCountdown{"TimerCountdown", MakeTimerCountdown};
+// One clock per level: the timed balls add their seconds to the one countdown there is.
+const engine::TemplateRegistration kTimerCountdown{"TimerCountdown", MakeTimerCountdown, 1};
 
 }  // namespace

@@ -212,6 +212,7 @@ engine::GameObject& MakeIceBoom(engine::Engine& e, glm::vec3 at, const IceBombFi
     return root;
 }
 
-const engine::TemplateRegistration kUltimateIceBoom{"UltimateIceBoom", MakeIceBoom};
+// One per level: a shot defuses the bomb there is, and the fuse bar shows that one.
+const engine::TemplateRegistration kUltimateIceBoom{"UltimateIceBoom", MakeIceBoom, 1};
 
 }  // namespace

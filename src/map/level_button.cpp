@@ -4,11 +4,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/renderers.h"
 #include "map/c_button.h"
 #include "progress/level_controller.h"
 #include "progress/run_state.h"
+#include "shell/localization.h"
 #include "shell/scene_loading.h"
+#include "shell/toast.h"
 
 namespace {
 
@@ -51,6 +54,12 @@ void LevelButton::Start() {
 }
 
 void LevelButton::OnClick() {
+    if (const std::string why = levelProblem ? levelProblem(level) : std::string(); !why.empty()) {
+        engine::Log("Level " + std::to_string(level) + " cannot be played: " + why);
+        RunState::unplayableLevel = "level " + std::to_string(level) + ": " + why;
+        if (Toast::instance) Toast::instance->ShowMessage(Localization::Get(CANNOT_PLAY_TEXT), TOAST_SECONDS);
+        return;
+    }
     LevelController::SetCurrentLevel(level);
     SceneLoading::LoadScene(GAME_SCENE, true);
     // Read back from the store, not from this button: without a step running, the load above has already

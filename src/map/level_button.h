@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/instance.h"
 #include "engine/object.h"
@@ -25,9 +26,15 @@ public:
     Template starEffect;  // the highlight of the newest unlocked level
     int level = 0;        // set before the first frame: its place among its siblings + 1
     engine::Ref<engine::TextRenderer> levelText;
+    // Why `level` cannot be played (the level loader's message), empty when it can; unset, every level can.
+    std::function<std::string(int level)> levelProblem;
+
+    static constexpr const char* CANNOT_PLAY_TEXT = "LEVEL_CANNOT_BE_PLAYED";  // the toast's text, by key
+    static constexpr float TOAST_SECONDS = 3.0f;
 
     void Awake() override { ClaimInstance(this); }
     void Start() override;
-    // Stores the level as the one to play and goes to the game behind the fader.
+    // Stores the level as the one to play and goes to the game behind the fader; a level whose record cannot be
+    // played is not started: the player is told so in a toast and stays on the map.
     void OnClick();
 };

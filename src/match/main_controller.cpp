@@ -23,6 +23,7 @@
 #include "match/guide_controller.h"
 #include "match/item_drops.h"
 #include "match/score_number.h"
+#include "progress/run_state.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
@@ -172,6 +173,7 @@ void MainController::LoadLevel() {
     if (!load) {
         loadError = load.error;
         engine::Log("Level " + std::to_string(level) + " cannot be played: " + load.error);
+        RunState::unplayableLevel = "level " + std::to_string(level) + ": " + load.error;
         if (hooks.ShowLoadError) hooks.ShowLoadError(level, load.error);
         return;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/shown_text.h"
+
 namespace {
 
 bool IsOneLine(const std::string& text) {
@@ -16,16 +18,12 @@ bool IsUnitId(const std::string& id) {
     return IsOneLine(id) && std::none_of(id.begin(), id.end(), [](char c) { return c == ' '; });
 }
 
+// "1.0", "2", "3.1.4": it names a folder on the server and a stored key, so ".." or "" never passes.
 bool IsVersionName(const std::string& name) {
-    return !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
-           });
-}
-
-bool IsRootUrl(const std::string& url) {
-    if (url.empty()) return true;
-    const bool web = url.starts_with("http://") || url.starts_with("https://");
-    return web && url.ends_with("/") && IsUnitId(url);
+    if (name.empty() || name.size() > 40 || name.front() == '.' || name.back() == '.') return false;
+    if (name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
 void ReadText(engine::JsonReader& reader, const char* member, std::string& out) {
@@ -86,11 +84,20 @@ void ReadJson(engine::JsonReader& reader, BuildGameConfig& config) {
 
 }  // namespace
 
+bool IsConfigRootUrl(const std::string& url) {
+    if (url.empty()) return true;
+    const bool web = url.starts_with("http://") || url.starts_with("https://");
+    return web && url.ends_with("/") && IsUnitId(url);
+}
+
 void ReadJson(engine::JsonReader& reader, AdUnitIds& units) {
+    // All four or none: a build that names some of its units would find the others missing only when an ad is due.
     for (auto [member, id] : {std::pair{"banner", &units.banner}, std::pair{"bigBanner", &units.bigBanner},
                               std::pair{"interstitial", &units.interstitial}, std::pair{"rewarded", &units.rewarded}}) {
+        if (!reader.Has(member)) reader.Check(false, member, "an ad unit id (the four units are all named)");
         reader.Read(member, *id);
-        reader.Check(IsUnitId(*id), member, "an ad unit id: one line of at most 200 characters without spaces");
+        reader.Check(!id->empty() && IsUnitId(*id), member,
+                     "an ad unit id: one line of 1 to 200 characters without spaces");
     }
     reader.RejectUnknownMembers();
 }
@@ -107,11 +114,11 @@ void ReadJson(engine::JsonReader& reader, TestAdSettings& settings) {
 
 void ReadJson(engine::JsonReader& reader, ConfigServerSettings& settings) {
     reader.Read("rootUrl", settings.rootUrl);
-    reader.Check(IsRootUrl(settings.rootUrl), "rootUrl",
+    reader.Check(IsConfigRootUrl(settings.rootUrl), "rootUrl",
                  "empty, or an http:// or https:// address ending in \"/\" (one line, no spaces)");
     reader.Read("versionAPI", settings.versionAPI);
     reader.Check(IsVersionName(settings.versionAPI), "versionAPI",
-                 "a version name of 1 to 40 letters, digits, '.', '-' or '_'");
+                 "a plain version such as \"1.0\": numbers separated by single dots, at most 40 characters");
     reader.Read("timeoutSeconds", settings.timeoutSeconds);
     reader.Check(settings.timeoutSeconds >= 1 && settings.timeoutSeconds <= 120, "timeoutSeconds",
                  "seconds from 1 to 120");
@@ -138,7 +145,7 @@ AdSettings ReadAdSettings(engine::JsonReader& reader) {
 
 AdSettings LoadAdSettings(const std::filesystem::path& settingsJson) {
     const nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-    engine::JsonReader reader(settingsJson.string(), doc);
+    engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
     return ReadAdSettings(reader);
 }
 

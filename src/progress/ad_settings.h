@@ -15,12 +15,16 @@
 inline constexpr size_t kMaxAdText = 200;               // characters of a unit id, an address, a version name
 inline constexpr int kMaxConfigNumber = 365 * 24 * 3600;  // a year of seconds, far above any period or amount
 
-// Members "banner", "bigBanner", "interstitial" and "rewarded" (optional): one-line ids without spaces.
+// Members "banner", "bigBanner", "interstitial" and "rewarded", all four required: one-line ids without spaces.
 void ReadJson(engine::JsonReader& reader, AdUnitIds& units);
+// The configuration server's root address: empty (no server), or an http:// or https:// address ending in "/",
+// one line of at most kMaxAdText characters without spaces. The command line's --config-root keeps to it too.
+bool IsConfigRootUrl(const std::string& url);
+
 // Members "loadSeconds" (0 to 60), "fillRate" (0 to 1), "failToLoad" and "failToShow" (lists of unit ids).
 void ReadJson(engine::JsonReader& reader, TestAdSettings& settings);
-// Members "rootUrl" (empty, or an http:// or https:// address ending in "/"), "versionAPI" (1 to 40 letters,
-// digits, '.', '-' or '_') and "timeoutSeconds" (1 to 120).
+// Members "rootUrl" (empty, or an http:// or https:// address ending in "/"), "versionAPI" (a plain version:
+// numbers separated by single dots, at most 40 characters) and "timeoutSeconds" (1 to 120).
 void ReadJson(engine::JsonReader& reader, ConfigServerSettings& settings);
 // A configuration member by member over the values already there; members it does not know are left alone.
 // Texts are one line of at most kMaxAdText characters, numbers whole, from 0 to kMaxConfigNumber.

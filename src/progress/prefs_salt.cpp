@@ -6,18 +6,24 @@
 #include <string>
 
 #include "engine/json_read.h"
+#include "engine/shown_text.h"
 #include "progress/ad_settings.h"
 #include "progress/purchase_settings.h"
+#include "progress/web_page_address.h"
 
 int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
     nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-    engine::JsonReader reader(settingsJson.string(), doc);
+    engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
     int salt = 0;
     reader.Require("prefsSalt", salt);
-    // The store page addresses are read where they are used (StorePage::ReadAddress); here only their kind.
+    // The store page addresses are read where they are used (StorePage::ReadAddress); here they are checked,
+    // so an address no button could open stops the start.
     for (const char* member : {"storeAddress", "moreGamesAddress1", "moreGamesAddress2"}) {
         std::string address;
         reader.Read(member, address);
+        if (reader.Has(member))
+            reader.Check(IsWebPageAddress(address), member,
+                         "a web page's address: \"https://\" and printable characters without spaces, at most 2000");
     }
     ReadPurchaseSettings(reader);  // checked here too, so a bad product list stops the start
     ReadAdSettings(reader);        // and bad ad units or a bad configuration server

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/shown_text.h"
+
 namespace engine {
 
 std::span<const EnumName<ProductType>> JsonEnumNames(ProductType) {
@@ -80,6 +82,6 @@ PurchaseSettings ReadPurchaseSettings(engine::JsonReader& reader) {
 
 PurchaseSettings LoadPurchaseSettings(const std::filesystem::path& settingsJson) {
     const nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-    engine::JsonReader reader(settingsJson.string(), doc);
+    engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
     return ReadPurchaseSettings(reader);
 }

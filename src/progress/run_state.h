@@ -77,6 +77,11 @@ struct RunState {
     };
     static inline engine::RunLocal<BannerCalls> bannerAd;
 
+    // The loader's message for a level the game refused to start because its record cannot be played (a level
+    // button of the map, or the game scene's start-up): the headless runner ends its run with it. Empty while
+    // every level started could be played.
+    static inline engine::RunLocal<std::string> unplayableLevel;
+
     // LevelTutorial.enabled: the program's choice for the whole run, made once at start-up. Headless runs and
     // the bot play without the first level's hints unless asked, so that their levels play as before.
     static inline engine::RunLocal<bool> tutorialEnabled{true};

@@ -328,9 +328,11 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
     dialogs[static_cast<size_t>(DialogType::Complete)] = [levels = contentDir / "levels"](engine::Engine& en)
         -> engine::GameObject& {
+        // "next" only into a level that can be played: a broken one is refused on the map, with its toast.
         return MakeCompleteDialog(en, [levels](int level) {
             std::error_code ec;
-            return std::filesystem::is_regular_file(LevelFile::PathFor(levels, level), ec);
+            const std::filesystem::path file = LevelFile::PathFor(levels, level);
+            return std::filesystem::is_regular_file(file, ec) && LevelFile::Load(file);
         });
     };
     dialogs[static_cast<size_t>(DialogType::Shop)] = MakeShopDialog;

@@ -164,7 +164,8 @@ engine::GameObject& MakeLevelHighlight(engine::Engine& e) {
 
 // ---- the level buttons ----
 
-engine::GameObject& MakeLevelButton(engine::Engine& e, int index, glm::vec2 at, engine::GameObject& parent) {
+engine::GameObject& MakeLevelButton(engine::Engine& e, int index, glm::vec2 at, engine::GameObject& parent,
+                                    const std::filesystem::path& levelsFolder) {
     const std::string number = std::to_string(index + 1);
     engine::GameObject& o = Place(e, "Level" + number, {at.x / kUi, at.y / kUi, 0}, &parent);
     auto& face = o.AddComponent<engine::SpriteRenderer>(Pic(e, art::pic::kMapNodeOpen), glm::vec2(kButtonSize / kUi));
@@ -203,6 +204,11 @@ engine::GameObject& MakeLevelButton(engine::Engine& e, int index, glm::vec2 at, 
         l.star3 = won[2];
         l.starEffect = MakeLevelHighlight;
         l.levelText = &label;
+        // Read when the button is pressed, as the game scene will read it: a broken record keeps the player here.
+        l.levelProblem = [levelsFolder](int n) {
+            const LevelLoad load = LevelFile::Load(LevelFile::PathFor(levelsFolder, n));
+            return load ? std::string() : load.error;
+        };
     });
     button.AddListener([] {
         if (Sound::instance) Sound::instance->PlayButton();
@@ -444,7 +450,8 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     Sprite(e, "Flag", art::pic::kMapFlag, {196, 224}, {flag.x / kUi, flag.y / kUi, kFlagZ}, &content);
 
     engine::GameObject& levelButtons = Place(e, "LevelButtons", {0, 0, 0}, &content);
-    for (int i = 0; i < levels; ++i) MakeLevelButton(e, i, buttons[static_cast<size_t>(i)], levelButtons);
+    for (int i = 0; i < levels; ++i)
+        MakeLevelButton(e, i, buttons[static_cast<size_t>(i)], levelButtons, contentDir / "levels");
 
     MakeHeader(e, h, viewWidth);
     auto controllerRef = std::make_shared<engine::Ref<MapController>>();

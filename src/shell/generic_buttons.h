@@ -68,7 +68,7 @@ public:
 };
 
 // After a won level: the next level becomes the current one and the game scene loads again. Hidden when
-// `hasLevel` says there is no next level.
+// `hasLevel` says there is no next level (or none that can be played).
 class ButtonNextLevel : public MyButton {
 public:
     std::function<bool(int)> hasLevel;

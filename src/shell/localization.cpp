@@ -4,6 +4,7 @@
 
 #include "engine/json_read.h"
 #include "engine/log.h"
+#include "engine/shown_text.h"
 
 namespace {
 
@@ -17,14 +18,15 @@ bool IsKey(const std::string& key) {
 
 Localization::Texts Localization::Read(const std::filesystem::path& file) {
     const nlohmann::json doc = engine::ReadJsonFile(file);
+    const std::string source = engine::ShownFileName(file.string());
     if (!doc.is_object())
-        throw engine::ContentError(file.string() + ": has value " + engine::JsonExcerpt(doc) +
+        throw engine::ContentError(source + ": has value " + engine::JsonExcerpt(doc) +
                                    ", expected an object of key: text");
-    engine::JsonReader reader(file.string(), doc);
+    engine::JsonReader reader(source, doc);
     Texts out;
     for (const auto& [key, value] : doc.items()) {
         if (!IsKey(key))
-            throw engine::ContentError(file.string() + ": member '" + reader.PathOf(key) +
+            throw engine::ContentError(source + ": member '" + reader.PathOf(key) +
                                        "' is not a key (keys are capital letters, digits and underscores)");
         std::string text;
         reader.Read(key.c_str(), text);

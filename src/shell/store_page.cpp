@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "engine/json_read.h"
+#include "engine/shown_text.h"
 #include "engine/log.h"
+#include "progress/web_page_address.h"
 
 void StorePage::Open(const std::string& address) {
     if (address.empty()) {
@@ -22,17 +24,13 @@ void StorePage::Open(const std::string& address) {
     opener.get()(address);
 }
 
-bool StorePage::IsWebAddress(const std::string& address) {
-    constexpr std::string_view kScheme = "https://";
-    if (address.size() <= kScheme.size() || address.compare(0, kScheme.size(), kScheme) != 0) return false;
-    return std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c < 0x7f; });
-}
+bool StorePage::IsWebAddress(const std::string& address) { return IsWebPageAddress(address); }
 
 std::string StorePage::ReadAddress(const std::filesystem::path& settingsJson, const char* member) {
     std::string address;
     try {
         const nlohmann::json doc = engine::ReadJsonFile(settingsJson);
-        engine::JsonReader reader(settingsJson.string(), doc);
+        engine::JsonReader reader(engine::ShownFileName(settingsJson.string()), doc);
         reader.Read(member, address);
     } catch (const engine::ContentError& e) {
         engine::Log(e.what());

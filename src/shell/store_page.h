@@ -20,6 +20,6 @@ public:
     static std::string ReadAddress(const std::filesystem::path& settingsJson, const char* member = ADDRESS_MEMBER);
     static constexpr const char* ADDRESS_MEMBER = "storeAddress";
     static constexpr const char* MORE_GAMES_MEMBERS[2] = {"moreGamesAddress1", "moreGamesAddress2"};
-    // Only web pages are opened: "https://" followed by printable characters, no spaces.
+    // Only web pages are opened: "https://" followed by printable characters, no spaces (IsWebPageAddress).
     static bool IsWebAddress(const std::string& address);
 };

@@ -155,6 +155,32 @@ TEST_F(Config, ADownloadIsKeptWhenItIsAConfigurationAndChangesNothingOtherwise) 
     }
 }
 
+// What the server sent reaches the log as one short line: its control characters and broken bytes escaped,
+// its long texts cut.
+TEST_F(Config, TheServersBytesAreShownEscapedAndShort) {
+    const std::string refused = "ConfigController: the configuration from the server is refused: the configuration "
+                                "from the server: ";
+    const std::string longText(60000, 'x');  // within the answer's cap
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("\xff\x00\x1b[2J", 6), refused + "parse error at line 1, column 1: syntax error while parsing "
+                                                     "value - invalid literal; last read: '\\xff'"},
+        {"{\"adPeriod\": \"" + longText + "\x01\"}",
+         refused + "parse error at line 1, column 60015: syntax error while parsing value - invalid string: control "
+                   "character U+0001 (SOH) must be escaped to \\u0001; last read: '\"" + std::string(59, 'x') + "...'"},
+        {"{\"adPeriod\": \"" + longText + "\"}",
+         refused + "member 'adPeriod' has value \"" + std::string(59, 'x') + "..., expected an integer"},
+        {"{\"iosAppID\": \"a\\nb\\u0000\"}",
+         refused + "member 'iosAppID' has value \"a\\nb\\u0000\", expected one line of at most 200 characters"},
+    };
+    ConfigController& controller = Make("", "1.0");
+    for (const auto& [data, line] : cases) {
+        logged.clear();
+        controller.ApplyConfig(data);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0], line);
+    }
+}
+
 TEST_F(Config, WithoutAStoredConfigurationTheBuildsValuesAreUsedAndABrokenOneIsSaidSo) {
     EXPECT_EQ(Make("", "1.0").config.rewardedVideoPeriod, 60);
     store.SetString("game_config_2.0", "not json");
@@ -183,13 +209,26 @@ TEST(AdSettings, BadMembersAreRefusedNamingTheFileTheMemberAndTheValue) {
     };
     const Case cases[] = {
         {R"({"adUnits": {"banner": "two words"}})", "member 'adUnits.banner' has value \"two words\""},
-        {R"({"adUnits": {"popup": "x"}})", "adUnits.popup"},
+        {R"({"adUnits": {"banner": "b", "bigBanner": "g", "interstitial": "i", "rewarded": "r", "popup": "x"}})",
+         "member 'adUnits.popup' is not known"},
+        {R"({"adUnits": {"banner": "b", "bigBanner": "g", "interstitial": "i"}})",
+         "member 'adUnits.rewarded' is missing, expected an ad unit id (the four units are all named)"},
+        {R"({"adUnits": {"banner": "b", "bigBanner": "", "interstitial": "i", "rewarded": "r"}})",
+         "member 'adUnits.bigBanner' has value \"\", expected an ad unit id: one line of 1 to 200 characters"},
         {R"({"testAds": {"fillRate": 2}})", "member 'testAds.fillRate' has value 2, expected a share from 0 to 1"},
         {R"({"testAds": {"loadSeconds": -1}})", "member 'testAds.loadSeconds' has value -1"},
         {R"({"testAds": {"failToShow": [3]}})", "testAds.failToShow[0]"},
         {R"({"configServer": {"rootUrl": "ftp://config.example/"}})", "member 'configServer.rootUrl'"},
         {R"({"configServer": {"rootUrl": "https://config.example"}})", "ending in \"/\""},
         {R"({"configServer": {"versionAPI": "1/0"}})", "member 'configServer.versionAPI' has value \"1/0\""},
+        // It names a folder on the server and a stored key: nothing but numbers and single dots.
+        {R"({"configServer": {"versionAPI": ".."}})",
+         "member 'configServer.versionAPI' has value \"..\", expected a plain version such as \"1.0\": numbers "
+         "separated by single dots, at most 40 characters"},
+        {R"({"configServer": {"versionAPI": "1..0"}})", "member 'configServer.versionAPI' has value \"1..0\""},
+        {R"({"configServer": {"versionAPI": ".1"}})", "member 'configServer.versionAPI' has value \".1\""},
+        {R"({"configServer": {"versionAPI": ""}})", "member 'configServer.versionAPI' has value \"\""},
+        {R"({"configServer": {"versionAPI": "1.0-beta"}})", "member 'configServer.versionAPI' has value \"1.0-beta\""},
         {R"({"configServer": {"timeoutSeconds": 0}})", "member 'configServer.timeoutSeconds' has value 0"},
         {R"({"gameConfig": {"rewardedVideoPeriod": -5}})", "member 'gameConfig.rewardedVideoPeriod' has value -5"},
         {R"({"gameConfig": {"rewardedVideoPerid": 5}})", "gameConfig.rewardedVideoPerid"},

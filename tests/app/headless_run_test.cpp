@@ -106,8 +106,8 @@ TEST(HeadlessRun, RejectsBadOptionsWithAMessage) {
 // Numbers are decimal with their real range, times finite, names not empty: one short line says what is wrong.
 TEST(HeadlessRun, NumbersAndNamesOutOfTheirRangeAreRefusedInOneShortLine) {
     struct Case {
-        const char* args;
-        const char* expected;
+        std::string args;
+        std::string expected;
     };
     const Case cases[] = {
         {"--seed -1", "--seed -1: expected a whole number from 0 to 18446744073709551615"},
@@ -123,6 +123,16 @@ TEST(HeadlessRun, NumbersAndNamesOutOfTheirRangeAreRefusedInOneShortLine) {
         {"--window-size 720x1280x3", "--window-size 720x1280x3: expected WIDTHxHEIGHT"},
         {"--window-size 9000x1280", "--window-size 9000x1280: expected WIDTHxHEIGHT"},
         {"--window-size 720x1560 --width 500", "--width excludes --window-size"},
+        {"--window-size 720X1280", "--window-size 720X1280: expected WIDTHxHEIGHT"},
+        // What the command line cannot use is refused whole, shown escaped and cut to an excerpt.
+        {R"(--config-root "https://config.example/v$(printf '\033')/")",
+         R"(--config-root: expected an http:// or https:// address ending in "/", got "https://config.example/v\x1b/")"},
+        {R"(--config-root "https://$(printf '%0100000d' 0)/")",
+         R"(--config-root: expected an http:// or https:// address ending in "/", got "https://0000)"},
+        {R"(--autoplay --levels "1$(printf '\001')2")", R"(--levels 1\x012: '1\x012' is neither a number nor a range)"},
+        {R"x(--level "$(printf '%0100000d' 0)")x",
+         "--level " + std::string(60, '0') + "...: expected a whole number from 1 to 2147483647"},
+        {R"(--level-file "x$(printf '\001')y.json")", R"(level 1: x\x01y.json: file not found)"},
     };
     for (const Case& c : cases) {
         const std::string out = RunChainpop(std::string("--headless ") + c.args);

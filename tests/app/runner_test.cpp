@@ -206,9 +206,12 @@ TEST(Runner, RefusesWhatItCannotRun) {
 
 struct BadReplay {
     const char* name;
-    const char* text;
-    const char* expected;  // in the message, after the file name
+    std::string text;
+    std::string expected;  // in the message, after the file name
 };
+
+const std::string kBeyondDoubles = "1e400, expected a number of at most 1.8e308 in size";
+const std::string kLongName(100000, 'x');
 
 class MalformedReplay : public testing::TestWithParam<BadReplay> {};
 
@@ -226,9 +229,10 @@ TEST_P(MalformedReplay, IsRefusedNamingTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Runner, MalformedReplay,
     testing::Values(
-        BadReplay{"NotJson", R"({"input": [)", "not valid JSON"},
+        BadReplay{"NotJson", R"({"input": [)", "parse error at line 1, column 12: syntax error while parsing value"},
         BadReplay{"NotAnObject", "[]", "expected an object"},
         BadReplay{"UnknownTopMember", R"({"inputs": []})", "unknown member 'inputs'"},
+        BadReplay{"UnknownTopMemberWithAnEscape", R"({"in\u001b[2Jput": []})", "unknown member 'in\\x1b[2Jput'"},
         BadReplay{"InputNotAList", R"({"input": {}})", "'input' must be a list"},
         BadReplay{"EntryNotAnObject", R"({"input": [5]})", "input[0]: expected an object"},
         BadReplay{"MissingAt", R"({"input": [{"at": 1, "release": true}, {"press": [0, 1]}]})",
@@ -243,7 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"PressBeyondFloats", R"({"input": [{"at": 1, "press": [1e39, 0]}]})", "input[0]: 'press' [1e+39,0] is off the screen"},
         BadReplay{"PressFarLeft", R"({"input": [{"at": 1, "press": [-1e20, 0]}]})", "input[0]: 'press' [-1e+20,0] is off the screen"},
         BadReplay{"PressJustOffTheTop", R"({"input": [{"at": 1, "press": [0, 6.5]}]})", "input[0]: 'press' [0,6.5] is off the screen"},
-        BadReplay{"AtBeyondDoubles", R"({"input": [{"at": 1e400, "release": true}]})", "not valid JSON"},
+        // Numbers beyond any type are refused as a level's are, naming the entry and the member.
+        BadReplay{"AtBeyondDoubles", R"({"input": [{"at": 1e400, "release": true}]})",
+                  "member 'input[0].at' has value " + kBeyondDoubles},
+        BadReplay{"PressBeyondDoubles", R"({"input": [{"at": 1, "press": [0, -1e400]}]})",
+                  "member 'input[0].press[1]' has value -" + kBeyondDoubles},
+        BadReplay{"BoosterBeyondDoubles", R"({"input": [{"at": 1, "booster": 1e400}]})",
+                  "member 'input[0].booster' has value " + kBeyondDoubles},
+        BadReplay{"DumpBeyondDoubles", R"({"dump": [2, 1e400]})", "member 'dump[1]' has value " + kBeyondDoubles},
         BadReplay{"ReleaseFalse", R"({"input": [{"at": 1, "release": false}]})", "input[0]: 'release' must be true"},
         BadReplay{"TapNotAName", R"({"input": [{"at": 1, "tap": 5}]})",
                   "input[0]: 'tap' names what is tapped: \"cannon\" or a button's tap name, got 5"},
@@ -256,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "input[1]: taps while the finger of input[0] is still down"},
         BadReplay{"UnknownKey", R"({"input": [{"at": 1, "key": "escape"}]})", "input[0]: 'key' names a key"},
         BadReplay{"UnknownEntryMember", R"({"input": [{"at": 1, "hold": true}]})", "input[0]: unknown member 'hold'"},
+        BadReplay{"UnknownEntryMemberWithANul", R"({"input": [{"at": 1, "h\u0000ld": true}]})",
+                  "input[0]: unknown member 'h\\x00ld' (an entry has 'at' and one of"},
         BadReplay{"OutOfOrder", R"({"input": [{"at": 2, "release": true}, {"at": 1, "release": true}]})",
                   "input[1]: 'at' 1 is before"},
         BadReplay{"TapWhileDown", R"({"input": [{"at": 1, "press": [0, 1]}, {"at": 2, "tap": "cannon"}]})",
@@ -277,6 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "input[0]: tap \"shop\" at 0.5000 s, but no button \"shop\" can be tapped at that time "
                   "(buttons that can: \"booster-0\", \"booster-1\", \"booster-2\", \"booster-3\", \"booster-4\", "
                   "\"pause\")"},
+        BadReplay{"TapOfALongName", R"({"input": [{"at": 0.5, "tap": ")" + kLongName + "\"}]}",
+                  "input[0]: tap \"" + kLongName.substr(0, 60) + "...\" at 0.5000 s, but no button \"" +
+                      kLongName.substr(0, 60) + "...\" can be tapped at that time (buttons that can: \"booster-0\""},
         BadReplay{"TapAButtonBehindADialogsOverlay",
                   R"({"input": [{"at": 0.2, "tap": "pause"}, {"at": 0.9, "tap": "pause"}]})",
                   "input[1]: tap \"pause\" at 0.9000 s, but no button \"pause\" can be tapped at that time "

@@ -2,6 +2,7 @@
 // and the buttons a tap reaches, runs from the home screen, and the frame statistics.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -167,6 +168,26 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
 
 // The whole game through its screens: home, map, levels, the level-complete dialog's next and replay. A
 // quarter of an hour of play gets well into the campaign, and what it stored is what the next run finds.
+// A level the campaign cannot play ends the run with the loader's message and exit code 1, whether it is the
+// first (level 1) or the one after a won level (level 2: the dialog has no "next" into it, and the map refuses it).
+TEST(Screens, TheCampaignEndsWithTheLoadersMessageAtALevelItCannotPlay) {
+    for (int broken : {1, 2}) {
+        SCOPED_TRACE(broken);
+        TempDir dir;
+        const std::filesystem::path content = dir / "content";
+        std::filesystem::copy(CHAINPOP_SOURCE_DATA_DIR, content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path level = content / "levels" / ("Level_" + std::to_string(broken) + ".json");
+        apptest::WriteText(level, R"({"speed": "fast"})");
+        const auto run = RunChainpop("--headless --autoplay --seconds 300 --content-dir " + content.string() +
+                                     " --data-dir " + (dir / "data").string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::string why = level.string() + ": member 'speed' has value \"fast\", expected a number";
+        EXPECT_NE(run.output.find("chainpop: level " + std::to_string(broken) + ": " + why + "\n"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("{\"balance\""), std::string::npos) << "no summary of a run that failed";
+    }
+}
+
 TEST(Screens, TheCampaignPlaysOnThroughTheScreensAndItsProgressIsKept) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir / "data").string();

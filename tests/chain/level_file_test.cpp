@@ -257,7 +257,11 @@ std::vector<Fault> Faults() {
          {"member 'score' has value 0, expected a score target of 1 or more"}},
         {"ShieldWaitsCrossed", LevelWith(R"("time_min": 5, "time_max": 2)"), {},
          {"member 'time_max' has value 2, expected at least 'time_min' (5)"}},
-        {"NulInAMemberName", LevelWith(R"("sp\u0000eed\n": 1)"), {}, {R"(member 'sp\u0000eed\u000a' is not known)"}},
+        {"NulInAMemberName", LevelWith(R"("sp\u0000eed\n": 1)"), {}, {R"(member 'sp\x00eed\x0a' is not known)"}},
+        {"LongMemberName", LevelWith("\"" + std::string(100000, 'x') + "\": 1"), {},
+         {"member '" + std::string(60, 'x') + "...' is not known"}},
+        {"LongBrokenToken", LevelWith("\"speed\": \"" + std::string(100000, 'x') + "\x01\""), {},
+         {"last read: '\"" + std::string(59, 'x') + "...'"}},
         {"Fifo", "", Fifo, {"is not a regular file (a FIFO)"}},
         {"EndlessDevice", "", [](const fs::path&) { return fs::path("/dev/zero"); },
          {"is not a regular file (a character device)"}},
@@ -288,6 +292,13 @@ TEST_P(ContentFault, IsRefusedNamingFileMemberAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(LevelFileTest, ContentFault, testing::ValuesIn(Faults()),
                          [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// The file's name starts every message; a control character in it is escaped there too.
+TEST(LevelFileTest, AFileNameIsShownEscaped) {
+    TempFolder folder;
+    const LevelLoad load = LevelFile::Load(folder.path / "Level\x1b[2J.json");
+    EXPECT_EQ(load.error, (folder.path / "Level\\x1b[2J.json: file not found").string());
+}
 
 TEST(LevelFileTest, EveryLimitIsReachable) {
     const std::string text = R"({"speed": 10, "numPaths": 2, "score": 1,

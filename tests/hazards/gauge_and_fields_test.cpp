@@ -7,6 +7,7 @@
 #include "chain/level_file.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
+#include "hazards/ruby_increase.h"
 #include "hazards/ultimate_gauge.h"
 #include "shooter/shooter_fixture.h"
 
@@ -59,17 +60,39 @@ TEST_F(GaugeTest, FullGaugeLoadsAnUltimateBallAndEmpties) {
     EXPECT_FALSE(gauge->glass->activeSelf());
 }
 
-// One entry of `objects` of a small level, and the one line the loader refuses it with.
+std::string RubyPickups(int count) {
+    std::string entries;
+    for (int i = 0; i < count; ++i)
+        entries += std::string(i ? ", " : "") + R"({"template": "RubyIncrease", "at": [)" + std::to_string(i % 5) + ", -3]}";
+    return entries;
+}
+
+// Entries of `objects` of a small level, and the one line the loader refuses them with.
 TEST(HazardFieldsTest, BadFieldsAreRefusedNamingTheMemberAndValue) {
     struct Case {
         const char* entry;
         const char* message;
     };
+    const std::string rubies = RubyPickups(11);
     const Case cases[] = {
         {R"({"template": "TimerCountdown", "at": [0, 5]})",
          "mem.json: member 'objects[0].timed' is missing"},
         {R"({"template": "TimerCountdown", "at": [0, 5], "timed": -1})",
-         "mem.json: member 'objects[0].timed' has value -1, expected a number of seconds from 0 to 3600"},
+         "mem.json: member 'objects[0].timed' has value -1, expected a number of seconds from 1 to 3600"},
+        // A clock of 0 ends the level at its first step: a survival level would be won with no score.
+        {R"({"template": "TimerCountdown", "at": [0, 5], "timed": 0, "winOrLose": true})",
+         "mem.json: member 'objects[0].timed' has value 0, expected a number of seconds from 1 to 3600"},
+        // One countdown and one ice bomb a level; a few ruby pickups.
+        {R"({"template": "TimerCountdown", "at": [0, 5], "timed": 30}, {"template": "BombTime", "at": [0, 0]},
+            {"template": "TimerCountdown", "at": [0, 4], "timed": 20})",
+         "mem.json: member 'objects[2].template' has value \"TimerCountdown\", expected at most 1 \"TimerCountdown\" "
+         "in a level (objects[0] is one)"},
+        {R"({"template": "UltimateIceBoom", "at": [0, 0]}, {"template": "UltimateIceBoom", "at": [1, 0]})",
+         "mem.json: member 'objects[1].template' has value \"UltimateIceBoom\", expected at most 1 \"UltimateIceBoom\" "
+         "in a level (objects[0] is one)"},
+        {rubies.c_str(),
+         "mem.json: member 'objects[10].template' has value \"RubyIncrease\", expected at most 10 \"RubyIncrease\" "
+         "in a level (this is number 11)"},
         {R"({"template": "TimerCountdown", "at": [0, 5], "timed": 30, "winOrLose": "yes"})",
          "mem.json: member 'objects[0].winOrLose' has value \"yes\", expected true or false"},
         {R"({"template": "HienTimerBall", "at": [0, 0], "point": []})",
@@ -99,16 +122,17 @@ TEST(HazardFieldsTest, BadFieldsAreRefusedNamingTheMemberAndValue) {
 }
 
 TEST(HazardFieldsTest, GoodFieldsAreRead) {
+    // One countdown, one ice bomb and as many ruby pickups as a level may hold.
     const std::string level = R"({"attacks": [{"listBalls": "1"}], "paths": [[[0, 0, 0], [1, 0, 0]]], "objects": [
         {"template": "TimerCountdown", "at": [0, 5], "timed": 30, "winOrLose": true},
         {"template": "HienTimerBall", "at": [0, 0], "time": 4, "life": 6, "point": [[1, 2], [3, 4, 0]]},
         {"template": "BombTime", "at": [2, -2], "size": 1.5},
         {"template": "UltimateIceBoom", "at": [1, -2], "timeL": 3, "timeH": 5, "radius": 2},
         {"template": "UltiMate", "at": [-2, -4]},
-        {"template": "RubyIncrease", "at": [2, -3]}]})";
+        {"template": "RubyIncrease", "at": [2, -3]}, )" + RubyPickups(RubyIncrease::MOST_PER_LEVEL - 1) + "]}";
     const LevelLoad load = LevelFile::Parse(level, "mem.json");
     ASSERT_TRUE(load) << load.error;
-    EXPECT_EQ(load.attacks->objects.size(), 6u);
+    EXPECT_EQ(load.attacks->objects.size(), 5u + RubyIncrease::MOST_PER_LEVEL);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chain/level_context.h"
 #include "chain/level_file.h"
 #include "engine/contacts.h"
+#include "engine/templates.h"
 #include "hazards/bomb_time.h"
 #include "hazards/ruby_increase.h"
 #include "hazards/timed_balls.h"
@@ -88,12 +89,18 @@ TEST_F(TimedHazardsTest, CountdownTicksWithItsHurryUpSecondAndEndsTheLevel) {
     }
 }
 
+// A level file cannot start its clock at 0 (the loader refuses it); a countdown made at 0 still ends the level
+// before its first tick.
 TEST_F(TimedHazardsTest, CountdownAtZeroEndsTheLevelAtOnce) {
-    BuildWith(R"([{"template": "TimerCountdown", "at": [0, 5], "timed": 0}])");
+    BuildWith("[]");
+    engine::Templates().Get("TimerCountdown").Make(e, {0.0f, 5.0f, 0.0f});
+    Countdown().timed = 0;
+    const std::string made = Label();
+    e.Step();
     EXPECT_TRUE(Ended());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(shown[0].isWin);
-    EXPECT_EQ(Label(), "Timer:  0");  // as authored: no tick came
+    EXPECT_EQ(Label(), made);  // no tick came
 }
 
 TEST_F(TimedHazardsTest, TimedBallSecondsCarryIntoTheNextTick) {
@@ -266,6 +273,11 @@ TEST_F(TimedHazardsTest, RubyPickupCreditsOneToFourRubiesPerBallTouch) {
         EXPECT_EQ(RubyIncrease::flag, contact == 1 ? !flag : flag);
         balance = CurrencyController::GetBalance();
     }
+    // A third ball in that moment credits nothing: a row of chain balls rolling over a pickup is not a mine.
+    touch("Sphere");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    EXPECT_EQ(RubyIncrease::flag, flag);
     Run(0.25);
     EXPECT_FALSE(object);
 }

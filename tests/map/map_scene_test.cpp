@@ -29,8 +29,10 @@
 #include "shell/dialog_controller.h"
 #include "shell/dialog_look.h"
 #include "shell/music.h"
+#include "shell/localization.h"
 #include "shell/rate_dialog.h"
 #include "shell/tab_behaviour.h"
+#include "shell/toast.h"
 
 namespace {
 
@@ -423,6 +425,57 @@ TEST(MapLevels, TheMapCountsLevelFilesUpToTheFirstGap) {
     // A short column still fills the view, and does not scroll.
     const MapController* map = e.FindObjectOfType<MapController>();
     EXPECT_GE(map->contentHeight, 2 * kUi * UiCameraHeight(e));
+    std::filesystem::remove_all(dir);
+}
+
+// A level whose record cannot be played is not started: the player reads why in a toast and stays on the map,
+// the log and the run get the loader's message, and the other levels still start.
+TEST(MapLevels, ALevelThatCannotBePlayedKeepsThePlayerOnTheMapWithAToast) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "map_levels_broken";
+    const std::filesystem::path source = CHAINPOP_SOURCE_DATA_DIR;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "levels");
+    std::filesystem::copy_file(source / "levels" / "Level_1.json", dir / "levels" / "Level_1.json");
+    std::ofstream(dir / "levels" / "Level_2.json") << R"({"speed": "fast"})";
+    engine::SettingsStore store = engine::SettingsStore::InMemory();
+    engine::Engine e;
+    CPlayerPrefs::Init(&store, 4242);
+    std::vector<std::string> logged;
+    const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    engine::SetLogToStderr(false);
+    Localization::Load(source / Localization::FILE);
+    scenes::RegisterScenes(e, dir);
+    e.RegisterScene(scenes::kGame, "GameScene", [](engine::Engine&) {});
+    e.DontDestroyOnLoad(Toast::Create(e).gameObject());
+    LevelController::SetUnlockLevel(2);
+    e.LoadScene(scenes::kMap);
+    e.Step();
+    const auto button = [&e](int level) {
+        for (LevelButton* b : e.FindObjectsOfType<LevelButton>())
+            if (b->level == level) return b;
+        return static_cast<LevelButton*>(nullptr);
+    };
+    ASSERT_NE(button(2), nullptr);
+    button(2)->OnClick();
+    for (int i = 0; i < 60; ++i) e.Step();
+    EXPECT_EQ(e.ActiveSceneIndex(), scenes::kMap);
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 1) << "the broken level is not stored as the one to play";
+    const std::string file = (dir / "levels" / "Level_2.json").string();
+    const std::string why = file + ": member 'speed' has value \"fast\", expected a number";
+    EXPECT_EQ(RunState::unplayableLevel.get(), "level 2: " + why);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Level 2 cannot be played: " + why), logged.end());
+    ASSERT_NE(Toast::instance, nullptr);
+    EXPECT_TRUE(Toast::instance->isShowing);
+    EXPECT_EQ(Toast::instance->messageTransform->GetComponent<engine::TextRenderer>()->text,
+              "This level cannot be played: its level file is damaged.");
+
+    button(1)->OnClick();
+    for (int i = 0; i < 60; ++i) e.Step();
+    EXPECT_EQ(e.ActiveSceneIndex(), scenes::kGame);
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
+    RunState::unplayableLevel = std::string();
+    engine::SetLogToStderr(true);
+    engine::SetLogSink(previous);
     std::filesystem::remove_all(dir);
 }
 

@@ -13,6 +13,7 @@
 #include "progress/prefs_crypto.h"
 #include "progress/prefs_salt.h"
 #include "progress/purchase_settings.h"
+#include "progress/web_page_address.h"
 
 namespace fs = std::filesystem;
 
@@ -288,6 +289,36 @@ TEST_F(PrefsSaltTest, ABadSettingNamesTheFileTheFieldAndTheValue) {
     EXPECT_THROW(LoadPrefsSalt(Write("{ \"prefsSalt\": ")), engine::ContentError);
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
     EXPECT_THROW(LoadPrefsSalt(Write("{\"prefsSalt\": 1, \"ads\": " + deep + "}")), engine::ContentError);
+}
+
+// The store and more-games addresses are checked at start-up, not when a player presses the button: only a
+// web page of printable characters opens.
+TEST_F(PrefsSaltTest, AnAddressThatIsNoWebPageStopsTheStart) {
+    const std::string bad = "expected a web page's address: \"https://\" and printable characters without spaces, at most 2000";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"x("storeAddress": "javascript:alert(1)")x", "member 'storeAddress' has value \"javascript:alert(1)\", " + bad},
+        {R"("moreGamesAddress1": "file:///etc/passwd")", "member 'moreGamesAddress1' has value \"file:///etc/passwd\""},
+        {R"("moreGamesAddress2": "http://store.example/app")", "member 'moreGamesAddress2' has value \"http://store"},
+        {R"("storeAddress": "https://store.example/app\r\nX: 1")",
+         "member 'storeAddress' has value \"https://store.example/app\\r\\nX: 1\", " + bad},
+        {R"("storeAddress": "https://store.example/my app")", "member 'storeAddress' has value"},
+        {R"("storeAddress": "https://")", "member 'storeAddress' has value \"https://\""},
+        {R"("storeAddress": "")", "member 'storeAddress' has value \"\""},
+        {R"("storeAddress": "https://)" + std::string(100000, 'a') + "\"",
+         "member 'storeAddress' has value \"https://" + std::string(51, 'a') + "..., " + bad},
+    };
+    for (const auto& [members, detail] : cases) {
+        SCOPED_TRACE(members.substr(0, 80));
+        const fs::path file = Write(R"({"prefsSalt": 1, )" + members + "}");
+        try {
+            LoadPrefsSalt(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + detail, 0), 0u) << error.what();
+        }
+    }
+    const std::string longest = "https://" + std::string(kMaxWebPageAddress - 8, 'a');
+    EXPECT_NO_THROW(LoadPrefsSalt(Write(R"({"prefsSalt": 1, "storeAddress": ")" + longest + "\"}")));
 }
 
 // ---- the product list and the purchase service's settings, beside the salt
