@@ -61,7 +61,7 @@ TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMap) {
     e.Step();  // its start gives the yes button its answer
     pause.OnYesClick();
     e.Step();
-    EXPECT_EQ(e.ActiveSceneIndex(), PauseDialog::MAP_SCENE);
+    EXPECT_EQ(e.ActiveSceneIndex(), 1) << "the map";
 
 }
 
@@ -71,7 +71,7 @@ TEST_F(DialogScene, EverySecondPauseShowsAnInterstitialUnlessAdsWereRemoved) {
         SCOPED_TRACE(noAds);
         const int before = ads.Shown(engine::AdFormat::Interstitial);
         PauseDialog::adscount = 0;
-        store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? StoredKeys::NOADS_ON : 0);
+        store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? 5 : 0);  // 5: no interstitials
         for (int i = 0; i < 4; ++i) {
             e.LoadScene(i % 2 == 0 ? 2 : 0);  // the count goes on across scenes
             manager->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
