@@ -29,7 +29,7 @@ TEST_F(DialogScene, ThePauseDialogFreezesTheLevelHalfASecondAfterOpeningUntilItC
         SCOPED_TRACE(c.how);
         e.LoadScene(2);
         PauseDialog& pause = Show<PauseDialog>(DialogType::Pause, DialogShow::REPLACE_CURRENT);
-        Run(PauseDialog::PAUSE_DELAY - 0.05);
+        Run(0.5 - 0.05);  // the chains stop 0.5 s after the dialog starts
         EXPECT_FALSE(GameState::pauseGame);
         Run(0.1);
         EXPECT_TRUE(GameState::pauseGame);

@@ -66,7 +66,7 @@ TEST_F(SceneFlow, TheScoreCountsUpInAboutFiftyTwoStepsThenAnimates) {
         EXPECT_EQ(count.shown, c.shown);
         // 0.4 s, then one 0.03 s wait per value shown, each rounded up to whole steps of 1/60 s; the dialog
         // starts a step after it is shown and the trigger is seen a step later.
-        const double expected = CompleteDialog::SCORE_DELAY + CompleteDialog::SCORE_STEP_TIME * c.shown.size();
+        const double expected = 0.4 + 0.03 * static_cast<double>(c.shown.size());
         EXPECT_GE(count.animateAt, expected - 1e-6) << "animate";
         EXPECT_LE(count.animateAt, expected + (3.0 + c.shown.size()) / 60) << "animate";
         if (c.score == 0) {
