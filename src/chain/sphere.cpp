@@ -385,7 +385,7 @@ void Sphere::MyLateUpdate() {
         if (shadow) shadow->SetParent(&controller->gameObject(), true);
     }
     for (Sphere* s = follower(); s; s = s->follower()) s->SetSpeedAtOnce(speed);
-    if (controller) LevelContext::Call(controller->onListSpheresChanged, *this, 3);
+    if (controller) LevelContext::Call(controller->onListSpheresChanged, *this, SphereController::MIN_RUN);
 }
 
 // ---------------------------------------------------------------- rolling

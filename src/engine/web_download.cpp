@@ -190,6 +190,11 @@ void WebDownloader::Poll() {
     }
 }
 
+size_t WebDownloader::AnswersWaiting() {
+    std::lock_guard lock(mutex_);
+    return finished_.size() + heldBack_.size();
+}
+
 void WebDownloader::Wake() {
     if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }

@@ -47,6 +47,9 @@ public:
 
     // Requests whose callback has not run yet and was not cancelled.
     size_t PendingCount() const { return pending_.size(); }
+    // Answers the worker has finished that no Poll has handed on yet, cancelled ones included until a Poll
+    // drops them: what a test waits for to know the worker is done without delivering anything.
+    size_t AnswersWaiting();
 
 private:
     struct Job {

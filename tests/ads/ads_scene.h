@@ -104,7 +104,7 @@ protected:
         Run(0.4);
     }
     VideoBack& OpenContinueOffer() {
-        for (int i = 0; i < MainController::CONTINUE_OFFER_BALLS; ++i) MainController::instance->IncreaseFallingHole();
+        for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();  // the fifth opens the offer
         Run(0.4);
         EXPECT_NE(VideoBack::instance, nullptr);
         return *VideoBack::instance;

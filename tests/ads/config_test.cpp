@@ -130,7 +130,7 @@ TEST_F(Config, ADownloadIsKeptWhenItIsAConfigurationAndChangesNothingOtherwise) 
     ConfigServer server;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        const std::string key = std::string(ConfigController::CONFIG_KEY) + c.version;
+        const std::string key = "game_config_" + std::string(c.version);
         store.SetString(key, kStored);  // what an earlier run kept
         logged.clear();
         ConfigController& controller = Make(server.Root(), c.version, c.timeout);

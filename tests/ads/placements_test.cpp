@@ -111,7 +111,7 @@ TEST_F(Placements, ASmallBannerLeftUpByAComplimentGoesWithItsScene) {
 }
 
 TEST_F(Placements, WithNoAdsActiveNoInterstitialEverShowsButBothBannersDo) {
-    store.SetInt(StoredKeys::NOADS_ACTIVE, StoredKeys::NOADS_ON);
+    store.SetInt(StoredKeys::NOADS_ACTIVE, 5);  // 5: no interstitials
     Open(scenes::kGame, 15);
     for (int i = 0; i < 3; ++i) {
         Tap("pause");

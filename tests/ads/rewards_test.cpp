@@ -41,14 +41,14 @@ TEST_F(Rewards, EachOfTheThreeSourcesPaysItsRubies) {
              OpenContinueOffer();
              RewardedButton::instance->OnClick();  // pressed for itself, not by the offer
          },
-         AdmobController::REWARD_RUBIES + RewardedButton::REWARD_RUBIES, 2, false},
+         15 + 6, 2, false},
         {"the continue offer", scenes::kGame,
          [this] {
              OpenContinueOffer();
              Tap("video");
          },
-         AdmobController::REWARD_RUBIES, 1, true},
-        {"the map's rewarded button", scenes::kMap, [this] { Tap("video-rubies"); }, AdmobController::REWARD_RUBIES, 2,
+         15, 1, true},
+        {"the map's rewarded button", scenes::kMap, [this] { Tap("video-rubies"); }, 15, 2,
          false},
     };
     for (const Case& c : cases) {
@@ -79,7 +79,7 @@ TEST_F(Rewards, AContinueVideoClosedEarlyPaysNothingAndKeepsTheOfferForTheNextVi
     Tap(TestAdService::CLOSE_TAP);
     Run(0.4);
     EXPECT_EQ(CurrencyController::GetBalance(), balance);
-    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE);
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3);
     EXPECT_EQ(VideoBack::instance, &offer);
     EXPECT_TRUE(offer.IsShowing());
     EXPECT_TRUE(GameState::pauseGame);
@@ -87,7 +87,7 @@ TEST_F(Rewards, AContinueVideoClosedEarlyPaysNothingAndKeepsTheOfferForTheNextVi
     Run(TestAdService::Settings{}.loadSeconds);  // the controller asked for the next video as this one closed
     Tap("video");
     WatchToTheEnd();
-    EXPECT_EQ(CurrencyController::GetBalance(), balance + AdmobController::REWARD_RUBIES);
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + 15);
     EXPECT_TRUE(GameState::IsBackwarding()) << "the next video's reward reached the offer's button";
 }
 
@@ -104,20 +104,20 @@ TEST_F(Rewards, AButtonPaysForEveryVideoItLivesThrough) {
         WatchToTheEnd();
         Run(TestAdService::Settings{}.loadSeconds);
     }
-    EXPECT_EQ(CurrencyController::GetBalance() - balance, 2 * (AdmobController::REWARD_RUBIES + RewardedButton::REWARD_RUBIES));
+    EXPECT_EQ(CurrencyController::GetBalance() - balance, 2 * (15 + 6));
 }
 
 // "videoclick" left at 3 by a continue video never watched to its end is no continue without an offer: it is
 // cleared and the video pays as any other.
 TEST_F(Rewards, ALeftoverVideoClickWithoutAnOfferIsClearedAndPaysAsUsual) {
-    store.SetInt(StoredKeys::VIDEOCLICK, StoredKeys::VIDEOCLICK_CONTINUE);
+    store.SetInt(StoredKeys::VIDEOCLICK, 3);  // a continue video is pending
     Open(scenes::kGame);
     RewardedButton& button = e.CreateObject("RewardedButton").AddComponent<RewardedButton>();
     e.Step();
     const int balance = CurrencyController::GetBalance();
     button.OnClick();
     WatchToTheEnd();
-    EXPECT_EQ(CurrencyController::GetBalance() - balance, AdmobController::REWARD_RUBIES + RewardedButton::REWARD_RUBIES);
+    EXPECT_EQ(CurrencyController::GetBalance() - balance, 15 + 6);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
     EXPECT_FALSE(GameState::IsBackwarding());
 }
@@ -133,7 +133,7 @@ TEST_F(Rewards, APressWithNoVideoLoadedShowsAndPaysNothing) {
     Run(TestAdService::REWARDED_SECONDS + 0.5);
     EXPECT_EQ(Showing(), Ads{});
     EXPECT_EQ(CurrencyController::GetBalance(), balance);
-    EXPECT_TRUE(Logged(AdmobController::NOT_READY));
+    EXPECT_TRUE(Logged("Reward based video ad is not ready yet"));
     EXPECT_TRUE(Logged("Rewarded video failed to load: Test ad network: requests for the ad unit '" +
                        RunState::adSettings->units.rewarded + "' are set to fail (failToLoad)"));
 }

@@ -101,12 +101,12 @@ TEST(BombRain, DropsSixBombsAtLeastSixTenthsApartOnlyWhileTheBoardIsCalm) {
     GameState::EndFlying();
     const double calm = world.engine.Clock().time;
     world.StepUntil([&] { return world.registry->numDroppingBomb == 0; }, 3600);
-    ASSERT_EQ(world.drops.size(), static_cast<size_t>(MonoUtils::RAIN_BOMBS));
+    ASSERT_EQ(world.drops.size(), static_cast<size_t>(6));
     EXPECT_LT(world.drops.front() - calm, 0.15);
     for (size_t i = 1; i < world.drops.size(); ++i)
-        EXPECT_GE(world.drops[i] - world.drops[i - 1], MonoUtils::RAIN_GAP - 1e-6) << i;
+        EXPECT_GE(world.drops[i] - world.drops[i - 1], 0.6 - 1e-6) << i;
     // The rain is over 0.6 s after its last bomb.
-    EXPECT_NEAR(world.engine.Clock().time - world.drops.back(), MonoUtils::RAIN_GAP, 0.1);
+    EXPECT_NEAR(world.engine.Clock().time - world.drops.back(), 0.6, 0.1);
 }
 
 TEST(BombRain, TwoRainsFallTogetherAndTheCounterCountsBoth) {
@@ -118,7 +118,7 @@ TEST(BombRain, TwoRainsFallTogetherAndTheCounterCountsBoth) {
     world.engine.Step();
     EXPECT_EQ(world.registry->numDroppingBomb, 2);
     world.StepUntil([&] { return world.registry->numDroppingBomb == 0; }, 3600);
-    EXPECT_EQ(world.drops.size(), static_cast<size_t>(2 * MonoUtils::RAIN_BOMBS));
+    EXPECT_EQ(world.drops.size(), static_cast<size_t>(2 * 6));
 }
 
 TEST(BombRain, WithOneBallLeftEveryBombFallsOnItAndTheRainEndsSoonAfterItGoes) {
@@ -149,14 +149,14 @@ TEST(BombRain, WithOneBallLeftEveryBombFallsOnItAndTheRainEndsSoonAfterItGoes) {
     ASSERT_GE(lastSeen.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_LT(glm::distance(firstSeen[i], target + MonoUtils::RAIN_FROM), 0.3f) << "it falls from up left";
+        EXPECT_LT(glm::distance(firstSeen[i], target + glm::vec3(-3.0f, 8.0f, -4.0f)), 0.3f) << "it falls from up left";
         EXPECT_LT(glm::distance(lastSeen[i], target), 1e-4f) << "and lands on the one ball";
     }
     last->MyDestroy();
     const double gone = world.engine.Clock().time;
     world.StepUntil([&] { return world.registry->numDroppingBomb == 0; }, 600);
-    EXPECT_LT(world.drops.size(), static_cast<size_t>(MonoUtils::RAIN_BOMBS));
-    EXPECT_NEAR(world.engine.Clock().time - gone, MonoUtils::RAIN_GAP, 0.12);
+    EXPECT_LT(world.drops.size(), static_cast<size_t>(6));
+    EXPECT_NEAR(world.engine.Clock().time - gone, 0.6, 0.12);
 }
 
 TEST(BombRain, TheFallingBombTouchesNothingOnItsWayAndWakesWhereItLands) {
@@ -177,7 +177,7 @@ TEST(BombRain, TheFallingBombTouchesNothingOnItsWayAndWakesWhereItLands) {
     auto* trigger = bomb->GetComponent<engine::Collider>();
     EXPECT_FALSE(trigger->enabled());
     const engine::Ref<Sphere> falling(bomb);
-    world.RunUntil(world.engine.Clock().time + MonoUtils::RAIN_FALL_TIME - 0.05);
+    world.RunUntil(world.engine.Clock().time + 0.7 - 0.05);  // a bomb falls for 0.7 s
     ASSERT_TRUE(falling);
     EXPECT_FALSE(trigger->enabled()) << "nothing on its way";
     EXPECT_EQ(std::count_if(balls.begin(), balls.end(), [](const auto& b) { return static_cast<bool>(b); }), 8);

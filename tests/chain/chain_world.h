@@ -19,6 +19,18 @@ namespace chaintest {
 
 inline constexpr float kDt = 1.0f / 60.0f;
 
+// The effect numbers the chain must play, written out rather than taken from the chain's own constants, so a
+// wrong number there is caught.
+namespace sound {
+inline constexpr int kHit = 1;
+inline constexpr int kExplosion = 2;
+inline constexpr int kMatch = 3;
+inline constexpr int kMoveBack = 5;
+inline constexpr int kPause = 6;
+inline constexpr int kChangeColor = 9;
+inline constexpr int kBomtime = 30;
+}  // namespace sound
+
 template <class T = Sphere>
 MonoUtils::Template BareBall(Sphere::Type type, float speed = 0.0f) {
     return [type, speed](engine::Engine& e) -> engine::GameObject& {

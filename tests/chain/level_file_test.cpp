@@ -308,7 +308,7 @@ TEST(LevelFileTest, EveryLimitIsReachable) {
         "paths": [[[-1000, 1000, 0]], [[0, 0, 0], [1, 0, 0]]]})";
     const LevelLoad load = LevelFile::Parse(text, "bounds.json");
     ASSERT_TRUE(load) << load.error;
-    EXPECT_EQ(load.attacks->attacks[0].ballTo, LevelFile::MAX_WAVE_BALLS);
+    EXPECT_EQ(load.attacks->attacks[0].ballTo, 500);
 }
 
 TEST(LevelFileTest, LevelNamesAndPaths) {

@@ -185,7 +185,7 @@ TEST(JoiningTest, BallInsertedInTheMiddlePushesTheFrontAheadThenEveryoneRollsOnT
     ASSERT_NEAR(Sphere::GetDistance(*b, *a), 0.52f, 1e-4f);
     Sphere& j = BeginJoin(world, a, b, 1, b->position() + glm::vec3(0.26f, 0.3f, 0));
     EXPECT_TRUE(a->pushing);
-    EXPECT_FLOAT_EQ(a->speed, 0.5f + Sphere::PUSH_SPEED);
+    EXPECT_FLOAT_EQ(a->speed, 0.5f + 3.5f);  // its own speed and the push
     EXPECT_EQ(b->leader(), nullptr);
 
     for (int i = 0; i < 120 && j.status == Sphere::Status::Joining; ++i) world.Steps(1);

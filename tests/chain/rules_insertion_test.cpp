@@ -82,7 +82,7 @@ TEST_P(Insertion, ShotSlidesIntoItsSlotAndTheChainClosesUpBehindIt) {
     EXPECT_EQ(shot.status, Sphere::Status::Joining);
     EXPECT_EQ(shot.controller.get(), world.controller);
     ASSERT_FALSE(world.sounds.empty());
-    EXPECT_EQ(world.sounds.back(), LevelContext::SOUND_HIT);
+    EXPECT_EQ(world.sounds.back(), chaintest::sound::kHit);
     EXPECT_EQ(GameState::GetLastState(), GameState::State::Joining) << "flying ended, joining began";
 
     ASSERT_TRUE(world.StepUntil([&] { return ref && shot.status == Sphere::Status::Moving; }, 120));

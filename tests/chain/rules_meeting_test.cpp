@@ -30,7 +30,7 @@ void ExpectInOrder(const ChainWorld& world) {
         EXPECT_LT(list[i]->position().x, list[i - 1]->position().x - 0.5f) << "ball " << i;
         if (Sphere* l = list[i]->leader()) {
             EXPECT_EQ(l, list[i - 1].get()) << "ball " << i;
-            EXPECT_NEAR(Sphere::GetDistance(*list[i], *l), Sphere::SPACING, 1e-3f) << "ball " << i;
+            EXPECT_NEAR(Sphere::GetDistance(*list[i], *l), 0.52f, 1e-3f) << "ball " << i;
         }
     }
 }

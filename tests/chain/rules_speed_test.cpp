@@ -58,7 +58,7 @@ TEST(PauseBooster, HoldsHeadsAtTheLevelSpeedForFiveSecondsWhilePushedOnesMoveOn)
     SphereController::Pause();
     EXPECT_TRUE(SphereController::isPausing);
     EXPECT_NEAR(SphereController::endPausedTime, start + 5.0, 1e-4);
-    EXPECT_EQ(b.world.sounds.back(), LevelContext::SOUND_PAUSE);
+    EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kPause);
     EXPECT_FLOAT_EQ(b.Moved(b.normal, 2.0), 0.0f);
     EXPECT_GT(b.Moved(b.pushed, 0.5), 0.9f);
 
@@ -99,12 +99,12 @@ TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem)
     c.start();
     EXPECT_TRUE(GameState::IsBackwarding());
     EXPECT_FALSE(GameState::IsNormal());
-    EXPECT_EQ(b.world.sounds.back(), LevelContext::SOUND_MOVE_BACK);
+    EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kMoveBack);
     EXPECT_NEAR(SphereController::endBackwardingTime, start + c.seconds, 1e-3);
     b.world.Steps(2);
     EXPECT_TRUE(b.normal->isBackwarding);
     EXPECT_EQ(b.normal->direction(), -1);
-    EXPECT_FLOAT_EQ(b.normal->speed, Sphere::BACKWARD_SPEED);
+    EXPECT_FLOAT_EQ(b.normal->speed, 2.5f);
     EXPECT_FALSE(b.pushed->isBackwarding) << "a pushed head is not at the level's speed";
     EXPECT_EQ(b.pushed->direction(), 1);
 

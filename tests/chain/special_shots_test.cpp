@@ -13,9 +13,9 @@ using Rule = SpecialHits::Rule;
 
 namespace {
 
-constexpr int kExplosion = LevelContext::SOUND_EXPLOSION;
-constexpr int kChangeColor = LevelContext::SOUND_CHANGE_COLOR;
-constexpr int kBomtime = LevelContext::SOUND_BOMTIME;
+constexpr int kExplosion = chaintest::sound::kExplosion;
+constexpr int kChangeColor = chaintest::sound::kChangeColor;
+constexpr int kBomtime = chaintest::sound::kBomtime;
 
 bool Flying() {
     const auto& s = GameState::states.get();
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"ArrowTakesAStone", Type::Arrow, "1 S 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, true},
         ShotCase{"ArrowStopsAtAGhost", Type::Arrow, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, -1},
         ShotCase{"LaserTakesTheBallItPasses", Type::Laser, "1 2i2 3 P", 1, "1 3 P", {}, {}, {kBomtime}, true},
-        ShotCase{"ColourBallSlidesIn", Type::Sphere2, "1 3 P", 0, "1 2 3 P", {}, {}, {LevelContext::SOUND_HIT}}),
+        ShotCase{"ColourBallSlidesIn", Type::Sphere2, "1 3 P", 0, "1 2 3 P", {}, {}, {chaintest::sound::kHit}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpecialShot, RulesAreTriedInTheirOrder) {

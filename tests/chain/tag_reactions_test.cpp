@@ -153,13 +153,13 @@ TEST(TagReaction, BulletsAndThunderFreezeThenAddLayersUpToFour) {
         for (size_t hit = 0; hit < pictures.size(); ++hit) {
             StandIn(board, tag, ball.position());
             board.world.Steps(1);
-            EXPECT_EQ(ball.iceLayer, std::min<int>(static_cast<int>(hit) + 1, Sphere::MAX_ICE_LAYERS)) << hit;
+            EXPECT_EQ(ball.iceLayer, std::min<int>(static_cast<int>(hit) + 1, 4)) << hit;
             EXPECT_EQ(board.IcePicture(ball), pictures[hit]) << hit;
         }
         ASSERT_TRUE(ball.iceCover);
         EXPECT_EQ(ball.iceCover->parent(), &board.world.controller->gameObject());
-        EXPECT_NEAR(ball.iceCover->Position().z, ball.position().z - Sphere::ICE_LIFT, 1e-5f);
-        const std::vector<int> fourChanges(4, LevelContext::SOUND_CHANGE_COLOR);
+        EXPECT_NEAR(ball.iceCover->Position().z, ball.position().z - 0.27f, 1e-5f);
+        const std::vector<int> fourChanges(4, chaintest::sound::kChangeColor);
         EXPECT_EQ(board.world.sounds, fourChanges) << "the fifth hit on four layers changes nothing";
         EXPECT_EQ(CountNamed(board.world.engine, "ColorExplosion"), 4);
         board.world.Steps(60);
@@ -189,7 +189,7 @@ TEST(TagReaction, BreakingIceTakesOneLayerShowsTheBreakByLayersLeftAndTheLastOne
         const auto made = board.world.engine.FindAllWithTag(name);
         ASSERT_EQ(made.size(), 1u) << name;
         EXPECT_EQ(made[0]->parent(), &ball.gameObject());
-        EXPECT_FLOAT_EQ(made[0]->localPosition.z, -Sphere::BREAK_ICE_LIFT);
+        EXPECT_FLOAT_EQ(made[0]->localPosition.z, -0.3f);
     }
     board.world.Steps(61);
     EXPECT_EQ(CountNamed(board.world.engine, "Break0"), 0) << "removed after 1 s";
@@ -222,7 +222,7 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
     StandIn(board, "bua", iced.position());
     board.world.Steps(1);
     EXPECT_EQ(board.Chain(), "1 1 P");
-    EXPECT_EQ(board.world.sounds, std::vector<int>{LevelContext::SOUND_CHANGE_COLOR});
+    EXPECT_EQ(board.world.sounds, std::vector<int>{chaintest::sound::kChangeColor});
     EXPECT_TRUE(GameState::IsReversing()) << "the matching gap rolls back after its wait";
     EXPECT_EQ(board.balls[0]->speed, 0.0f);
     EXPECT_TRUE(board.world.runScores.empty());
@@ -294,7 +294,7 @@ TEST(TagReaction, Thunder1TurnsBlackThunder2HiddenAndThunder5PaintsAColourInPlay
     }
     for (Type t : painted) EXPECT_LT(static_cast<int>(t), 3) << "one of the level's colours";
     const int sounds = static_cast<int>(std::count(board.world.sounds.begin(), board.world.sounds.end(),
-                                                   LevelContext::SOUND_CHANGE_COLOR));
+                                                   chaintest::sound::kChangeColor));
     EXPECT_EQ(sounds, 10);
 }
 
@@ -363,7 +363,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
         EXPECT_FALSE(Flying());
         EXPECT_EQ(static_cast<bool>(ref), !c.breaks);
         EXPECT_EQ(board.world.scores, c.breaks ? std::vector<int>{800} : std::vector<int>{});
-        EXPECT_EQ(board.world.sounds, c.breaks ? std::vector<int>{LevelContext::SOUND_MATCH} : std::vector<int>{});
+        EXPECT_EQ(board.world.sounds, c.breaks ? std::vector<int>{chaintest::sound::kMatch} : std::vector<int>{});
         EXPECT_EQ(CountNamed(board.world.engine, "ShieldEffect"), c.breaks ? 1 : 0);
     }
 }
@@ -400,9 +400,9 @@ TEST(TagReaction, PickUpsAndProjectilesAShotMeets) {
     const Case cases[] = {
         {"ItemBoomb", false, false, {}},
         {"Ball1", false, false, {}},
-        {"vatcan", false, false, {LevelContext::SOUND_EXPLOSION}},
-        {"BallThuong", false, false, {LevelContext::SOUND_EXPLOSION}},
-        {"Fire", true, true, {LevelContext::SOUND_EXPLOSION}},
+        {"vatcan", false, false, {chaintest::sound::kExplosion}},
+        {"BallThuong", false, false, {chaintest::sound::kExplosion}},
+        {"Fire", true, true, {chaintest::sound::kExplosion}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);

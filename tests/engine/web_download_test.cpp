@@ -40,7 +40,8 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // A stop before the accept loop runs would be missed, and the loop would then never end.
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        for (auto end = Clock::now() + 5s; !server_.is_running() && Clock::now() < end;)
+            std::this_thread::sleep_for(1ms);
     }
     ~TestServer() {
         released_ = true;
@@ -81,6 +82,13 @@ bool PollUntil(WebDownloader& downloader, Pred done) {
     return false;
 }
 
+// Waits, delivering nothing, until the worker has finished `count` answers or a few seconds pass.
+bool WorkerFinished(WebDownloader& downloader, size_t count) {
+    for (auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(1ms))
+        if (downloader.AnswersWaiting() >= count) return true;
+    return false;
+}
+
 class WebDownloaderTest : public testing::Test {
 protected:
     // Fetches one URL and polls until its result arrives.
@@ -106,7 +114,7 @@ TEST_F(WebDownloaderTest, SuccessIsDeliveredOnlyFromPollOnTheCallingThread) {
         callbackThread = std::this_thread::get_id();
     });
     EXPECT_FALSE(got) << "callback ran inside Get";
-    std::this_thread::sleep_for(100ms);  // the transfer finishes on the worker meanwhile
+    ASSERT_TRUE(WorkerFinished(downloader, 1)) << "the transfer never finished";
     EXPECT_FALSE(got) << "callback ran without Poll";
     for (auto end = Clock::now() + 5s; !got && Clock::now() < end; std::this_thread::sleep_for(2ms)) {
         inPoll = true;
@@ -172,7 +180,7 @@ TEST_F(WebDownloaderTest, ResultWaitsForTheSecondPollAfterGet) {
     for (const std::string& url : {std::string("ftp://127.0.0.1/"), server.Url("/hello")}) {
         int calls = 0;
         downloader.Get(url, 2.0, [&](const WebResult&) { ++calls; });
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(WorkerFinished(downloader, 1)) << url;
         downloader.Poll();
         EXPECT_EQ(calls, 0) << url;
         EXPECT_TRUE(PollUntil(downloader, [&] { return calls == 1; })) << url;
@@ -192,12 +200,18 @@ TEST_F(WebDownloaderTest, CancelledRequestsNeverCallBack) {
     int calls = 0;
     RequestId running = downloader.Get(server.Url("/slow"), 5.0, [&](const WebResult&) { ++calls; });
     RequestId finished = downloader.Get(server.Url("/hello"), 5.0, [&](const WebResult&) { ++calls; });
-    std::this_thread::sleep_for(200ms);  // the second one is done on the worker, not yet delivered
+    // The first one is on the server, the second one done on the worker and not yet delivered.
+    ASSERT_TRUE(WorkerFinished(downloader, 1));
+    for (auto end = Clock::now() + 5s; !server.SlowEntered() && Clock::now() < end;) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(server.SlowEntered());
     downloader.Cancel(running);
     downloader.Cancel(finished);
     downloader.Cancel(12345);  // unknown ids are ignored
     EXPECT_EQ(downloader.PendingCount(), 0u);
-    for (int frame = 0; frame < 20; ++frame, std::this_thread::sleep_for(10ms)) downloader.Poll();
+    // Polls drop the finished answer; the aborted transfer leaves none.
+    downloader.Poll();
+    downloader.Poll();
+    EXPECT_TRUE(PollUntil(downloader, [&] { return downloader.AnswersWaiting() == 0; }));
     EXPECT_EQ(calls, 0);
 }
 

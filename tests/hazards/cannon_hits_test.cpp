@@ -68,14 +68,14 @@ TEST_F(CannonHitTest, EachTagBlocksSlowsAndPlaysAsItsRowSays) {
         Step();  // the contact
         EXPECT_FALSE(shooter->canShoot);
         EXPECT_EQ(Track(), c.played);
-        EXPECT_FLOAT_EQ(shooter->tocBan, c.slow > 0 ? Cannon::SLOW_SPEED : 0.8f);
+        EXPECT_FLOAT_EQ(shooter->tocBan, c.slow > 0 ? 0.3f : 0.8f);
         const double hitAt = e.Clock().time;
         const auto released = SecondsUntil([&] { return shooter->canShoot; });
         ASSERT_TRUE(released);
         EXPECT_NEAR(*released, c.block, 1.5 / 60);
         if (c.slow > 0) {
             // Shots between the release and the end of the slow-down fly at 0.3 of the normal pace.
-            EXPECT_FLOAT_EQ(shooter->tocBan, Cannon::SLOW_SPEED);
+            EXPECT_FLOAT_EQ(shooter->tocBan, 0.3f);
             const auto restored = SecondsUntil([&] { return shooter->tocBan == 0.8f; });
             ASSERT_TRUE(restored);
             EXPECT_NEAR(e.Clock().time - hitAt, c.slow, 1.5 / 60);
@@ -155,7 +155,7 @@ TEST_F(CannonHitTest, EveryRecognisedHitPlaysTheAppearanceSound) {
     ASSERT_EQ(audio.played.size(), 2u);
     for (const auto& [clip, volume] : audio.played) {
         EXPECT_EQ(clip, "cannonxuathien");
-        EXPECT_FLOAT_EQ(volume, Cannon::HIT_VOLUME * Sound::GetVolume());
+        EXPECT_FLOAT_EQ(volume, 0.5f);
     }
 }
 

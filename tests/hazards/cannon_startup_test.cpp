@@ -16,20 +16,20 @@ TEST_F(CannonStartupTest, NoShotInTheFirstThreeSeconds) {
     double firstShot = -1;
     for (int i = 0; i < 4 * 60 && firstShot < 0; ++i) {
         Step();
-        if (e.Clock().time < Cannon::START_BLOCK_TIME - 1e-6) {
+        if (e.Clock().time < 3.0 - 1e-6) {
             EXPECT_FALSE(shooter->canShoot) << e.Clock().time;
         }
         if (shooter->flyingBall) firstShot = e.Clock().time;
     }
     ASSERT_GT(firstShot, 0) << "never fired";
-    EXPECT_GE(firstShot, Cannon::START_BLOCK_TIME - 1e-6);
+    EXPECT_GE(firstShot, 3.0 - 1e-6);
     // The block starts with the cannon's first frame and lifts after that frame's shot check.
-    EXPECT_LE(firstShot, Cannon::START_BLOCK_TIME + 2.5 / 60.0);
+    EXPECT_LE(firstShot, 3.0 + 2.5 / 60.0);
     EXPECT_FLOAT_EQ(base->GetComponent<Cannon>()->iSpeed, 0.8f);
 }
 
 TEST_F(CannonStartupTest, ShootingIsAllowedAtThreeSecondsWithoutInput) {
-    RunFor(Cannon::START_BLOCK_TIME - 0.05);
+    RunFor(3.0 - 0.05);
     EXPECT_FALSE(shooter->canShoot);
     RunFor(0.1);
     EXPECT_TRUE(shooter->canShoot);

@@ -49,7 +49,7 @@ TEST_F(GaugeTest, FullGaugeLoadsAnUltimateBallAndEmpties) {
     Explode(60);
     Explode(60);  // more than full keeps it full
     Step();
-    EXPECT_FLOAT_EQ(gauge->value, UltiMate::FULL);
+    EXPECT_FLOAT_EQ(gauge->value, 1000.0f);
     EXPECT_EQ(gauge->playing, "Glass_animation");
     EXPECT_TRUE(gauge->glass->activeSelf());
     button->Click();

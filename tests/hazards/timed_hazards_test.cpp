@@ -159,8 +159,8 @@ TEST_F(TimedHazardsTest, TimedBombCountsDownItsDigitsAndEndsTheLevel) {
         Clear();
         BuildWith(R"([{"template": "BombTime", "at": [2, -2]}])");
         BombTime& bomb = *e.FindObjectOfType<BombTime>();
-        ASSERT_GE(bomb.Shown(), BombTime::FIRST_MIN - 1);
-        ASSERT_LE(bomb.Shown(), BombTime::FIRST_MAX - 1);
+        ASSERT_GE(bomb.Shown(), 5) << "a random 5, 6 or 7";
+        ASSERT_LE(bomb.Shown(), 7);
         bomb.StopAllSequences();  // the drawn start, replaced by the case's
         const double start = Now();
         bomb.StartSequence(bomb.taotimer(c.first));
@@ -259,7 +259,7 @@ TEST_F(TimedHazardsTest, RubyPickupCreditsOneToFourRubiesPerBallTouch) {
     };
     Run(0.5);
     touch("Item");
-    EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY);
+    EXPECT_EQ(CurrencyController::GetBalance(), 10) << "the starting balance";
     const bool flag = RubyIncrease::flag;
     int balance = CurrencyController::GetBalance();
     for (int contact = 1; contact <= 2; ++contact) {
@@ -267,7 +267,7 @@ TEST_F(TimedHazardsTest, RubyPickupCreditsOneToFourRubiesPerBallTouch) {
         touch("Sphere");
         ASSERT_TRUE(object) << "removed too early";
         EXPECT_GE(pickup->x, 1);
-        EXPECT_LE(pickup->x, RubyIncrease::MOST_RUBIES);
+        EXPECT_LE(pickup->x, 4);
         EXPECT_EQ(CurrencyController::GetBalance(), balance + pickup->x);
         EXPECT_EQ(pickup->skeletoAnimation->Current(RubyIncrease::TRACK), "bomb" + std::to_string(pickup->x));
         EXPECT_EQ(RubyIncrease::flag, contact == 1 ? !flag : flag);

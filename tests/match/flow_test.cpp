@@ -182,7 +182,7 @@ TEST_F(MatchScene, OnlyTheFirstEndCountsAndTheBackKeyPausesOnlyWhilePlaying) {
 }
 
 TEST_F(MatchScene, NoInterstitialAfterALossOnceAdsAreSwitchedOff) {
-    store.SetInt(StoredKeys::NOADS_ACTIVE, StoredKeys::NOADS_ON);
+    store.SetInt(StoredKeys::NOADS_ACTIVE, 5);  // 5: no interstitials
     Build(4);
     int interstitials = 0;
     controller->hooks.ShowInterstitial = [&] { ++interstitials; };

@@ -193,7 +193,7 @@ TEST_F(Items, EachItemTakesTheShotAndDoesItsWork) {
         ASSERT_TRUE(item.IsUsed()) << "the shot never took the item";
         e.Step();
         EXPECT_FALSE(shot) << "the shot is used up on the item";
-        Run(Item::VANISH_TIME + 0.02);
+        Run(0.1 + 0.02);  // a hit item goes 0.1 s later
         EXPECT_FALSE(itemObject) << "the item goes a moment after it was hit";
         EXPECT_FALSE(Flying()) << "the shooter may fire again";
         c.expect(*this);
@@ -288,7 +288,7 @@ TEST_F(Items, ADropNeedsALargeEnoughRunTheChanceAGapAndADropLeft) {
     EXPECT_EQ(made.size(), 5u);
     for (int i = 0; i < 6; ++i) {
         if (engine::GameObject* o = e.Find("Drop" + std::to_string(i))) {
-            EXPECT_NEAR(o->Position().z, -ItemDrops::DROP_LIFT, 1e-5f) << "a drop floats a little nearer";
+            EXPECT_NEAR(o->Position().z, -0.3f, 1e-5f) << "a drop floats a little nearer";
         }
     }
 }
@@ -364,9 +364,9 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
         std::map<int, int> counts;
         for (int index : made) ++counts[index];
         if (onePath) {
-            EXPECT_EQ(counts[ItemDrops::NEAR_HOLE_ITEM], 200);
+            EXPECT_EQ(counts[3], 200) << "the near-hole item, index 3";
         } else {
-            EXPECT_LT(counts[ItemDrops::NEAR_HOLE_ITEM], 30);
+            EXPECT_LT(counts[3], 30);
             EXPECT_GT(counts[0], 20);
         }
         made.clear();

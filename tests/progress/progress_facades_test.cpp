@@ -211,7 +211,7 @@ TEST_F(PrefsTest, DevelopmentOnlyOverwritesProgressBeforeItsFirstFrame) {
 
 TEST_F(PrefsTest, ClearingAllPrefsComesLastAndWipesEverything) {
     LevelController::SetNumStar(2, 3);
-    store.SetInt(StoredKeys::NOADS_ACTIVE, StoredKeys::NOADS_ON);
+    store.SetInt(StoredKeys::NOADS_ACTIVE, 5);  // 5: no interstitials
     ApplyDevelopmentOptions({.setRuby = true, .ruby = 50, .setUnlockLevel = false, .unlockLevel = 0,
                              .clearAllPrefs = true});
     EXPECT_EQ(CurrencyController::GetBalance(), 10);

@@ -111,7 +111,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     EXPECT_EQ(Text("ScoreNumber"), "0");
     ASSERT_TRUE(match->progress);
     EXPECT_FLOAT_EQ(match->progress->maxProgress, 39600.0f);
-    EXPECT_EQ(match->progress->stars.size(), match->progress->targetsPercent.size());
+    EXPECT_EQ(match->progress->stars.size(), 3u);
     EXPECT_EQ(match->combo->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
 
     Run(8);
@@ -292,21 +292,28 @@ TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBac
     EXPECT_EQ(MainController::instance->drops->items.size(), 6u);
 }
 
-// The full bar is the last star's target: as each star lights, the fill's right end is at its mark.
-TEST_F(GameScene, TheFillReachesEachStarMarkAsItsStarLights) {
+// The three stars light at 0.3, 0.6 and 0.9 of the level's score target (39600 on level 1), not a point
+// earlier, and the full bar is the last star's target: as each star lights, the fill's right end is at its mark.
+TEST_F(GameScene, EachStarLightsAtItsShareOfTheTargetWithTheFillAtItsMark) {
     Open(1);
     CProgress& bar = *MainController::instance->progress;
+    ASSERT_FLOAT_EQ(bar.maxProgress, 39600.0f);
+    ASSERT_EQ(bar.stars.size(), 3u);
     engine::GameObject& fill = bar.rectransform->gameObject();
+    const int targets[] = {11880, 23760, 35640};
     int given = 0;
-    for (size_t i = 0; i < bar.targetsPercent.size(); ++i) {
-        const int target = static_cast<int>(std::ceil(bar.targetsPercent[i] * bar.maxProgress));
-        ScoreNumber::instance->AddScore(target - given);
-        given = target;
-        ASSERT_EQ(bar.GetReachedTarget(), static_cast<int>(i) + 1);
+    for (int star = 0; star < 3; ++star) {
+        SCOPED_TRACE(star + 1);
+        ScoreNumber::instance->AddScore(targets[star] - 1 - given);
+        EXPECT_EQ(bar.GetReachedTarget(), star) << "one point short";
+        ScoreNumber::instance->AddScore(1);
+        given = targets[star];
+        ASSERT_EQ(bar.GetReachedTarget(), star + 1);
+        EXPECT_TRUE(bar.stars[static_cast<size_t>(star)]->activeSelf());
         const float fillEnd = fill.Position().x + bar.rectransform->size.x / 2;
-        const engine::GameObject* mark = bar.stars[i]->parent();
+        const engine::GameObject* mark = bar.stars[static_cast<size_t>(star)]->parent();
         ASSERT_NE(mark, nullptr);
-        EXPECT_NEAR(fillEnd, mark->Position().x, 0.01f) << "star " << i;
+        EXPECT_NEAR(fillEnd, mark->Position().x, 0.01f);
     }
     EXPECT_FLOAT_EQ(bar.rectransform->size.x, bar.maxWidth) << "the last star fills the bar";
 }

@@ -29,7 +29,7 @@ TEST_F(DialogScene, ThePauseDialogFreezesTheLevelHalfASecondAfterOpeningUntilItC
         SCOPED_TRACE(c.how);
         e.LoadScene(2);
         PauseDialog& pause = Show<PauseDialog>(DialogType::Pause, DialogShow::REPLACE_CURRENT);
-        Run(PauseDialog::PAUSE_DELAY - 0.05);
+        Run(0.5 - 0.05);  // the chains stop 0.5 s after the dialog starts
         EXPECT_FALSE(GameState::pauseGame);
         Run(0.1);
         EXPECT_TRUE(GameState::pauseGame);
@@ -61,7 +61,7 @@ TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMap) {
     e.Step();  // its start gives the yes button its answer
     pause.OnYesClick();
     e.Step();
-    EXPECT_EQ(e.ActiveSceneIndex(), PauseDialog::MAP_SCENE);
+    EXPECT_EQ(e.ActiveSceneIndex(), 1) << "the map";
 
 }
 
@@ -71,7 +71,7 @@ TEST_F(DialogScene, EverySecondPauseShowsAnInterstitialUnlessAdsWereRemoved) {
         SCOPED_TRACE(noAds);
         const int before = ads.Shown(engine::AdFormat::Interstitial);
         PauseDialog::adscount = 0;
-        store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? StoredKeys::NOADS_ON : 0);
+        store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? 5 : 0);  // 5: no interstitials
         for (int i = 0; i < 4; ++i) {
             e.LoadScene(i % 2 == 0 ? 2 : 0);  // the count goes on across scenes
             manager->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);

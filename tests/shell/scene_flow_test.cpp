@@ -66,7 +66,7 @@ TEST_F(SceneFlow, TheScoreCountsUpInAboutFiftyTwoStepsThenAnimates) {
         EXPECT_EQ(count.shown, c.shown);
         // 0.4 s, then one 0.03 s wait per value shown, each rounded up to whole steps of 1/60 s; the dialog
         // starts a step after it is shown and the trigger is seen a step later.
-        const double expected = CompleteDialog::SCORE_DELAY + CompleteDialog::SCORE_STEP_TIME * c.shown.size();
+        const double expected = 0.4 + 0.03 * static_cast<double>(c.shown.size());
         EXPECT_GE(count.animateAt, expected - 1e-6) << "animate";
         EXPECT_LE(count.animateAt, expected + (3.0 + c.shown.size()) / 60) << "animate";
         if (c.score == 0) {
@@ -105,7 +105,7 @@ TEST_F(SceneFlow, EverySecondLevelEndOfTheRunShowsAnInterstitialAndTheBackKeyLea
         SCOPED_TRACE(noAds);
         const int before = ads.Shown(engine::AdFormat::Interstitial);
         CompleteDialog::adscount = 0;
-        store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? StoredKeys::NOADS_ON : 0);
+        store.SetInt(StoredKeys::NOADS_ACTIVE, noAds ? 5 : 0);  // 5: no interstitials
         for (int i = 0; i < 4; ++i) {
             e.LoadScene(i % 2 == 0 ? 2 : 1);  // the count goes on across scenes
             EXPECT_TRUE(controller.ShowingAds().empty()) << "the last scene's dialog took its banner with it";
@@ -231,7 +231,7 @@ TEST_F(SceneFlow, ReplayAsksFirstWhenToldAndNextLevelMovesTheCurrentLevelOn) {
     replay.OnClick();
     e.Step();
     ASSERT_TRUE(manager->IsDialogShowing(DialogType::YesNo));
-    EXPECT_EQ(manager->Current()->message->text, ButtonReplay::CONFIRM_TEXT);
+    EXPECT_EQ(manager->Current()->message->text, "Do you want to replay the game ?");
     const int64_t frames = e.Clock().frameCount;
     dynamic_cast<YesNoDialog*>(manager->Current())->OnYesClick();
     e.Step();

@@ -197,7 +197,7 @@ TEST_P(BoosterPress, IsRefusedKeepingTheCountWhenTheBoardCannotTakeIt) {
     const int rains = MonoUtils::instance->numDroppingBomb;
     EXPECT_EQ(Button(c.id).OnClick(), FooterBooster::Press::Refused);
     Step(2);
-    EXPECT_EQ(Utils::GetBoosterNumber(c.id), Utils::DEFAULT_BOOSTER_NUMBER);
+    EXPECT_EQ(Utils::GetBoosterNumber(c.id), 2);
     if (c.board != Board::NextBallSliding) {
         EXPECT_EQ(shooter->BallAt(0), queue[0]);
         EXPECT_EQ(shooter->BallAt(1), queue[1]);
@@ -311,7 +311,7 @@ TEST_F(BoosterTest, AnEmptyBoosterInASceneWithoutAShopDoesNothing) {
 
 TEST_F(BoosterTest, AnIdBeyondTheFiveBoostersIsIgnoredAndKeepsItsCount) {
     EXPECT_EQ(Button(5).OnClick(), FooterBooster::Press::Ignored);
-    EXPECT_EQ(Utils::GetBoosterNumber(5), Utils::DEFAULT_BOOSTER_NUMBER);
+    EXPECT_EQ(Utils::GetBoosterNumber(5), 2);
 }
 
 // ---------------------------------------------------------------- the counter and the hint

@@ -95,9 +95,9 @@ TEST_F(Continue, WithoutAVideoReadyTheVideoButtonSaysSoAndTheOfferStays) {
     Tap("video");
     EXPECT_EQ(Toasts(), std::vector<std::string>{Localization::Get("NO_VIDEO_AVAILABLE")});
     EXPECT_NE(Localization::Get("NO_VIDEO_AVAILABLE"), "NO_VIDEO_AVAILABLE");
-    EXPECT_TRUE(Logged(AdmobController::NOT_READY));
+    EXPECT_TRUE(Logged("Reward based video ad is not ready yet"));
     EXPECT_EQ(ads.Shown(engine::AdFormat::Rewarded), 0);
-    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE) << "set whether a video came or not";
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3) << "set whether a video came or not";
     Run(0.5);
     EXPECT_NE(Showing<VideoBack>(), nullptr);
     EXPECT_TRUE(GameState::pauseGame);
@@ -110,11 +110,11 @@ TEST_F(Continue, AVideoWatchedToTheEndContinuesTheLevelAndOneClosedEarlyKeepsThe
     Run(0.2);
     Tap("video");
     ASSERT_EQ(ads.Shown(engine::AdFormat::Rewarded), 1);
-    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE);
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3);
     EXPECT_TRUE(Toasts().empty());
 
     ads.Finish(false);  // closed early
-    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), StoredKeys::VIDEOCLICK_CONTINUE) << "still the continue's";
+    EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3) << "still the continue's";
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), &offer);
     EXPECT_TRUE(GameState::pauseGame);
@@ -126,7 +126,7 @@ TEST_F(Continue, AVideoWatchedToTheEndContinuesTheLevelAndOneClosedEarlyKeepsThe
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
     EXPECT_FALSE(GameState::pauseGame);
     EXPECT_TRUE(GameState::IsBackwarding());
-    EXPECT_EQ(CurrencyController::GetBalance(), balance + AdmobController::REWARD_RUBIES) << "the continue, no 6 more";
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + 15) << "the continue, no 6 more";
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), nullptr);
     EXPECT_TRUE(Playing());

@@ -23,7 +23,7 @@ TEST_F(Shop, ABoosterCostsTenRubiesAndAddsItsTableAmount) {
     for (int id = 0; id < 5; ++id) {
         SCOPED_TRACE(id);
         Tap("buy-booster-" + std::to_string(id));
-        EXPECT_EQ(Utils::GetBoosterNumber(id), Utils::DEFAULT_BOOSTER_NUMBER + adds[id]);
+        EXPECT_EQ(Utils::GetBoosterNumber(id), 2 + adds[id]);
         EXPECT_EQ(CurrencyController::GetBalance(), 40 - 10 * id);
     }
     EXPECT_EQ(Toasts(), std::vector<std::string>(5, "Succesful"));
@@ -149,10 +149,10 @@ TEST_F(Shop, StartingToBuyTheFifthProductSwitchesTheInterstitialsOff) {
     Run(0.6);
     OpenShop(ShopDialog::RUBY_TAB);
     Tap("buy-varivurezedor.ozir5");
-    EXPECT_EQ(StoredInt(StoredKeys::NOADS_ACTIVE), StoredKeys::NOADS_ON) << "while the purchase is still asked";
+    EXPECT_EQ(StoredInt(StoredKeys::NOADS_ACTIVE), 5) << "while the purchase is still asked";
     Tap(platform::TestPurchaseService::CANCEL_TAP);
     EXPECT_TRUE(Logged("OnPurchaseFailed: FAIL. Product: 'varivurezedor.ozir5', PurchaseFailureReason: UserCancelled"));
-    EXPECT_EQ(StoredInt(StoredKeys::NOADS_ACTIVE), StoredKeys::NOADS_ON);
+    EXPECT_EQ(StoredInt(StoredKeys::NOADS_ACTIVE), 5);
 
     // The no-ads pack credits no rubies when bought.
     const int balance = CurrencyController::GetBalance();
@@ -183,7 +183,7 @@ TEST_F(Shop, BeforeTheStoreIsReadyABuyOnlyAsksToCheckTheConnection) {
     EXPECT_TRUE(Logged("BuyProductID FAIL. Not initialized."));
     EXPECT_EQ(Toasts(), std::vector<std::string>{Localization::Get("CHECK_CONNECTION")});
     EXPECT_NE(Localization::Get("CHECK_CONNECTION"), "CHECK_CONNECTION");
-    EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY);
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
     Purchaser::instance->RestorePurchases();
     EXPECT_TRUE(Logged("RestorePurchases FAIL. Not initialized."));
 }
@@ -216,7 +216,7 @@ TEST_F(Shop, ACompletedPurchaseOfAnUnlistedProductCreditsNothing) {
     ASSERT_TRUE(service->IsConfirming());
     Tap(platform::TestPurchaseService::BUY_TAP);
     Run(0.5);
-    EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY);
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
     EXPECT_FALSE(CUtils::IsBuyItem());
     EXPECT_TRUE(Toasts().empty());
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
