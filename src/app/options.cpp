@@ -167,6 +167,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* replayOpt = cli.add_option("--replay", out.replay, "Headless: scripted input and dump times (JSON file)")
                           ->excludes(autoplayOpt);
     auto* dumpOpt = cli.add_option("--dump-state", out.dumpState, "Headless: write the state dumps to this JSON file");
+    auto* recordOpt = cli.add_option("--record", out.record, "The window: save the game as a replay file (the seed "
+                                                             "and every press, drag, release and key)");
     auto* frameStatsOpt = cli.add_flag("--frame-stats", out.frameStats, "At exit, print the frame times and the CPU "
                                                                         "use as one JSON line");
     auto* adsOpt = cli.add_flag("--ads", out.ads, "Level runs: show the test-mode ads too (a run from the home screen "
@@ -191,6 +193,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         cli.parse(argc, argv);
         if (level.Given()) out.level = level.Whole<int>(1, INT_MAX);
         if (seed.Given()) out.seed = seed.Whole<uint64_t>(0, UINT64_MAX);
+        out.seedGiven = seed.Given();
         if (frames.Given()) out.frames = frames.Whole<int64_t>(1, kMostFrames);
         if (seconds.Given()) out.seconds = seconds.Seconds(kMostSeconds);
         if (width.Given()) out.width = width.Whole<int>(90, 8192);
@@ -206,6 +209,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (configRootOpt->count() > 0) CheckConfigRoot(out.configRoot);
         ReadSweep(*levelsOpt, levelsText, *seedsOpt, seedsText, *jobsOpt, out);
         out.untilEnd = untilOpt->count() > 0;
+        if (recordOpt->count() > 0 && out.headless)
+            throw CLI::ValidationError("--record", "records a game played in the window; a headless run's input is "
+                                                   "already its --replay file");
+        if (recordOpt->count() > 0 && out.record.empty())
+            throw CLI::ValidationError("--record", "expected a file name, got an empty name");
         CheckRunnerOptions(out);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);

@@ -13,6 +13,7 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;
+    bool seedGiven = false;  // --seed was given (a recorded game's own seed does not replace it)
     std::string dataDir;     // settings store folder; empty: the user's data folder
     std::string contentDir;  // authored content (levels, settings.json); empty: found next to the program
     std::string screenshot;  // PNG of the last frame
@@ -41,6 +42,7 @@ struct Options {
     bool autoplay = false;
     std::string replay;     // scripted input and dump times (JSON)
     std::string dumpState;  // where the state dumps go (JSON list)
+    std::string record;     // the window: the player's game written to this file as a replay
     // At exit, one JSON line of the frame times and the CPU use of the loop.
     bool frameStats = false;
     // A level run with the test-mode ad network (runs from the home screen always have it, sweeps never).

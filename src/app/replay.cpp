@@ -11,6 +11,7 @@
 #include "app/screen.h"
 #include "engine/clock.h"
 #include "engine/draw_list.h"
+#include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/shown_text.h"
 
@@ -23,6 +24,9 @@ using nlohmann::json;
 constexpr double kNeverSeconds = 1e9;
 constexpr double kStepTolerance = 1e-6;  // a time written as k/60 to a few decimals still lands on step k
 constexpr int kBoosterIds = 5;            // the footer's buttons, booster ids 0 to 4
+constexpr double kMostNotches = 100;           // a wheel turned further within one step is no mouse
+constexpr int64_t kMostFrames = 100'000'000;   // as --frames
+constexpr const char* kActions = "press, release, tap, booster, key, hover, leave, wheel";
 
 std::string BoosterTapName(int id) { return "booster-" + std::to_string(id); }
 
@@ -47,10 +51,12 @@ public:
         }
         if (!doc.is_object()) Fail("expected an object {\"input\": [...], \"dump\": [...]}, got " + Shown(doc));
         for (const auto& [member, value] : doc.items())
-            if (member != "input" && member != "dump")
-                Fail("unknown member '" + engine::ShownText(member) + "' (a replay has \"input\" and \"dump\")");
+            if (!IsTopMember(member))
+                Fail("unknown member '" + engine::ShownText(member) + "' (a replay has \"input\" and \"dump\", and a "
+                     "recorded game \"seed\", \"screen\", \"level\", \"tutorial\" and \"frames\")");
         Replay replay;
         replay.source = source_;
+        ReadRun(doc, replay);
         if (doc.contains("input")) ReadInput(doc["input"], replay);
         if (doc.contains("dump")) ReadDumps(doc["dump"], replay);
         if (replay.dumpTimes.empty() && !replay.dumpAtEnd) replay.dumpAtEnd = true;
@@ -58,6 +64,51 @@ public:
     }
 
 private:
+    static bool IsTopMember(const std::string& m) {
+        return m == "input" || m == "dump" || m == "seed" || m == "screen" || m == "level" || m == "tutorial" ||
+               m == "frames";
+    }
+
+    // The members a recording writes about its run. The screen comes first: the points of the input are
+    // checked against what it shows.
+    void ReadRun(const json& doc, Replay& replay) {
+        if (doc.contains("seed")) {
+            const json& v = doc["seed"];
+            if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<int64_t>() >= 0))
+                Fail("'seed' must be a whole number from 0 to 18446744073709551615, got " + Shown(v));
+            replay.seed = v.get<uint64_t>();
+        }
+        if (doc.contains("screen")) {
+            const json& v = doc["screen"];
+            const auto side = [](const json& s) {
+                return s.is_number_integer() && s.get<int64_t>() >= 90 && s.get<int64_t>() <= 8192;
+            };
+            if (!v.is_array() || v.size() != 2 || !side(v[0]) || !side(v[1]))
+                Fail("'screen' must be [width, height] in pixels, each from 90 to 8192, got " + Shown(v));
+            replay.screenWidth = v[0].get<int>();
+            replay.screenHeight = v[1].get<int>();
+            screen_ = engine::VisibleWorld(engine::Camera{{0, 0}, engine::Engine::DesignHalfHeight(
+                                                                      *replay.screenWidth, *replay.screenHeight)},
+                                           *replay.screenWidth, *replay.screenHeight);
+        }
+        if (doc.contains("level")) {
+            const json& v = doc["level"];
+            if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > INT32_MAX)
+                Fail("'level' must be a level number, 1 or more, got " + Shown(v));
+            replay.level = v.get<int>();
+        }
+        if (doc.contains("frames")) {
+            const json& v = doc["frames"];
+            if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > kMostFrames)
+                Fail("'frames' must be the steps the game ran, 1 to " + std::to_string(kMostFrames) + ", got " + Shown(v));
+            replay.frames = v.get<int64_t>();
+        }
+        if (doc.contains("tutorial")) {
+            if (!doc["tutorial"].is_boolean()) Fail("'tutorial' must be true or false, got " + Shown(doc["tutorial"]));
+            replay.tutorial = doc["tutorial"].get<bool>();
+        }
+    }
+
     [[noreturn]] void Fail(const std::string& what) const { throw ReplayError(source_ + ": " + what); }
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const { Fail(where + ": " + what); }
 
@@ -97,9 +148,18 @@ private:
         for (const auto& [member, value] : e.items()) {
             if (member == "at") continue;
             ++actions;
-            if (member == "press") {
-                input.kind = ReplayInput::Kind::Press;
-                input.point = ReadPoint(value, where);
+            if (member == "press" || member == "hover") {
+                input.kind = member == "press" ? ReplayInput::Kind::Press : ReplayInput::Kind::Hover;
+                input.point = ReadPoint(member, value, where);
+            } else if (member == "leave") {
+                if (value != json(true)) Fail(where, "'leave' must be true, got " + Shown(value));
+                input.kind = ReplayInput::Kind::Leave;
+            } else if (member == "wheel") {
+                if (!value.is_number() || !(std::fabs(value.get<double>()) <= kMostNotches) || value.get<double>() == 0)
+                    Fail(where, "'wheel' is the notches turned, a number from -100 to 100 other than 0, got " +
+                                    Shown(value));
+                input.kind = ReplayInput::Kind::Wheel;
+                input.notches = value.get<float>();
             } else if (member == "release") {
                 if (value != json(true)) Fail(where, "'release' must be true, got " + Shown(value));
                 input.kind = ReplayInput::Kind::Release;
@@ -120,28 +180,39 @@ private:
                 input.kind = ReplayInput::Kind::Key;
                 input.name = value.get<std::string>();
             } else {
-                Fail(where, "unknown member '" + engine::ShownText(member) +
-                                "' (an entry has 'at' and one of press, release, tap, booster, key)");
+                Fail(where, "unknown member '" + engine::ShownText(member) + "' (an entry has 'at' and one of " +
+                                kActions + ")");
             }
         }
         if (actions != 1)
-            Fail(where, "expected exactly one of press, release, tap, booster, key besides 'at', got " + Shown(e));
+            Fail(where, std::string("expected exactly one of ") + kActions + " besides 'at', got " + Shown(e));
         return input;
     }
 
-    glm::vec2 ReadPoint(const json& value, const std::string& where) const {
+    glm::vec2 ReadPoint(const std::string& member, const json& value, const std::string& where) const {
         const bool ok = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
-        if (!ok) Fail(where, "'press' must be [x, y], two numbers in world units, got " + Shown(value));
-        // A finger is on the screen: the design canvas is 7.2 x 12.8 world units around the origin.
+        if (!ok) Fail(where, "'" + member + "' must be [x, y], two numbers in world units, got " + Shown(value));
+        // A finger is on the screen: the design canvas is 7.2 x 12.8 world units around the origin, and a
+        // recorded game's screen may show more of the world beside or above and below it.
         const double x = value[0].get<double>(), y = value[1].get<double>();
-        if (!(std::fabs(x) <= engine::kWorldHalfWidth) || !(std::fabs(y) <= engine::kWorldHalfHeight))
-            Fail(where, "'press' " + Shown(value) + " is off the screen (x from -3.6 to 3.6, y from -6.4 to 6.4)");
+        const bool inside = x >= screen_.min.x && x <= screen_.max.x && y >= screen_.min.y && y <= screen_.max.y;
+        if (!inside)
+            Fail(where, "'" + member + "' " + Shown(value) + " is off the screen (x from " + Bound(screen_.min.x) +
+                            " to " + Bound(screen_.max.x) + ", y from " + Bound(screen_.min.y) + " to " +
+                            Bound(screen_.max.y) + ")");
         return {static_cast<float>(x), static_cast<float>(y)};
+    }
+
+    static std::string Bound(float v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+        return buf;
     }
 
     // The finger as the game will see it, step by step.
     void CheckFinger(const ReplayInput& input) {
-        if (input.kind == ReplayInput::Kind::Key) return;
+        using Kind = ReplayInput::Kind;
+        if (input.kind == Kind::Key || input.kind == Kind::Leave || input.kind == Kind::Wheel) return;
         const int64_t step = StepAt(input.at);
         const std::string where = Entry(input.entry);
         if (tapEntry_ && step <= tapEndStep_)
@@ -149,6 +220,9 @@ private:
                             Seconds(StepTime(tapEndStep_ - 1)) + " and " + Seconds(StepTime(tapEndStep_)) +
                             "); put it after " + Seconds(StepTime(tapEndStep_)));
         switch (input.kind) {
+            case ReplayInput::Kind::Hover:
+                if (down_) Fail(where, "hovers while the finger of " + Entry(downEntry_) + " is down; release it first");
+                break;
             case ReplayInput::Kind::Press:
                 if (!down_ && releaseEntry_ && releaseStep_ == step)
                     Fail(where, "presses in the same step (" + Seconds(StepTime(step)) + ") as the release of " +
@@ -171,6 +245,8 @@ private:
                 tapEndStep_ = step + 1;
                 break;
             case ReplayInput::Kind::Key:
+            case ReplayInput::Kind::Leave:
+            case ReplayInput::Kind::Wheel:
                 break;
         }
     }
@@ -192,6 +268,8 @@ private:
     }
 
     std::string source_;
+    engine::WorldRect screen_{{-engine::kWorldHalfWidth, -engine::kWorldHalfHeight},
+                              {engine::kWorldHalfWidth, engine::kWorldHalfHeight}};
     bool down_ = false;
     size_t downEntry_ = 0;
     std::optional<size_t> releaseEntry_;
@@ -250,6 +328,16 @@ void ReplayPlayer::Apply(const ReplayInput& input, engine::RawInput& raw) {
         }
         case ReplayInput::Kind::Key:
             ++raw.backPresses;
+            return;
+        case ReplayInput::Kind::Hover:
+            raw.mouseOver = true;
+            raw.pointerWorld = input.point;
+            return;
+        case ReplayInput::Kind::Leave:
+            raw.mouseOver = false;
+            return;
+        case ReplayInput::Kind::Wheel:
+            raw.wheelNotches += input.notches;
             return;
     }
 }

@@ -1,5 +1,6 @@
 // Replay files: scripted input for a headless run (presses, releases, taps on the cannon or on named buttons,
-// keys) at times of the run, and the times at which the state is dumped. The format is in docs/runner.md.
+// keys, and from a recorded window game the mouse's hovering and wheel) at times of the run, and the times at
+// which the state is dumped. The format is in docs/runner.md.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +29,14 @@ double StepTime(int64_t step);
 int64_t StepAt(double seconds);
 
 struct ReplayInput {
-    enum class Kind { Press, Release, Tap, Key };
+    enum class Kind { Press, Release, Tap, Key, Hover, Leave, Wheel };
     static constexpr std::string_view KEY_BACK = "back";
 
     size_t entry = 0;  // position in "input", for messages
     double at = 0.0;
     Kind kind = Kind::Press;
-    glm::vec2 point{0.0f, 0.0f};  // Press: world units
+    glm::vec2 point{0.0f, 0.0f};  // Press, Hover: world units
+    float notches = 0.0f;         // Wheel
     std::string name;             // Tap: "cannon" or a button's tap name; Key: the key
 };
 
@@ -43,6 +45,12 @@ struct Replay {
     std::vector<ReplayInput> input;  // in file order, times never decreasing
     std::vector<double> dumpTimes;   // never decreasing
     bool dumpAtEnd = false;          // "end": the last step of the run
+    // What a recorded game says of its run; the command line's own choices come first.
+    std::optional<uint64_t> seed;
+    std::optional<int> screenWidth, screenHeight;
+    std::optional<int> level;
+    bool tutorial = false;
+    std::optional<int64_t> frames;  // the steps the game ran
 
     // Parses and checks a whole replay; throws ReplayError at the first fault.
     static Replay Parse(std::string_view text, const std::string& source);

@@ -12,6 +12,7 @@
 #include "app/frame_stats.h"
 #include "app/game.h"
 #include "app/replay.h"
+#include "app/run_summary.h"
 #include "app/screen.h"
 #include "app/state_dump.h"
 #include "app/sweep.h"
@@ -43,40 +44,6 @@ private:
     engine::Engine& engine_;
     platform::SdlFonts fonts_;
 };
-
-// The match controller stamps every shot with its game time; a new stamp after a step is a new shot (one
-// step fires at most one ball). A new controller (the scene loaded again) starts stamps of its own: the
-// first look at it takes its starting stamp and counts nothing.
-class ShotCounter {
-public:
-    void Observe() {
-        MainController* match = MainController::instance;
-        if (!match) return;
-        if (seen_.get() != match) {
-            seen_ = match;
-            last_ = match->LastShootTime();
-            return;
-        }
-        if (match->LastShootTime() == last_) return;
-        last_ = match->LastShootTime();
-        ++shots_;
-    }
-    int Shots() const { return shots_; }
-
-private:
-    engine::Ref<MainController> seen_;
-    float last_ = 0.0f;
-    int shots_ = 0;
-};
-
-const char* Outcome(const MainController* match) {
-    if (!match || match->status != MainController::Status::Completed) return "running";
-    return match->outcome.isWin ? "win" : "lose";
-}
-
-bool LevelEnded() {
-    return MainController::instance && MainController::instance->status == MainController::Status::Completed;
-}
 
 // One headless run from the scene the game opened: at a level, or at the home screen (or the chain demo).
 // Time is the run's: step k of the run is at k/60 s, whatever scenes it went through.
@@ -113,7 +80,7 @@ public:
         ReportMissedDumps(step);
         bool ok = WriteDumps();
         if (!options_.screenshot.empty()) ok = WriteScreenshot(game_.Engine(), options_.screenshot) && ok;
-        summary = level ? LevelSummary(step) : game_.Summary(step);
+        summary = level ? LevelSummary(options_, step, shots_.Shots()) : game_.Summary(step);
         return ok ? 0 : 1;
     }
 
@@ -124,6 +91,7 @@ private:
         engine::Engine& engine = game_.Engine();
         raw_.backPresses = 0;
         raw_.pointerPresses = 0;
+        raw_.wheelNotches = 0;
         if (driver_) driver_->Prepare(step, raw_);
         raw_.pointerCanvas = engine.WorldToCanvas(raw_.pointerWorld);
         engine.SetRawInput(raw_);
@@ -181,23 +149,6 @@ private:
         return false;
     }
 
-    std::string LevelSummary(int64_t steps) const {
-        const MainController* match = MainController::instance;
-        nlohmann::ordered_json j;
-        j["level"] = match ? match->level : options_.level.value_or(1);
-        j["seed"] = options_.seed;
-        j["outcome"] = Outcome(match);
-        // An ended level's score is the one its stars were given for (the level-complete dialog's).
-        const bool ended = match && match->status == MainController::Status::Completed;
-        j["score"] = ended ? match->outcome.score : ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
-        j["stars"] = match ? match->numStars : 0;
-        j["frames"] = steps;
-        j["shots"] = shots_.Shots();
-        j["fallen"] = match ? match->numBallFallHoles : 0;
-        j["balance"] = CurrencyController::GetBalance();
-        return j.dump();
-    }
-
     Game& game_;
     const Options& options_;
     const std::optional<Replay>& replay_;
@@ -209,11 +160,29 @@ private:
     size_t nextDump_ = 0;
 };
 
+// A game recorded in the window plays as it was: its seed, screen, level and hints, unless the command line
+// chooses otherwise.
+void ApplyRecordedRun(const Replay& replay, Options& options) {
+    if (replay.seed && !options.seedGiven) options.seed = *replay.seed;
+    if (replay.screenWidth && replay.screenHeight && !options.windowSizeGiven) {
+        options.width = *replay.screenWidth;
+        options.height = *replay.screenHeight;
+        options.windowSizeGiven = true;
+    }
+    if (replay.level && !options.PlaysLevel() && !options.chainDemo) options.level = replay.level;
+    if (replay.tutorial) options.tutorial = true;
+    if (replay.frames && !StepLimit(options)) options.frames = replay.frames;
+}
+
 // A run of this process (not of a sweep): the replay read before the slow start-up, then the game from its
 // first scene, the summary line and, when asked, the frame statistics.
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
     std::optional<Replay> replay;
-    if (!options.replay.empty()) replay = Replay::Load(options.replay);
+    Options options = given;
+    if (!options.replay.empty()) {
+        replay = Replay::Load(options.replay);
+        ApplyRecordedRun(*replay, options);
+    }
     Game game(options);
     HeadlessCalendar calendar(game.Engine());
     HeadlessFonts fonts(game.Engine());

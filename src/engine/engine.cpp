@@ -230,6 +230,7 @@ void Engine::Step() {
     FlushDestruction();
     inStep_ = false;
     if (pendingScene_ >= 0) DoLoadScene(pendingScene_);
+    if (stepObserver_) stepObserver_();
 }
 
 void Engine::SetRawInput(const RawInput& raw) {

@@ -109,6 +109,9 @@ public:
     // `maxSteps`, when fewer), so a stall never teleports balls through each other. Returns the steps run.
     int Advance(double realSeconds, int maxSteps = kMaxStepsPerCall);
     static constexpr int kMaxStepsPerCall = 5;
+    // Called at the end of every step, after a pending scene load (Input() still holds that step's snapshot):
+    // a recording of the player's input, the count of shots. Empty: nothing.
+    void SetStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
     void BuildDrawList(DrawList& out) const;
     // The application lost (true) or regained (false) the focus.
     void NotifyApplicationPause(bool paused);
@@ -232,6 +235,7 @@ private:
     WindowModeSwitch windowModeSwitch_;
     bool fullscreen_ = false;
     std::function<void(SleepTimeout)> sleepTimeoutHandler_;
+    std::function<void()> stepObserver_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed

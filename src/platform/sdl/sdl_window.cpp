@@ -1,6 +1,8 @@
 // Mouse events that SDL synthesises from touches are ignored, so a finger is never seen twice.
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 
 namespace platform {
@@ -140,7 +142,9 @@ void SdlWindow::PointerAtWindow(float x, float y) {
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     if (windowW <= 0 || windowH <= 0) return;
-    PointerAtNormalized(x / windowW, y / windowH);
+    // A mouse dragged out of the window with the button held still reports where it is; the finger stays at
+    // the window's edge, as on a touch screen.
+    PointerAtNormalized(std::clamp(x / windowW, 0.0f, 1.0f), std::clamp(y / windowH, 0.0f, 1.0f));
 }
 
 void SdlWindow::PointerAtNormalized(float x, float y) {

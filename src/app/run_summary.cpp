@@ -1,0 +1,51 @@
+#include "app/run_summary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "match/main_controller.h"
+#include "match/score_number.h"
+#include "progress/currency_controller.h"
+
+namespace app {
+
+void ShotCounter::Observe() {
+    MainController* match = MainController::instance;
+    if (!match) return;
+    if (seen_.get() != match) {
+        seen_ = match;
+        last_ = match->LastShootTime();
+        return;
+    }
+    if (match->LastShootTime() == last_) return;
+    last_ = match->LastShootTime();
+    ++shots_;
+}
+
+const char* Outcome(const MainController* match) {
+    if (!match || match->status != MainController::Status::Completed) return "running";
+    return match->outcome.isWin ? "win" : "lose";
+}
+
+bool LevelEnded() {
+    return MainController::instance && MainController::instance->status == MainController::Status::Completed;
+}
+
+std::string LevelSummary(const Options& options, int64_t steps, int shots) {
+    const MainController* match = MainController::instance;
+    nlohmann::ordered_json j;
+    j["level"] = match ? match->level : options.level.value_or(1);
+    j["seed"] = options.seed;
+    j["outcome"] = Outcome(match);
+    // An ended level's score is the one its stars were given for (the level-complete dialog's).
+    const bool ended = match && match->status == MainController::Status::Completed;
+    j["score"] = ended ? match->outcome.score : ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+    j["stars"] = match ? match->numStars : 0;
+    j["frames"] = steps;
+    j["shots"] = shots;
+    j["fallen"] = match ? match->numBallFallHoles : 0;
+    j["balance"] = CurrencyController::GetBalance();
+    return j.dump();
+}
+
+}  // namespace app
