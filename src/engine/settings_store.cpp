@@ -377,7 +377,12 @@ struct SettingsStore::Impl {
     bool Transaction(const std::function<void()>& change) {
         if (depth > 0 || !begin) {
             ++depth;
-            change();
+            try {
+                change();
+            } catch (...) {
+                --depth;
+                throw;
+            }
             --depth;
             return true;
         }
