@@ -1,5 +1,7 @@
 // Cost of the stored progress values on a real settings file: an encrypted read and write (cipher key cached),
-// the first read of a key (cipher key derived), a plain double, and a write that is flushed at once.
+// the first read of a key (cipher key derived), a plain double, a read-modify-write in one transaction (a
+// booster count, the best stars), a read while another connection keeps committing, and a write that is
+// flushed at once.
 // Besides the mean per iteration, each benchmark reports the median and 99th percentile of single operations
 // (p50_us, p99_us), since an occasional journal checkpoint lands on one write in a thousand.
 #include <benchmark/benchmark.h>
@@ -12,7 +14,9 @@
 
 #include "engine/settings_store.h"
 #include "progress/currency_controller.h"
+#include "progress/level_controller.h"
 #include "progress/player_prefs.h"
+#include "progress/utils.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +120,38 @@ void BM_GetDoublePlain(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_GetDoublePlain);
+
+// A counter raised in one transaction: the read and the write under the file's write lock.
+void BM_ChangeBoosterNumber(benchmark::State& state) {
+    DiskPrefs prefs;
+    TimeEach(state, [&] { Utils::ChangeBoosterNumber(3, 1); });
+}
+BENCHMARK(BM_ChangeBoosterNumber);
+
+void BM_SetNumStarKeepsTheBest(benchmark::State& state) {
+    DiskPrefs prefs;
+    int value = 0;
+    TimeEach(state, [&] { LevelController::SetNumStar(150, ++value % 3 + 1); });
+}
+BENCHMARK(BM_SetNumStarKeepsTheBest);
+
+// Reads stay cheap when another process commits between them: each read sees the new commit, with no cache to
+// refresh. The other process is a second store on the same file writing one key before every read.
+void BM_GetIntWhileAnotherStoreCommits(benchmark::State& state) {
+    DiskPrefs prefs;
+    CPlayerPrefs::SetInt("num_star_level_150", 2);
+    engine::SettingsStore other(CPlayerPrefs::Store()->File());
+    int sum = 0;
+    int value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        other.SetInt("written_by_the_other", ++value);
+        state.ResumeTiming();
+        sum += CPlayerPrefs::GetInt("num_star_level_150", 0);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_GetIntWhileAnotherStoreCommits);
 
 // SetBalance flushes at once: an encrypted write plus a checkpoint that syncs the file.
 void BM_SetBalanceFlushed(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -92,6 +93,14 @@ struct SettingsStore::Impl {
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    // The transaction of Transaction(): how deep the calls are, the keys it wrote (for the log line should
+    // the commit fail), and whether a Save() waits for the commit.
+    int depth = 0;
+    std::vector<std::string> changedKeys;
+    bool saveAfterCommit = false;
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -99,7 +108,7 @@ struct SettingsStore::Impl {
     ~Impl() { Close(); }
 
     void Close() {
-        for (sqlite3_stmt** stmt : {&get, &has, &put, &erase, &eraseAll}) {
+        for (sqlite3_stmt** stmt : {&get, &has, &put, &erase, &eraseAll, &begin, &commit, &rollback}) {
             sqlite3_finalize(*stmt);
             *stmt = nullptr;
         }
@@ -279,6 +288,11 @@ struct SettingsStore::Impl {
             {&put, "REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)"},
             {&erase, "DELETE FROM settings WHERE key = ?1"},
             {&eraseAll, "DELETE FROM settings"},
+            // IMMEDIATE: the write lock is taken (or waited for) before the first read, not at the first write,
+            // so what the transaction reads cannot be overtaken by another process's commit.
+            {&begin, "BEGIN IMMEDIATE"},
+            {&commit, "COMMIT"},
+            {&rollback, "ROLLBACK"},
         };
         for (auto [stmt, sql] : statements) {
             int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -329,9 +343,86 @@ struct SettingsStore::Impl {
         return take(get);
     }
 
+    static int Run(sqlite3_stmt* stmt) {
+        InUse inUse(stmt);
+        return sqlite3_step(stmt);
+    }
+
+    // Commits reach the disk without a checkpoint: the journal that holds them is synced. Used when another
+    // connection keeps the checkpoint from finishing; whatever it has already copied into the main file it
+    // syncs itself.
+    bool SyncJournal() const {
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK) return false;
+        if (!journal || !journal->pMethods) return true;  // no journal open: every commit is in the main file
+        return journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+    }
+
+    void Save() {
+        if (!db) return;
+        if (depth > 0) {
+            saveAfterCommit = true;
+            return;
+        }
+        // A no-op for a database that is not in WAL mode (in memory), whose commits are already final.
+        int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        const std::string why = sqlite3_errmsg(db);
+        // Busy: another process is checkpointing or still reading the journal. The commits are in the journal
+        // either way; syncing it makes them as durable as a finished checkpoint would.
+        if ((rc & 0xff) == SQLITE_BUSY && SyncJournal()) return;
+        Log("Settings store: cannot save (" + why + ")");
+    }
+
+    bool Transaction(const std::function<void()>& change) {
+        if (depth > 0 || !begin) {
+            ++depth;
+            try {
+                change();
+            } catch (...) {
+                --depth;
+                throw;
+            }
+            --depth;
+            return true;
+        }
+        if (Run(begin) != SQLITE_DONE) {
+            // The write lock did not come in time: the change runs write by write, each of which waits again
+            // and reports itself if it fails.
+            change();
+            return true;
+        }
+        depth = 1;
+        changedKeys.clear();
+        try {
+            change();
+        } catch (...) {
+            depth = 0;
+            Run(rollback);
+            throw;
+        }
+        depth = 0;
+        if (Run(commit) != SQLITE_DONE) {
+            std::string keys;
+            for (const std::string& key : changedKeys) keys += (keys.empty() ? "" : ", ") + Quoted(key);
+            Log("Settings store: cannot save " + (keys.empty() ? std::string("a change") : keys) + " (" +
+                sqlite3_errmsg(db) + ")");
+            if (!sqlite3_get_autocommit(db)) Run(rollback);
+            saveAfterCommit = false;
+            return false;
+        }
+        if (std::exchange(saveAfterCommit, false)) Save();
+        return true;
+    }
+
+    void Changed(std::string_view key) {
+        if (depth > 0) changedKeys.emplace_back(key);
+    }
+
     template <class BindValue>
     void Put(std::string_view key, Kind kind, BindValue bindValue) {
         if (!put) return;
+        Changed(key);
         InUse inUse(put);
         BindKey(put, key);
         sqlite3_bind_int(put, 2, static_cast<int>(kind));
@@ -341,6 +432,7 @@ struct SettingsStore::Impl {
 
     void RunKeyed(sqlite3_stmt* stmt, std::string_view key, const char* action) {
         if (!stmt) return;
+        Changed(key);
         InUse inUse(stmt);
         BindKey(stmt, key);
         if (sqlite3_step(stmt) != SQLITE_DONE) Report(action, key);
@@ -387,10 +479,15 @@ void SettingsStore::DeleteAll() {
 }
 
 void SettingsStore::Save() {
-    if (!impl_ || !impl_->db) return;
-    // A no-op for a database that is not in WAL mode (in memory), whose commits are already final.
-    int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log(std::string("Settings store: cannot save (") + sqlite3_errmsg(impl_->db) + ")");
+    if (impl_) impl_->Save();
+}
+
+bool SettingsStore::Transaction(const std::function<void()>& change) {
+    if (!impl_) {
+        change();
+        return false;
+    }
+    return impl_->Transaction(change);
 }
 
 int SettingsStore::GetInt(std::string_view key, int def) const {

@@ -2,6 +2,12 @@
 // Each write is its own transaction, so it lands whole or not at all; Save() checkpoints the journal into the
 // main file so that everything written so far also survives a power loss, not only a crash of the game.
 //
+// Several processes may share one file (two windows of the game, two jobs on one data folder). Nothing is
+// cached: every read sees every commit made so far, and a write touches only its own key, so no process ever
+// overwrites another's keys. A change that reads before it writes (a counter, a best result) runs inside
+// Transaction(), which holds the file's write lock from its first read to its commit, so no other process's
+// commit can fall between the two. A busy file is waited for (up to two seconds) before a write gives up.
+//
 // The store never throws and never takes the game down: a file that is not ours (damaged, not SQLite, or SQLite
 // with another schema) is moved aside as "<name>.broken", "<name>.broken1", ... with one log line and the store
 // starts empty; a saved file that can be read but not written (a read-only folder) is copied into memory, so
@@ -10,6 +16,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +37,14 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Makes every write so far durable.
+    // Makes every write so far durable. When another process holds the journal (it is checkpointing, or
+    // reading), the journal itself is synced instead, which keeps the commits just as safe.
     void Save();
+
+    // Runs `change` as one transaction: its reads see the latest commit of every process and no other process
+    // writes before it commits. A call inside another one joins it. A Save() asked for inside runs after the
+    // commit. False, with one log line naming the keys, when the change could not be committed.
+    bool Transaction(const std::function<void()>& change);
 
     // A missing key, or one holding another kind of value, reads as `def`.
     int GetInt(std::string_view key, int def = 0) const;

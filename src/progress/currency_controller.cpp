@@ -12,16 +12,22 @@ void CurrencyController::SetBalance(int value) {
     CPlayerPrefs::Save();
 }
 
+// The balance is read and written in one transaction (the flush follows its commit), so rubies credited or
+// spent by another window on the same store are neither lost nor spent twice.
 void CurrencyController::CreditBalance(int value) {
-    SetBalance(ClampedSum(GetBalance(), value));
+    CPlayerPrefs::Transaction([&] { SetBalance(ClampedSum(GetBalance(), value)); });
     onBalanceChanged->Raise();
     onBallanceIncreased->Raise(value);
 }
 
 bool CurrencyController::DebitBalance(int value) {
-    int balance = GetBalance();
-    if (balance < value) return false;
-    SetBalance(ClampedSum(balance, -static_cast<int64_t>(value)));
-    onBalanceChanged->Raise();
-    return true;
+    bool paid = false;
+    CPlayerPrefs::Transaction([&] {
+        int balance = GetBalance();
+        if (balance < value) return;
+        SetBalance(ClampedSum(balance, -static_cast<int64_t>(value)));
+        paid = true;
+    });
+    if (paid) onBalanceChanged->Raise();
+    return paid;
 }

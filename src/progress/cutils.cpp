@@ -78,8 +78,11 @@ bool CUtils::IsBuyItem() { return CPlayerPrefs::GetBool(StoredKeys::BUY_ITEM, fa
 void CUtils::SetBuyItem() { CPlayerPrefs::SetBool(StoredKeys::BUY_ITEM, true); }
 
 int CUtils::IncreaseNumofEnterScene(std::string_view sceneName) {
-    int count = ClampedSum(GetNumofEnterScene(sceneName), 1);
-    SetNumofEnterScene(sceneName, count);
+    int count = 0;
+    CPlayerPrefs::Transaction([&] {
+        count = ClampedSum(GetNumofEnterScene(sceneName), 1);
+        SetNumofEnterScene(sceneName, count);
+    });
     return count;
 }
 

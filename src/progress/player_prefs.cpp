@@ -101,6 +101,12 @@ void CPlayerPrefs::Save() {
     if (Store()) Store()->Save();
 }
 
+bool CPlayerPrefs::Transaction(const std::function<void()>& change) {
+    if (Store()) return Store()->Transaction(change);
+    change();
+    return false;
+}
+
 void CPlayerPrefs::SetInt(std::string_view key, int value) { StoreText(key, NumberText(value)); }
 void CPlayerPrefs::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 void CPlayerPrefs::SetLong(std::string_view key, int64_t value) { StoreText(key, NumberText(value)); }

@@ -2,11 +2,13 @@
 // password made from its key and the build's salt, and stored as Base64; doubles are stored as plain text.
 //
 // Nothing is cached but the derived cipher keys: every read goes to the store, every write goes to it at once
-// (durable at the next Save). A stored value that cannot be decoded, decrypted or parsed reads as the caller's
+// (durable at the next Save), so another process sharing the store sees each write and is never overwritten
+// with an old copy. A read followed by a write that depends on it runs inside Transaction(). A stored value that cannot be decoded, decrypted or parsed reads as the caller's
 // default, is reported once per key in the log, and is left as it is.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // Runs `change` (reads and writes through these facades) as one transaction of the store: no other
+    // process's commit falls between its reads and its writes. Without a store it just runs `change`.
+    static bool Transaction(const std::function<void()>& change);
 
     static void SetInt(std::string_view key, int value);
     static void SetBool(std::string_view key, bool value);

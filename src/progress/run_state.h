@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ struct RunState {
     // button of the map, or the game scene's start-up): the headless runner ends its run with it. Empty while
     // every level started could be played.
     static inline engine::RunLocal<std::string> unplayableLevel;
+
+    // LevelController's current level as this run chose it (none yet: the stored one). Two windows or jobs on
+    // one data folder each play, and record the result of, the level they chose, though the store keeps only
+    // the latest choice of either.
+    static inline engine::RunLocal<std::optional<int>> currentLevel;
 
     // LevelTutorial.enabled: the program's choice for the whole run, made once at start-up. Headless runs and
     // the bot play without the first level's hints unless asked, so that their levels play as before.

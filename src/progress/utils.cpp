@@ -15,12 +15,13 @@ void Utils::SetBoosterNumber(int boosterID, int number) {
 }
 
 void Utils::ChangeBoosterNumber(int boosterID, int value) {
-    SetBoosterNumber(boosterID, ClampedSum(GetBoosterNumber(boosterID), value));
+    CPlayerPrefs::Transaction([&] { SetBoosterNumber(boosterID, ClampedSum(GetBoosterNumber(boosterID), value)); });
     onBoosterNumberChanged->Raise(boosterID);
 }
 
 void Utils::IncreaseNumAttempts(int level) {
-    CPlayerPrefs::SetInt(StoredKeys::NumAttemptLevel(level), ClampedSum(GetNumAttempts(level), 1));
+    CPlayerPrefs::Transaction(
+        [&] { CPlayerPrefs::SetInt(StoredKeys::NumAttemptLevel(level), ClampedSum(GetNumAttempts(level), 1)); });
 }
 
 int Utils::GetNumAttempts(int level) { return CPlayerPrefs::GetInt(StoredKeys::NumAttemptLevel(level), 0); }

@@ -285,3 +285,73 @@ INSTANTIATE_TEST_SUITE_P(Places, SettingsStoreReadOnly,
                          ::testing::Values(ReadOnlyPlace{"FolderWithoutWritePermission", WithoutWritePermission},
                                            ReadOnlyPlace{"JournalThatCannotOpen", WithAJournalThatCannotOpen}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another connection to the same file, as another process of the game would have: it writes without waiting.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    int Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) & 0xff; }
+    sqlite3* db() { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A read-modify-write in a transaction holds the write lock from before its read to its commit: no other
+// process's commit can land in between and be overwritten. A call inside it joins it.
+TEST_F(SettingsStoreTest, ATransactionKeepsOtherWritersOutFromItsFirstReadToItsCommit) {
+    SettingsStore store(file);
+    store.SetInt("attempts", 4);
+    OtherConnection other(file);
+    int otherDuring = -1;
+    int otherInner = -1;
+    const bool committed = store.Transaction([&] {
+        const int attempts = store.GetInt("attempts");
+        otherDuring = other.Exec("UPDATE settings SET value = 40 WHERE key = 'attempts'");
+        store.Transaction([&] { store.SetInt("stars", 3); });
+        otherInner = other.Exec("UPDATE settings SET value = 40 WHERE key = 'attempts'");
+        store.SetInt("attempts", attempts + 1);
+    });
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(otherDuring, SQLITE_BUSY);
+    EXPECT_EQ(otherInner, SQLITE_BUSY) << "the inner call did not commit the outer one early";
+    EXPECT_EQ(store.GetInt("attempts"), 5);
+    EXPECT_EQ(store.GetInt("stars"), 3);
+    EXPECT_EQ(other.Exec("UPDATE settings SET value = 6 WHERE key = 'attempts'"), SQLITE_OK) << "released";
+    EXPECT_EQ(store.GetInt("attempts"), 6) << "and the other's commit is read at once";
+    EXPECT_TRUE(logged.empty());
+}
+
+// Save while another process checkpoints the journal (as two games closing together do): the commits are
+// there and safe, so nothing is reported.
+TEST_F(SettingsStoreTest, SaveBesideAnotherProcesssCheckpointReportsNothing) {
+    SettingsStore store(file);
+    store.SetInt("coins", 42);
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT count(*) FROM settings;"), SQLITE_OK);  // keeps the journal in use
+    OtherConnection checkpointer(file);
+    ASSERT_EQ(checkpointer.Exec("SELECT count(*) FROM settings"), SQLITE_OK);  // it has the journal open
+    struct During {
+        SettingsStore* store;
+        int calls = 0;
+    } during{&store};
+    // The other checkpoint holds the journal while it waits for the reader; our save runs in that wait.
+    sqlite3_busy_handler(
+        checkpointer.db(),
+        [](void* context, int) {
+            auto* d = static_cast<During*>(context);
+            if (d->calls++ == 0) d->store->Save();
+            return 0;
+        },
+        &during);
+    sqlite3_wal_checkpoint_v2(checkpointer.db(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    EXPECT_EQ(during.calls, 1);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+    reader.Exec("COMMIT");
+    store.Save();
+    EXPECT_EQ(SettingsStore(file).GetInt("coins"), 42);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}

@@ -87,6 +87,19 @@ TEST_F(PrefsTest, FacadesWriteTheirKeys) {
     EXPECT_FALSE(Utils::IsTipShown(5));
 }
 
+// Another window or job on the same store choosing its level since does not change the level this run plays
+// (and records its stars under); a run that has chosen none starts from the latest stored choice.
+TEST_F(PrefsTest, TheCurrentLevelIsTheOneThisRunChose) {
+    CPlayerPrefs::SetInt("current_level", 5);
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 5);
+    LevelController::SetCurrentLevel(2);
+    CPlayerPrefs::SetInt("current_level", 10);  // as the other process writes it
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 2);
+    engine::Engine nextRun;
+    CPlayerPrefs::Init(&store, kSalt);
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 10);
+}
+
 TEST_F(PrefsTest, SetNumStarKeepsTheBestResult) {
     LevelController::SetNumStar(7, 2);
     LevelController::SetNumStar(7, 1);

@@ -1,7 +1,10 @@
 // The music and effects players against the stored switches, on the silent audio device.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio_source.h"
@@ -9,7 +12,7 @@
 #include "engine/settings_store.h"
 #include "engine/ui.h"
 #include "progress/player_prefs.h"
-#include "progress/pref_keys.h"
+#include "progress/prefs_salt.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 
@@ -121,15 +124,20 @@ TEST_F(Players, TheVolumesScaleWhatPlaysAndAreStored) {
     e.Step();
     EXPECT_FLOAT_EQ(loopVolume(), 0.25f);
     EXPECT_FLOAT_EQ(Music::GetVolume(), 0.25f);
+    // Stored under the key players' saved volumes are in: a renamed key would drop every one of them.
+    EXPECT_FLOAT_EQ(CPlayerPrefs::GetFloat("music_volume", -1), 0.25f);
     sound->SetVolume(1.7f);  // out of range: kept at full
     EXPECT_FLOAT_EQ(Sound::GetVolume(), 1.0f);
     sound->SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(CPlayerPrefs::GetFloat("sound_volume", -1), 0.5f);
     sound->Play(Sound::Others::Match, 0.8f);
     float effect = -1;
     for (auto& [id, v] : device.Voices())
         if (!v.loop) effect = v.volume;
     EXPECT_FLOAT_EQ(effect, 0.4f) << "the game's 0.8 at half volume";
-    CPlayerPrefs::SetFloat(StoredKeys::SOUND_VOLUME, std::nanf(""));
+    CPlayerPrefs::SetFloat("sound_volume", 0.3f);
+    EXPECT_FLOAT_EQ(Sound::GetVolume(), 0.3f) << "read back from the stored key";
+    CPlayerPrefs::SetFloat("sound_volume", std::nanf(""));
     EXPECT_FLOAT_EQ(Sound::GetVolume(), 1.0f) << "a broken stored value reads as full";
 
     engine::GameObject& o = e.CreateObject("Slider");
@@ -149,4 +157,26 @@ TEST_F(Players, TheVolumesScaleWhatPlaysAndAreStored) {
     e.SetRawInput({});
     e.Step();
     EXPECT_EQ(heard, (std::vector<float>{0.75f, 0.0f, 1.0f})) << "dragged past its ends it stops at them";
+}
+
+// The volumes and switches a player saved with an earlier build (tests/fixtures/store) are the ones the
+// players find: music at 0.35 and off, effects at 0.8 and on.
+TEST(PlayersOnAnEarlierStore, FindTheSavedVolumesAndSwitches) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "players_store_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    fs::copy_file(fs::path(CHAINPOP_TEST_FIXTURES) / "store" / "progress.sqlite", dir / "progress.sqlite");
+    {
+        engine::Engine e;
+        engine::SettingsStore store(dir / "progress.sqlite");
+        CPlayerPrefs::Init(&store, LoadPrefsSalt(fs::path(CHAINPOP_SOURCE_DATA_DIR) / "settings.json"));
+        EXPECT_FLOAT_EQ(Music::GetVolume(), 0.35f);
+        EXPECT_FLOAT_EQ(Sound::GetVolume(), 0.8f);
+        EXPECT_FALSE(Music::IsEnabled());
+        EXPECT_TRUE(Sound::IsEnabled());
+        CPlayerPrefs::Init(nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
