@@ -217,7 +217,9 @@ void MakeRubyTab(engine::Engine& e, engine::GameObject& content, ShopDialog& dia
 
 // ---- the continue offer
 
-constexpr float kContinueY = 0.3f;
+// The badge and the message above the big banner in the middle of the screen (world y -0.5 to 0.5), the
+// answers below it.
+constexpr float kContinueY = 0.0f;
 
 // A rewarded button looks faded while no video is ready (a press then only says so in the log). Looked at a
 // few times a second: the action timer reads the settings store.
@@ -312,25 +314,25 @@ engine::GameObject& MakeVideoBackDialog(engine::Engine& e) {
     engine::GameObject& root = MakeFrame(e, "VideoBack", art::pic::kDialogPanelTall, panel, kContinueY, "Continue?");
     VideoBack& dialog = AddDialog<VideoBack>(root);
 
-    Sprite(e, "Badge", art::pic::kContinueBadge, {2.5f, 2.08f}, {0, 1.28f, -0.01f}, root, 1);
-    Ink(e, "Message", "Play on with the chains pushed back", {0, -0.05f, -0.02f}, 30, root, 4.8f);
+    Sprite(e, "Badge", art::pic::kContinueBadge, {2.2f, 1.83f}, {0, 2.15f, -0.01f}, root, 1);
+    Ink(e, "Message", "Play on with the chains pushed back", {0, 0.9f, -0.02f}, 30, root, 4.8f);
 
     const glm::vec2 answer{236, 104};
-    engine::Button& pay = RubyPriceButton(e, "Pay", VideoBack::CONTINUE_PRICE, {-1.3f, -1.05f, -0.02f}, answer, "green", root);
+    engine::Button& pay = RubyPriceButton(e, "Pay", VideoBack::CONTINUE_PRICE, {-1.3f, -1.35f, -0.02f}, answer, "green", root);
     Named(pay, "pay").AddListener([&dialog] { dialog.RubiesClick(); });
-    engine::Button& video = MakeButton(e, "Video", "", {1.3f, -1.05f, -0.02f}, answer, "blue", [] {}, &root);
+    engine::Button& video = MakeButton(e, "Video", "", {1.3f, -1.35f, -0.02f}, answer, "blue", [] {}, &root);
     Sprite(e, "Icon", art::pic::kVideoIcon, {0.62f, 0.62f}, {-0.42f, 0.03f, -0.01f}, video.gameObject(), 1);
     Bright(e, "Caption", "Free", {0.3f, 0.03f, -0.01f}, 42, video.gameObject(), 1);
     Named(video, "video").AddListener([&dialog] { dialog.WatchVideo(); });
     // The game scene's rewarded button, which the offer presses: its reward is the continue.
     video.gameObject().AddComponent<RewardedButton>();
     video.gameObject().AddComponent<VideoButtonLook>();
-    Ink(e, "PayCaption", "Continue", {-1.3f, -1.78f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
-    Ink(e, "VideoCaption", "Watch a video", {1.3f, -1.78f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
+    Ink(e, "PayCaption", "Continue", {-1.3f, -2.08f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
+    Ink(e, "VideoCaption", "Watch a video", {1.3f, -2.08f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
 
-    engine::Button& no = MakeButton(e, "GiveUp", "Give up", {0.55f, -2.5f, -0.02f}, {270, 86}, "red", [] {}, &root);
+    engine::Button& no = MakeButton(e, "GiveUp", "Give up", {0.55f, -3.0f, -0.02f}, {270, 86}, "red", [] {}, &root);
     Named(no, "no").AddListener([&dialog] { dialog.DongOver(); });
-    engine::Button& replay = MakeRoundButton(e, "Replay", art::DialogIconName("Replay"), {-1.75f, -2.5f, -0.02f}, 96,
+    engine::Button& replay = MakeRoundButton(e, "Replay", art::DialogIconName("Replay"), {-1.75f, -3.0f, -0.02f}, 96,
                                              "orange", [] {}, &root);
     Named(replay, "replay").AddListener([&dialog] { dialog.ReplayClick(); });
     return root;
