@@ -132,10 +132,13 @@ constexpr float kRowStep = 1.36f;
 constexpr glm::vec2 kCard{5.5f, 1.2f};
 constexpr glm::vec2 kPicture{1.6f, 1.164f};
 constexpr float kPictureX = -1.92f;
-constexpr float kTextX = -1.02f;
-constexpr float kTextWidth = 2.05f;
-constexpr float kBuyX = 1.86f;
-constexpr glm::vec2 kBuySize{160, 72};
+// The name and the detail between the picture (and its amount badge) and the buy button, with a gap to each;
+// a longer text is drawn smaller.
+constexpr float kTextX = -0.98f;
+constexpr float kTextWidth = 1.95f;
+constexpr float kBuyX = 1.93f;
+constexpr glm::vec2 kBuySize{144, 72};
+constexpr float kBadgeX = kPictureX + 0.42f;
 
 struct BoosterText {
     const char* name;
@@ -170,7 +173,7 @@ void MakeBoosterTab(engine::Engine& e, engine::GameObject& content, ShopDialog& 
             RubyPriceButton(e, "Buy", ShopDialog::BOOSTER_PRICE, {kBuyX, 0, -0.02f}, kBuySize, "green", row);
         Named(buy, "buy-booster-" + std::to_string(id)).AddListener([&dialog, id] { dialog.OnBuyBoosterClick(id); });
         // How many one purchase adds, as a badge on the picture's corner.
-        engine::GameObject& badge = Place(e, "Amount", {kPictureX + 0.6f, -0.4f, -0.02f}, row);
+        engine::GameObject& badge = Place(e, "Amount", {kBadgeX, -0.4f, -0.02f}, row);
         badge.AddComponent<engine::PanelRenderer>(glm::vec2{0.62f, 0.38f}, engine::Color::Rgb(0xFFB524), 0.19f).order = 2;
         badge.GetComponent<engine::PanelRenderer>()->border = engine::Color::Rgb(0x7A3F00);
         badge.GetComponent<engine::PanelRenderer>()->borderWidth = 0.03f;
