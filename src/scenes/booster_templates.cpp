@@ -13,6 +13,7 @@
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
 #include "match/guide_controller.h"
@@ -273,7 +274,13 @@ std::string BoosterTapName(int boosterID) { return "booster-" + std::to_string(b
 void MakeBoosterFooter(engine::Engine& e) {
     engine::GameObject& tray = Place(e, "BoosterTray", {0.0f, -engine::kWorldHalfHeight + kTraySize.y / 2, art::layer::kFooterTray});
     tray.AddComponent<engine::PanelRenderer>(kTraySize, engine::Color::Rgb(0x140f24, 0.55f), 0.3f);
+    // Docked at the screen's bottom edge on every shape, the tray across its whole width.
+    tray.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) {
+        f.mode = engine::ScreenFit::Mode::Bottom;
+        f.spanWidth = true;
+    });
     engine::GameObject& footer = Place(e, "Footer", {0.0f, kFooterY, art::layer::kTopBar});
+    footer.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Bottom; });
     for (int id = 0; id < FooterBooster::BOOSTER_COUNT; ++id) MakeBoosterButton(e, footer, id);
     MakeHint(e);
 }
