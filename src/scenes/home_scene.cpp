@@ -1,5 +1,6 @@
 // Scene 0, the home screen: the title over a little parade of balls, the Play button, the music and sound
-// switches and the buttons to our other games; the back key asks whether to quit.
+// switches and a button for each of our other games whose store page the build names; the back key asks
+// whether to quit.
 #include <array>
 #include <cmath>
 #include <string>
