@@ -32,10 +32,11 @@ void WriteInput(std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A key is a name (OK_BUTTON) or a displayed text that keys its translation ("Succesful"): not empty, no blank
+// at either end, no control character.
 bool IsKey(const std::string& key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    return !key.empty() && key.front() != ' ' && key.back() != ' ' &&
+           std::none_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ bool AdObject::IsLoaded() const { return id_ && Network().IsLoaded(id_); }
 
 bool AdObject::IsShowing() const { return id_ && Network().IsShowing(id_); }
 
+std::optional<engine::WorldRect> AdObject::Area() const {
+    if (!id_) return std::nullopt;
+    return Network().Area(id_);
+}
+
 void AdObject::Destroy() {
     if (!id_) return;
     const engine::AdId id = id_;

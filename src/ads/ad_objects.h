@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ads.h"
@@ -31,6 +32,8 @@ public:
     bool IsLoaded() const;
     // On the screen now (a visible banner that has loaded; a full-screen ad that is up).
     bool IsShowing() const;
+    // Where it covers the screen while it shows (world units), as the network tells.
+    std::optional<engine::WorldRect> Area() const;
     // Off the network; afterwards every call does nothing and no event comes.
     void Destroy();
     engine::AdId Id() const { return id_; }

@@ -163,11 +163,18 @@ bool AdmobController::IsFullScreenAdShowing() const {
 
 std::vector<std::string> AdmobController::ShowingAds() const {
     std::vector<std::string> out;
-    if (bannerView && bannerView->IsShowing()) out.emplace_back("banner");
-    if (bannerBig && bannerBig->IsShowing()) out.emplace_back("bigBanner");
-    if ((shownInterstitial_ && shownInterstitial_->IsShowing()) || (interstitial_Ad && interstitial_Ad->IsShowing()))
-        out.emplace_back("interstitial");
-    if (rewardedAd && rewardedAd->IsShowing()) out.emplace_back("rewarded");
+    for (ShowingAd& ad : ShowingAdAreas()) out.push_back(std::move(ad.name));
+    return out;
+}
+
+std::vector<AdmobController::ShowingAd> AdmobController::ShowingAdAreas() const {
+    std::vector<ShowingAd> out;
+    const auto add = [&out](const char* name, const AdObject& ad) { out.push_back({name, ad.Area()}); };
+    if (bannerView && bannerView->IsShowing()) add("banner", *bannerView);
+    if (bannerBig && bannerBig->IsShowing()) add("bigBanner", *bannerBig);
+    if (shownInterstitial_ && shownInterstitial_->IsShowing()) add("interstitial", *shownInterstitial_);
+    else if (interstitial_Ad && interstitial_Ad->IsShowing()) add("interstitial", *interstitial_Ad);
+    if (rewardedAd && rewardedAd->IsShowing()) add("rewarded", *rewardedAd);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ public:
     // The placements on the screen now, for the runner's dumps: "banner", "bigBanner", "interstitial",
     // "rewarded", in that order.
     std::vector<std::string> ShowingAds() const;
+    // The same placements with where each covers the screen (world units), where the network tells.
+    struct ShowingAd {
+        std::string name;
+        std::optional<engine::WorldRect> area;
+    };
+    std::vector<ShowingAd> ShowingAdAreas() const;
 
     // The small banner's events.
     void HandleAdLoaded() {}

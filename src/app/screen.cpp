@@ -35,6 +35,32 @@ std::vector<std::string> TappableNames(const engine::Engine& engine) {
     return names;
 }
 
+PixelRect ToScreenPixels(const engine::Engine& engine, const engine::WorldRect& world) {
+    const engine::WorldRect screen = engine.VisibleWorld();
+    const glm::vec2 size = screen.Size();
+    if (size.x <= 0 || size.y <= 0) return {};
+    const glm::vec2 perUnit{static_cast<float>(engine.ScreenWidth()) / size.x,
+                            static_cast<float>(engine.ScreenHeight()) / size.y};
+    return {(world.min.x - screen.min.x) * perUnit.x, (screen.max.y - world.max.y) * perUnit.y,
+            world.Size().x * perUnit.x, world.Size().y * perUnit.y};
+}
+
+std::vector<std::pair<std::string, PixelRect>> TappableRects(const engine::Engine& engine) {
+    std::vector<std::pair<std::string, PixelRect>> rects;
+    for (const std::string& name : TappableNames(engine))
+        if (const engine::Button* button = engine::TappableButton(engine, name))
+            rects.emplace_back(name, ToScreenPixels(engine, button->Area()));
+    return rects;
+}
+
+std::vector<std::pair<std::string, PixelRect>> AdRects(const engine::Engine& engine) {
+    std::vector<std::pair<std::string, PixelRect>> rects;
+    if (const AdmobController* ads = AdmobController::instance)
+        for (const AdmobController::ShowingAd& ad : ads->ShowingAdAreas())
+            if (ad.area) rects.emplace_back(ad.name, ToScreenPixels(engine, *ad.area));
+    return rects;
+}
+
 std::vector<DialogType> OpenDialogTypes() {
     std::vector<DialogType> types;
     if (const DialogController* dialogs = DialogController::instance)

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/draw_list.h"
 
 #include "shell/dialog_type.h"
 
@@ -31,6 +34,21 @@ std::optional<glm::vec2> TapPointOf(const engine::Engine& engine, std::string_vi
 
 // The tap names of the buttons a press would reach now, sorted, each once.
 std::vector<std::string> TappableNames(const engine::Engine& engine);
+
+// A rectangle of the screen in pixels: its top-left corner (x right, y down from the screen's top edge), width
+// and height.
+struct PixelRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+// Where a rectangle of the world lies on the screen now.
+PixelRect ToScreenPixels(const engine::Engine& engine, const engine::WorldRect& world);
+
+// The press area of each button a press would reach now, by tap name (the one a tap on that name lands on),
+// sorted by name, in screen pixels.
+std::vector<std::pair<std::string, PixelRect>> TappableRects(const engine::Engine& engine);
+
+// The ads on the screen (as AdsOnScreen) with where each covers it in screen pixels, where the network tells.
+std::vector<std::pair<std::string, PixelRect>> AdRects(const engine::Engine& engine);
 
 // The open dialogs of the running scene, bottom first (none without a dialog manager).
 std::vector<DialogType> OpenDialogTypes();

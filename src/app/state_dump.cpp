@@ -126,6 +126,19 @@ json BoostersDump() {
     return counts;
 }
 
+json PixelRectDump(const PixelRect& r) {
+    return json::array({Rounded(r.x), Rounded(r.y), Rounded(r.width), Rounded(r.height)});
+}
+
+// Where the tappable buttons and the ads are on the screen, in pixels.
+json RectsDump(const engine::Engine& engine) {
+    json buttons = json::object();
+    for (const auto& [name, rect] : TappableRects(engine)) buttons[name] = PixelRectDump(rect);
+    json ads = json::object();
+    for (const auto& [name, rect] : AdRects(engine)) ads[name] = PixelRectDump(rect);
+    return {{"buttons", std::move(buttons)}, {"ads", std::move(ads)}};
+}
+
 // The match's members, in the game scene only.
 void MatchFields(const engine::Engine& engine, json& dump) {
     const MainController* match = MainController::instance;
@@ -169,6 +182,7 @@ json StateDump(const engine::Engine& engine, int64_t frame) {
     dump["dialogs"] = std::move(dialogs);
     dump["ads"] = AdsOnScreen();
     dump["buttons"] = TappableNames(engine);
+    dump["rects"] = RectsDump(engine);
     if (scene == scenes::kGame) MatchFields(engine, dump);
     dump["balance"] = CurrencyController::GetBalance();
     dump["boosters"] = BoostersDump();

@@ -108,6 +108,9 @@ int RunWindow(const Options& options, const WindowTestDrive& drive) {
     window.SetPauseCallback([&game](bool paused) { game.Engine().NotifyApplicationPause(paused); });
     // Store pages open in the desktop's browser (only web addresses get this far).
     RunState::openAddress = [](const std::string& address) { SDL_OpenURL(address.c_str()); };
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    RunState::touchScreen = true;  // the hints say "tap"
+#endif
     game.Engine().SetWindowModeSwitch([&window](bool fullscreen) {
         if (window.Fullscreen() != fullscreen) window.ToggleFullscreen();
     });

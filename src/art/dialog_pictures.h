@@ -12,7 +12,7 @@
 namespace art {
 
 namespace pic {
-inline constexpr std::string_view kDialogPanelTall = "dialog/Panel/Tall";  // the pause dialog
+inline constexpr std::string_view kDialogPanelTall = "dialog/Panel/Tall";  // pause, continue, level complete
 inline constexpr std::string_view kDialogPanelWide = "dialog/Panel/Wide";  // messages and questions
 inline constexpr std::string_view kDialogRibbon = "dialog/Ribbon";         // the title ribbon across a panel's top
 inline constexpr std::string_view kDialogOverlay = "dialog/Overlay";       // the dimming, stretched over the screen
@@ -26,8 +26,9 @@ inline constexpr std::array<std::string_view, 15> kDialogIconNames = {
 std::string DialogIconName(std::string_view icon);  // "dialog/icon/<name>"
 
 namespace size {
-// One picture pixel per UI unit: a panel drawn 5.8 x 6.6 world units wide is 580 x 660.
-inline constexpr int kDialogPanelW = 580, kDialogPanelTallH = 660, kDialogPanelWideH = 420;
+// One picture pixel per UI unit: a panel drawn 5.8 x 8 world units wide is 580 x 800. Both are tall enough to
+// hold their content above and below the big banner in the middle of the screen (320 x 100 units).
+inline constexpr int kDialogPanelW = 580, kDialogPanelTallH = 800, kDialogPanelWideH = 560;
 inline constexpr int kDialogRibbonW = 480, kDialogRibbonH = 150;
 inline constexpr int kDialogIcon = 128;
 inline constexpr int kDialogOverlayW = 180, kDialogOverlayH = 320;  // smooth, so a small picture stretches well

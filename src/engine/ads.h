@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/draw_list.h"
 
 namespace engine {
 
@@ -65,6 +68,9 @@ public:
     virtual void Destroy(AdId ad) = 0;
     // On the screen now: a visible banner that has loaded, or a full-screen ad that is up.
     virtual bool IsShowing(AdId ad) const = 0;
+    // Where a showing ad covers the screen, in world units; none when it is not showing, or when the network
+    // does not tell.
+    virtual std::optional<WorldRect> Area(AdId /*ad*/) const { return std::nullopt; }
 };
 
 // The engine's stand-in: every ad exists, none ever loads, and nothing is called.

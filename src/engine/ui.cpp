@@ -17,6 +17,14 @@ void UiElement::Awake() {
     engine().RegisterUi(*this);
 }
 
+WorldRect UiElement::Area() const {
+    const GameObject& o = gameObject();
+    const glm::vec3 p = o.Position();
+    const glm::vec3 s = o.LossyScale();
+    const glm::vec2 half = glm::vec2(size.x * std::fabs(s.x), size.y * std::fabs(s.y)) / 2.0f;
+    return {glm::vec2(p.x, p.y) - half, glm::vec2(p.x, p.y) + half};
+}
+
 bool UiElement::Contains(glm::vec2 world) const {
     const GameObject& o = gameObject();
     const glm::vec3 p = o.Position();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     ~UiElement() override;
     void Awake() override;
     bool Contains(glm::vec2 world) const;
+    // The rectangle a press lands in (world units): its size, scaled with its object, around the object.
+    WorldRect Area() const;
 
     // Called by the engine's pointer pass on the element the press landed on.
     virtual void OnPress(glm::vec2 /*world*/) {}

@@ -25,6 +25,12 @@ bool GuideController::IsShowing(Guide::Type type) const {
     return false;
 }
 
+bool GuideController::IsAnyShowing() const {
+    for (const auto& guide : guides)
+        if (guide && guide->content && guide->content->activeSelf()) return true;
+    return false;
+}
+
 void GuideController::Done(Guide::Type type) {
     RefreshGuides();
     for (auto& guide : guides) {

@@ -15,6 +15,7 @@ public:
 
     void Show(Guide::Type type);
     bool IsShowing(Guide::Type type) const;
+    bool IsAnyShowing() const;
     void Done(Guide::Type type);
 
 private:

@@ -25,6 +25,7 @@ void LevelTutorial::MarkSeen(Hint hint) { CPlayerPrefs::SetBool(StoredKeys::Tuto
 
 void LevelTutorial::Start() {
     if (!enabled || LevelController::GetCurrentLevel() != LEVEL) return;
+    running_ = true;
     ShowNextAfter(0.0f);
 }
 
@@ -83,6 +84,14 @@ void LevelTutorial::Next() {
 void LevelTutorial::Skip() {
     Finish();
     for (int i = 0; i < HINT_COUNT; ++i) MarkSeen(static_cast<Hint>(i));
+}
+
+bool LevelTutorial::HasHintsLeft() const {
+    if (!running_) return false;
+    if (showing_) return true;
+    for (int i = 0; i < HINT_COUNT; ++i)
+        if (!Seen(static_cast<Hint>(i))) return true;
+    return false;
 }
 
 bool LevelTutorial::HoldsShot() const {

@@ -35,6 +35,8 @@ public:
     // The cannon may not fire yet.
     bool HoldsShot() const;
     std::optional<Hint> Showing() const { return showing_; }
+    // A hint is up, or one is still to come in this level.
+    bool HasHintsLeft() const;
 
     static bool Seen(Hint hint);
     static void MarkSeen(Hint hint);
@@ -47,4 +49,5 @@ private:
     std::optional<Hint> showing_;
     int scoreAtShow_ = 0;
     bool firedAtShow_ = false;
+    bool running_ = false;  // this level shows the hints
 };

@@ -64,6 +64,9 @@ struct RunState {
     // found without a text, each logged once per run.
     static inline engine::RunLocal<std::map<std::string, std::string, std::less<>>> localizedTexts;
     static inline engine::RunLocal<std::set<std::string, std::less<>>> missingTextKeys;
+    // Localization.touchScreen: the player points with a finger (a phone) rather than a mouse; set once by the
+    // program.
+    static inline engine::RunLocal<bool> touchScreen{false};
 
     // The build's ad units, configuration server and configuration values (data/settings.json), read once by
     // the program at start-up: the kept group's AdmobController and ConfigController are made from them, in

@@ -13,15 +13,19 @@
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/screen_fit.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
+#include "match/guide_controller.h"
 #include "match/item.h"
+#include "match/level_tutorial.h"
 #include "match/spawn_and_move_objects.h"
 #include "scenes/widgets.h"
 #include "shooter/ball_shooter.h"
 #include "shooter/booster_hint.h"
 #include "shooter/booster_number.h"
 #include "shooter/footer_booster.h"
+#include "shell/localization.h"
 
 namespace scenes {
 namespace {
@@ -39,7 +43,7 @@ constexpr float kBadgeSize = 0.28f;
 constexpr float kBadgeText = 20.0f;  // UI units
 constexpr glm::vec3 kHintAt{0.0f, -3.35f, art::layer::kGuide};
 constexpr float kHintTime = 6.0f;
-constexpr const char* kHintText = "Tip: tap a booster below to use it, + gets more";
+constexpr const char* kHintKey = "TIP_BOOSTERS";  // in the strings file
 
 // --- Items: a bubble that bobs, blinks in its last two seconds and pops when a shot takes it.
 constexpr float kItemSize = 0.8f;
@@ -212,12 +216,17 @@ void MakeHint(engine::Engine& e) {
     engine::GameObject& holder = e.CreateObject("BoosterHint");
     engine::GameObject& content = Place(e, "Content", kHintAt, &holder);
     content.AddComponent<engine::PanelRenderer>(glm::vec2{6.6f, 0.8f}, engine::Color::Rgb(0x241a3a, 0.88f), 0.25f);
-    MakeLabel(e, "Text", kHintText, {0.0f, 0.0f, -0.01f}, 27, engine::kWhite, &content)
+    MakeLabel(e, "Text", Localization::ForPointer(kHintKey), {0.0f, 0.0f, -0.01f}, 27, engine::kWhite, &content)
         .GetComponent<engine::TextRenderer>()
         ->order = 1;
     holder.AddComponentWith<BoosterHint>([&](BoosterHint& h) {
         h.content = &content;
         h.showTime = kHintTime;
+        h.otherTipShowing = [] {
+            const GuideController* guides = GuideController::instance;
+            const LevelTutorial* tutorial = LevelTutorial::instance;
+            return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft());
+        };
     });
 }
 
@@ -265,7 +274,13 @@ std::string BoosterTapName(int boosterID) { return "booster-" + std::to_string(b
 void MakeBoosterFooter(engine::Engine& e) {
     engine::GameObject& tray = Place(e, "BoosterTray", {0.0f, -engine::kWorldHalfHeight + kTraySize.y / 2, art::layer::kFooterTray});
     tray.AddComponent<engine::PanelRenderer>(kTraySize, engine::Color::Rgb(0x140f24, 0.55f), 0.3f);
+    // Docked at the screen's bottom edge on every shape, the tray across its whole width.
+    tray.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) {
+        f.mode = engine::ScreenFit::Mode::Bottom;
+        f.spanWidth = true;
+    });
     engine::GameObject& footer = Place(e, "Footer", {0.0f, kFooterY, art::layer::kTopBar});
+    footer.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Bottom; });
     for (int id = 0; id < FooterBooster::BOOSTER_COUNT; ++id) MakeBoosterButton(e, footer, id);
     MakeHint(e);
 }

@@ -35,6 +35,15 @@ namespace {
 constexpr float kUi = engine::kUiUnitsPerWorld;
 constexpr engine::Color kInk = engine::Color::Rgb(0x3E2F86);  // text on the light panel face
 constexpr float kMessageWidth = 4.7f;  // inside the wide panel's face, with a margin
+// Every dialog shows the big banner (320 x 100 units) in the middle of the screen, at world y from -0.5 to 0.5
+// whatever the screen's shape: the dialogs keep their buttons and texts above and below that band, so a tap
+// meant for an answer never lands on the ad and no text hides under it.
+// The question dialogs (quit, rate, yes/no, ok): the message above the band, the answers below it.
+constexpr float kQuestionY = 0.15f;
+constexpr float kQuestionMessageY = 1.25f;  // on the dialog
+constexpr float kQuestionAnswersY = -1.7f;
+// The tall dialogs (pause, level complete, and the continue offer of the shop's templates).
+constexpr float kTallY = 0.0f;
 
 // One pixel of a dialog picture is one UI unit.
 glm::vec2 PictureSize(int width, int height) { return glm::vec2(width, height) / kUi; }
@@ -169,10 +178,11 @@ template <class D>
 engine::GameObject& MakeQuestion(engine::Engine& e, std::string name, std::string title, std::string message,
                                  std::string yes, std::string no) {
     const glm::vec2 panel = PictureSize(art::size::kDialogPanelW, art::size::kDialogPanelWideH);
-    Frame frame = MakeFrame(e, std::move(name), art::pic::kDialogPanelWide, panel, 0.4f, std::move(title));
-    engine::TextRenderer& text = InkLabel(e, "Message", std::move(message), {0, 0.3f, -0.02f}, 36, frame.root);
+    Frame frame = MakeFrame(e, std::move(name), art::pic::kDialogPanelWide, panel, kQuestionY, std::move(title));
+    engine::TextRenderer& text =
+        InkLabel(e, "Message", std::move(message), {0, kQuestionMessageY, -0.02f}, 36, frame.root);
     FitTexts(frame, &text, kMessageWidth);
-    Answers answers = MakeAnswers(e, frame.root, -1.05f, std::move(yes), std::move(no));
+    Answers answers = MakeAnswers(e, frame.root, kQuestionAnswersY, std::move(yes), std::move(no));
     D& dialog = AddDialog<D>(frame.root, &frame.title, &text, [](D&) {});
     answers.yes->AddListener([&dialog] { dialog.OnYesClick(); });
     answers.no->AddListener([&dialog] { dialog.OnNoClick(); });
@@ -205,7 +215,7 @@ DialogController& MakeDialogController(engine::Engine& e, std::array<DialogContr
 
 engine::GameObject& MakePauseDialog(engine::Engine& e) {
     const glm::vec2 panel = PictureSize(art::size::kDialogPanelW, art::size::kDialogPanelTallH);
-    Frame frame = MakeFrame(e, "PauseDialog", art::pic::kDialogPanelTall, panel, 0.2f, "Paused");
+    Frame frame = MakeFrame(e, "PauseDialog", art::pic::kDialogPanelTall, panel, kTallY, "Paused");
     engine::GameObject& root = frame.root;
 
     struct Row {
@@ -217,9 +227,9 @@ engine::GameObject& MakePauseDialog(engine::Engine& e) {
         const char* tapName;
     };
     const Row rows[] = {
-        {"Replay", "Replay", -1.8f, 1.4f, 132, "orange", "Replay", "replay"},
-        {"Resume", "Resume", 0.0f, 1.5f, 172, "green", "Resume", "resume"},
-        {"Map", "Map", 1.8f, 1.4f, 132, "blue", "Map", "map"},
+        {"Replay", "Replay", -1.8f, 2.25f, 132, "orange", "Replay", "replay"},
+        {"Resume", "Resume", 0.0f, 2.35f, 172, "green", "Resume", "resume"},
+        {"Map", "Map", 1.8f, 2.25f, 132, "blue", "Map", "map"},
     };
     engine::Button* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -227,15 +237,16 @@ engine::GameObject& MakePauseDialog(engine::Engine& e) {
         buttons[i] = &MakeRoundButton(e, r.name, art::DialogIconName(r.icon), {r.x, r.y, -0.02f}, r.diameter, r.color,
                                       [] {}, &root);
         buttons[i]->tapName = r.tapName;
-        InkLabel(e, std::string(r.name) + "Caption", r.caption, {r.x, 0.33f, -0.02f}, 32, root);
+        InkLabel(e, std::string(r.name) + "Caption", r.caption, {r.x, 1.05f, -0.02f}, 32, root);
     }
+    // The rule parts the two halves across the band the big banner takes.
     engine::GameObject& rule = e.CreateObject("Rule", &root);
-    rule.localPosition = {0, -0.27f, -0.01f};
+    rule.localPosition = {0, -kTallY, -0.01f};
     rule.AddComponent<engine::PanelRenderer>(glm::vec2{4.4f, 0.05f}, engine::Color::Rgb(0xB9AEE6), 0.025f).order = 1;
 
     // Music and sound: each switched on and off by its toggle, its volume set by the slider beside it.
     // Below them the aim guide's switch.
-    constexpr float kMusicY = -0.78f, kSoundY = -1.63f, kAimY = -2.45f, kToggleX = -1.95f, kSliderX = 0.45f,
+    constexpr float kMusicY = -1.25f, kSoundY = -2.1f, kAimY = -2.95f, kToggleX = -1.95f, kSliderX = 0.45f,
                     kSliderW = 300, kToggleD = 80;
     auto& music = MakeToggle<ButtonMusicToggle>(e, "Music", "music", art::DialogIconName("MusicOn"),
                                                 art::DialogIconName("MusicOff"), {kToggleX, kMusicY, -0.02f}, kToggleD,
@@ -298,10 +309,10 @@ engine::GameObject& MakeYesNoDialog(engine::Engine& e) {
 
 engine::GameObject& MakeOkDialog(engine::Engine& e) {
     const glm::vec2 panel = PictureSize(art::size::kDialogPanelW, art::size::kDialogPanelWideH);
-    Frame frame = MakeFrame(e, "OkDialog", art::pic::kDialogPanelWide, panel, 0.4f, "");
-    engine::TextRenderer& text = InkLabel(e, "Message", "", {0, 0.3f, -0.02f}, 36, frame.root);
+    Frame frame = MakeFrame(e, "OkDialog", art::pic::kDialogPanelWide, panel, kQuestionY, "");
+    engine::TextRenderer& text = InkLabel(e, "Message", "", {0, kQuestionMessageY, -0.02f}, 36, frame.root);
     FitTexts(frame, &text, kMessageWidth);
-    Answers answers = MakeAnswers(e, frame.root, -1.05f, "OK", "");
+    Answers answers = MakeAnswers(e, frame.root, kQuestionAnswersY, "OK", "");
     OkDialog& dialog = AddDialog<OkDialog>(frame.root, &frame.title, &text, [](OkDialog&) {});
     answers.yes->AddListener([&dialog] { dialog.OnOkClick(); });
     return frame.root;
@@ -348,6 +359,9 @@ public:
     }
 };
 
+// The buttons below the band of the big banner, their captions clear of the panel's frame.
+constexpr float kCompleteButtonsY = -1.75f;
+
 struct CaptionedButton {
     const char* tap;
     std::string_view icon;
@@ -365,7 +379,7 @@ std::vector<engine::Button*> MakeButtonRow(engine::Engine& e, engine::GameObject
         engine::Button& button = MakeRoundButton(e, b.tap, art::DialogIconName(b.icon), {b.x, y, -0.02f}, b.diameter,
                                                  b.color, [] {}, &panel);
         button.tapName = b.tap;
-        InkLabel(e, std::string(b.tap) + "Caption", b.caption, {b.x, y - 1.0f, -0.02f}, 30, panel);
+        InkLabel(e, std::string(b.tap) + "Caption", b.caption, {b.x, y - 0.95f, -0.02f}, 30, panel);
         out.push_back(&button);
     }
     return out;
@@ -375,7 +389,7 @@ std::vector<engine::Button*> MakeButtonRow(engine::Engine& e, engine::GameObject
 
 engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int)> hasLevel) {
     const glm::vec2 panel = PictureSize(art::size::kDialogPanelW, art::size::kDialogPanelTallH);
-    Frame frame = MakeFrame(e, "CompleteDialog", art::pic::kDialogPanelTall, panel, 0.3f, "");
+    Frame frame = MakeFrame(e, "CompleteDialog", art::pic::kDialogPanelTall, panel, kTallY, "");
 
     // The won panel (its star row, then its buttons further down) and the lost panel.
     engine::GameObject& won = e.CreateObject("Complete", &frame.root);
@@ -384,7 +398,7 @@ engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int
     // The star row, the middle star raised and larger.
     engine::GameObject& row = e.CreateObject("Stars", &won);
     // Stars, then the score on one line above the middle of the screen, which the big banner takes.
-    row.localPosition = {0, 1.8f, -0.02f};
+    row.localPosition = {0, 2.45f, -0.02f};
     auto& starsAnim = row.AddComponent<engine::Animator>();
     for (const char* state : {"One", "Two", "Three"}) starsAnim.AddState({state, 0.0f, ""});
     starsAnim.AddTransition({"Idle", "One", CompleteDialog::ONE_TRIGGER, "", true});
@@ -404,8 +418,8 @@ engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int
         l.stars = stars;
     });
 
-    InkLabel(e, "ScoreCaption", "Score", {-1.3f, 0.85f, -0.02f}, 32, frame.root);
-    engine::TextRenderer& scoreText = InkLabel(e, "Score", "0", {0.55f, 0.85f, -0.02f}, 60, frame.root);
+    InkLabel(e, "ScoreCaption", "Score", {-1.3f, 1.3f, -0.02f}, 32, frame.root);
+    engine::TextRenderer& scoreText = InkLabel(e, "Score", "0", {0.55f, 1.3f, -0.02f}, 60, frame.root);
     scoreText.bold = true;
     auto& scoreAnim = scoreText.gameObject().AddComponent<engine::Animator>();
     scoreAnim.AddState({"Animate", 0.4f, "Idle"});
@@ -414,14 +428,14 @@ engine::GameObject& MakeCompleteDialog(engine::Engine& e, std::function<bool(int
 
     // The won panel: play the next level, this one again, or go to the map.
     const std::vector<engine::Button*> wonButtons =
-        MakeButtonRow(e, won, -1.75f,
+        MakeButtonRow(e, won, kCompleteButtonsY,
                       {{"replay", "Replay", -1.75f, 116, "orange", "Replay"},
                        {"map", "Map", 0.0f, 116, "blue", "Map"},
                        {"next", "Next", 1.75f, 150, "green", "Next"}});
     // The lost panel: an empty heart where the stars would be, then try again or go to the map.
-    Sprite(e, "BrokenHeart", art::pic::kHeartEmpty, {1.3f, 1.3f}, {0, 1.85f, -0.03f}, lost, 3);
+    Sprite(e, "BrokenHeart", art::pic::kHeartEmpty, {1.3f, 1.3f}, {0, 2.5f, -0.03f}, lost, 3);
     const std::vector<engine::Button*> lostButtons =
-        MakeButtonRow(e, lost, -1.75f,
+        MakeButtonRow(e, lost, kCompleteButtonsY,
                       {{"replay", "Replay", -1.0f, 150, "green", "Try again"}, {"map", "Map", 1.0f, 116, "blue", "Map"}});
     for (engine::Button* b : {wonButtons[0], lostButtons[0]})
         b->gameObject().AddComponentWith<ButtonReplay>([](ButtonReplay& r) { r.useScreenFader = true; });

@@ -39,6 +39,7 @@
 #include "shell/complete_dialog.h"
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
+#include "shell/localization.h"
 #include "shooter/cannon_level.h"
 #include "shooter/aim_guide.h"
 #include "shooter/ball_shooter.h"
@@ -222,18 +223,16 @@ void MakeGuide(engine::Engine& e, Guide::Type type, std::string text, float auto
 
 void MakeGuides(engine::Engine& e) {
     e.CreateObject("GuideController").AddComponent<GuideController>();
-    MakeGuide(e, Guide::Type::SwitchBalls, "Tap the cannon to swap your two balls", -1.0f);
-    MakeGuide(e, Guide::Type::TipSkipBall, "Tip: fire a ball you can't use past the chain", 5.0f);
-    MakeGuide(e, Guide::Type::TipSwitchBalls, "Tip: tap the cannon to swap the two balls", 5.0f);
+    // The texts by key: the strings file words them for a mouse ("click") or a touch screen ("tap").
+    MakeGuide(e, Guide::Type::SwitchBalls, Localization::ForPointer("HINT_SWAP"), -1.0f);
+    MakeGuide(e, Guide::Type::TipSkipBall, Localization::ForPointer("TIP_SKIP_BALL"), 5.0f);
+    MakeGuide(e, Guide::Type::TipSwitchBalls, Localization::ForPointer("TIP_SWAP"), 5.0f);
 }
 
 // The first level's hints: a panel each over the field, above the cannon, with its two buttons.
 void MakeTutorial(engine::Engine& e) {
-    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kTexts = {
-        "Move the mouse to aim, click to fire",
-        "Three or more of one colour pop",
-        "Click the cannon to swap your two balls",
-    };
+    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kTexts = {"HINT_AIM", "HINT_MAKE_THREE",
+                                                                                  "HINT_SWAP"};
     engine::GameObject& holder = e.CreateObject("LevelTutorial");
     LevelTutorial& tutorial = holder.AddComponent<LevelTutorial>();
     const engine::Ref<LevelTutorial> self(tutorial);
@@ -245,7 +244,7 @@ void MakeTutorial(engine::Engine& e) {
         MakeLabel(e, "Step", std::to_string(i + 1) + "/" + std::to_string(kTexts.size()), {-2.9f, 0.6f, -0.01f}, 20,
                   engine::Color::Rgb(0xb9aee6), &content)
             .GetComponent<engine::TextRenderer>()->order = 1;
-        MakeLabel(e, "Text", kTexts[i], {0.0f, 0.33f, -0.01f}, 30, engine::kWhite, &content)
+        MakeLabel(e, "Text", Localization::ForPointer(kTexts[i]), {0.0f, 0.33f, -0.01f}, 30, engine::kWhite, &content)
             .GetComponent<engine::TextRenderer>()->order = 1;
         engine::Button& skip = MakeButton(e, "Skip", "Skip", {-1.5f, -0.38f, -0.02f}, {190, 66}, "purple", [self] {
             if (self) self->Skip();

@@ -1,7 +1,10 @@
 // Scene 0, the home screen: the title over a little parade of balls, the Play button, the music and sound
-// switches and the buttons to our other games; the back key asks whether to quit.
+// switches and a button for each of our other games whose store page the build names; the back key asks
+// whether to quit.
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ads/admob_controller.h"
 #include "ads/config_controller.h"
@@ -38,6 +41,9 @@ constexpr int kParadeBalls = 11;
 constexpr float kParadeSpeed = 0.55f;  // world units per second along the arc
 constexpr float kParadeSpacing = 0.74f;
 constexpr float kParadeBallSize = 0.7f;
+constexpr float kFooterStep = 1.3f;  // between the centres of the footer's buttons
+constexpr float kCaptionY = -0.9f;   // the captions under them
+constexpr engine::Color kCaptionInk = engine::Color::Rgb(0xf3eaff);
 
 // Balls rolling along a gentle wave under the title, leaving at the right and coming back at the left.
 class BallParade : public engine::Component {
@@ -125,21 +131,32 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     engine::GameObject& footer = engine.CreateObject("Footer");
     footer.localPosition = {0, -4.7f, 0};
     footer.AddComponent<footerinmain>();
-    MakeHomeToggle<ButtonMusicToggle>(engine, "music", "MusicOn", "MusicOff", {-2.55f, 0, 0}, footer);
-    MakeHomeToggle<ButtonSoundToggle>(engine, "sound", "SoundOn", "SoundOff", {-1.4f, 0, 0}, footer);
-    MakeHomeToggle<ButtonAimGuideToggle>(engine, "aim-guide", "AimOn", "AimOff", {-0.25f, 0, 0}, footer);
-    MakeLabel(engine, "AimGuideCaption", "Aim guide", {-0.25f, -0.9f, 0}, 28, engine::Color::Rgb(0xf3eaff), &footer);
-    for (int i = 0; i < 2; ++i) {
+    // One row, centred: the three switches, each with its caption, then a button for each of our other games
+    // whose store page the build names (none without an address), under one caption.
+    std::vector<std::string> moreGames;
+    for (const char* member : StorePage::MORE_GAMES_MEMBERS)
+        if (std::string address = StorePage::ReadAddress(settings, member); !address.empty())
+            moreGames.push_back(std::move(address));
+    const int slots = 3 + static_cast<int>(moreGames.size());
+    const auto slotX = [slots](int i) { return (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * kFooterStep; };
+    MakeHomeToggle<ButtonMusicToggle>(engine, "music", "MusicOn", "MusicOff", {slotX(0), 0, 0}, footer);
+    MakeHomeToggle<ButtonSoundToggle>(engine, "sound", "SoundOn", "SoundOff", {slotX(1), 0, 0}, footer);
+    MakeHomeToggle<ButtonAimGuideToggle>(engine, "aim-guide", "AimOn", "AimOff", {slotX(2), 0, 0}, footer);
+    const char* captions[3] = {"Music", "Sound", "Aim guide"};
+    for (int i = 0; i < 3; ++i)
+        MakeLabel(engine, std::string(captions[i]) + "Caption", captions[i], {slotX(i), kCaptionY, 0}, 28, kCaptionInk,
+                  &footer);
+    for (size_t i = 0; i < moreGames.size(); ++i) {
         const std::string name = "more-games-" + std::to_string(i + 1);
         engine::Button& more = MakeRoundButton(engine, name, art::DialogIconName("MoreGames"),
-                                               {1.1f + 1.3f * static_cast<float>(i), 0, 0}, 112,
-                                               i == 0 ? "orange" : "blue", [] {}, &footer);
+                                               {slotX(3 + static_cast<int>(i)), 0, 0}, 112, i == 0 ? "orange" : "blue",
+                                               [] {}, &footer);
         more.tapName = name;
-        more.gameObject().AddComponentWith<ButtonMoreGames>([&](ButtonMoreGames& b) {
-            b.address = StorePage::ReadAddress(settings, StorePage::MORE_GAMES_MEMBERS[i]);
-        });
+        more.gameObject().AddComponentWith<ButtonMoreGames>([&](ButtonMoreGames& b) { b.address = moreGames[i]; });
     }
-    MakeLabel(engine, "MoreGamesCaption", "More games", {1.75f, -0.9f, 0}, 28, engine::Color::Rgb(0xf3eaff), &footer);
+    if (!moreGames.empty())
+        MakeLabel(engine, "MoreGamesCaption", "More games", {(slotX(3) + slotX(slots - 1)) / 2, kCaptionY, 0}, 28,
+                  kCaptionInk, &footer);
 }
 
 }  // namespace

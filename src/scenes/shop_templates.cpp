@@ -132,10 +132,13 @@ constexpr float kRowStep = 1.36f;
 constexpr glm::vec2 kCard{5.5f, 1.2f};
 constexpr glm::vec2 kPicture{1.6f, 1.164f};
 constexpr float kPictureX = -1.92f;
-constexpr float kTextX = -1.02f;
-constexpr float kTextWidth = 2.05f;
-constexpr float kBuyX = 1.86f;
-constexpr glm::vec2 kBuySize{160, 72};
+// The name and the detail between the picture (and its amount badge) and the buy button, with a gap to each;
+// a longer text is drawn smaller.
+constexpr float kTextX = -0.98f;
+constexpr float kTextWidth = 1.95f;
+constexpr float kBuyX = 1.93f;
+constexpr glm::vec2 kBuySize{144, 72};
+constexpr float kBadgeX = kPictureX + 0.42f;
 
 struct BoosterText {
     const char* name;
@@ -170,7 +173,7 @@ void MakeBoosterTab(engine::Engine& e, engine::GameObject& content, ShopDialog& 
             RubyPriceButton(e, "Buy", ShopDialog::BOOSTER_PRICE, {kBuyX, 0, -0.02f}, kBuySize, "green", row);
         Named(buy, "buy-booster-" + std::to_string(id)).AddListener([&dialog, id] { dialog.OnBuyBoosterClick(id); });
         // How many one purchase adds, as a badge on the picture's corner.
-        engine::GameObject& badge = Place(e, "Amount", {kPictureX + 0.6f, -0.4f, -0.02f}, row);
+        engine::GameObject& badge = Place(e, "Amount", {kBadgeX, -0.4f, -0.02f}, row);
         badge.AddComponent<engine::PanelRenderer>(glm::vec2{0.62f, 0.38f}, engine::Color::Rgb(0xFFB524), 0.19f).order = 2;
         badge.GetComponent<engine::PanelRenderer>()->border = engine::Color::Rgb(0x7A3F00);
         badge.GetComponent<engine::PanelRenderer>()->borderWidth = 0.03f;
@@ -217,7 +220,9 @@ void MakeRubyTab(engine::Engine& e, engine::GameObject& content, ShopDialog& dia
 
 // ---- the continue offer
 
-constexpr float kContinueY = 0.3f;
+// The badge and the message above the big banner in the middle of the screen (world y -0.5 to 0.5), the
+// answers below it.
+constexpr float kContinueY = 0.0f;
 
 // A rewarded button looks faded while no video is ready (a press then only says so in the log). Looked at a
 // few times a second: the action timer reads the settings store.
@@ -312,25 +317,25 @@ engine::GameObject& MakeVideoBackDialog(engine::Engine& e) {
     engine::GameObject& root = MakeFrame(e, "VideoBack", art::pic::kDialogPanelTall, panel, kContinueY, "Continue?");
     VideoBack& dialog = AddDialog<VideoBack>(root);
 
-    Sprite(e, "Badge", art::pic::kContinueBadge, {2.5f, 2.08f}, {0, 1.28f, -0.01f}, root, 1);
-    Ink(e, "Message", "Play on with the chains pushed back", {0, -0.05f, -0.02f}, 30, root, 4.8f);
+    Sprite(e, "Badge", art::pic::kContinueBadge, {2.2f, 1.83f}, {0, 2.15f, -0.01f}, root, 1);
+    Ink(e, "Message", "Play on with the chains pushed back", {0, 0.9f, -0.02f}, 30, root, 4.8f);
 
     const glm::vec2 answer{236, 104};
-    engine::Button& pay = RubyPriceButton(e, "Pay", VideoBack::CONTINUE_PRICE, {-1.3f, -1.05f, -0.02f}, answer, "green", root);
+    engine::Button& pay = RubyPriceButton(e, "Pay", VideoBack::CONTINUE_PRICE, {-1.3f, -1.35f, -0.02f}, answer, "green", root);
     Named(pay, "pay").AddListener([&dialog] { dialog.RubiesClick(); });
-    engine::Button& video = MakeButton(e, "Video", "", {1.3f, -1.05f, -0.02f}, answer, "blue", [] {}, &root);
+    engine::Button& video = MakeButton(e, "Video", "", {1.3f, -1.35f, -0.02f}, answer, "blue", [] {}, &root);
     Sprite(e, "Icon", art::pic::kVideoIcon, {0.62f, 0.62f}, {-0.42f, 0.03f, -0.01f}, video.gameObject(), 1);
     Bright(e, "Caption", "Free", {0.3f, 0.03f, -0.01f}, 42, video.gameObject(), 1);
     Named(video, "video").AddListener([&dialog] { dialog.WatchVideo(); });
     // The game scene's rewarded button, which the offer presses: its reward is the continue.
     video.gameObject().AddComponent<RewardedButton>();
     video.gameObject().AddComponent<VideoButtonLook>();
-    Ink(e, "PayCaption", "Continue", {-1.3f, -1.78f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
-    Ink(e, "VideoCaption", "Watch a video", {1.3f, -1.78f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
+    Ink(e, "PayCaption", "Continue", {-1.3f, -2.08f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
+    Ink(e, "VideoCaption", "Watch a video", {1.3f, -2.08f, -0.02f}, 26, root, 2.2f, engine::TextAlign::Center, kSoftInk);
 
-    engine::Button& no = MakeButton(e, "GiveUp", "Give up", {0.55f, -2.5f, -0.02f}, {270, 86}, "red", [] {}, &root);
+    engine::Button& no = MakeButton(e, "GiveUp", "Give up", {0.55f, -3.0f, -0.02f}, {270, 86}, "red", [] {}, &root);
     Named(no, "no").AddListener([&dialog] { dialog.DongOver(); });
-    engine::Button& replay = MakeRoundButton(e, "Replay", art::DialogIconName("Replay"), {-1.75f, -2.5f, -0.02f}, 96,
+    engine::Button& replay = MakeRoundButton(e, "Replay", art::DialogIconName("Replay"), {-1.75f, -3.0f, -0.02f}, 96,
                                              "orange", [] {}, &root);
     Named(replay, "replay").AddListener([&dialog] { dialog.ReplayClick(); });
     return root;

@@ -91,6 +91,10 @@ void ButtonNextLevel::OnClick() {
     RunState::rubyIncreaseFlag = next >= LevelController::GetUnlockLevel();
 }
 
+void ButtonMoreGames::Start() {
+    if (address.empty()) gameObject().SetActive(false);
+}
+
 void ButtonMoreGames::OnClick() {
     MyButton::OnClick();
     StorePage::Open(address);

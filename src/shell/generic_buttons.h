@@ -81,5 +81,7 @@ public:
 class ButtonMoreGames : public MyButton {
 public:
     std::string address;
+    // A button without an address would lead nowhere: it hides.
+    void Start() override;
     void OnClick() override;
 };

@@ -8,10 +8,11 @@
 
 namespace {
 
+// A key is a name in capitals (CHECK_CONNECTION) or a text the game shows as written ("Succesful"), whose
+// shown text the file may give; either way no blank at its ends, and no line break or other control character.
 bool IsKey(const std::string& key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    return !key.empty() && key.front() != ' ' && key.back() != ' ' &&
+           std::none_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
 }
 
 }  // namespace
@@ -27,13 +28,21 @@ Localization::Texts Localization::Read(const std::filesystem::path& file) {
     for (const auto& [key, value] : doc.items()) {
         if (!IsKey(key))
             throw engine::ContentError(source + ": member '" + reader.PathOf(key) +
-                                       "' is not a key (keys are capital letters, digits and underscores)");
+                                       "' is not a key (a key is a name or a text, without blanks at its ends or control characters)");
         std::string text;
         reader.Read(key.c_str(), text);
         reader.Check(!text.empty(), key.c_str(), "a text of at least one character");
         out.emplace(key, std::move(text));
     }
     return out;
+}
+
+std::string Localization::ForPointer(std::string_view key) {
+    if (touchScreen.get()) {
+        const std::string touch = std::string(key) + std::string(TOUCH_SUFFIX);
+        if (texts->find(touch) != texts->end()) return Get(touch);
+    }
+    return Get(key);
 }
 
 void Localization::Load(const std::filesystem::path& file) { texts = Read(file); }

@@ -5,9 +5,14 @@
 void BoosterHint::Start() {
     if (!content) return;
     content->SetActive(false);
-    if (Utils::IsBoosterHintShown()) return;
+    waiting_ = !Utils::IsBoosterHintShown();
+}
+
+void BoosterHint::Update() {
+    if (!waiting_ || (otherTipShowing && otherTipShowing())) return;
+    waiting_ = false;
     Utils::ShowBoosterHint();
-    content->SetActive(true);
+    if (content) content->SetActive(true);
     Invoke("Hide", showTime, [this] { Hide(); });
 }
 

@@ -1,6 +1,9 @@
 // The one-line hint over the booster buttons, shown the first time the buttons are on screen and never
-// again (the progress store remembers it).
+// again (the progress store remembers it). One tip at a time: while another tip of the level is up (or the
+// first level's hints are still going on) it waits for its turn.
 #pragma once
+
+#include <functional>
 
 #include "engine/object.h"
 
@@ -8,7 +11,12 @@ class BoosterHint : public engine::Component {
 public:
     engine::Ref<engine::GameObject> content;  // editor: the hint panel, hidden until shown
     float showTime = 6.0f;                    // editor: seconds on screen
+    std::function<bool()> otherTipShowing;    // editor: whether another tip has the screen now
 
     void Start() override;
+    void Update() override;
     void Hide();
+
+private:
+    bool waiting_ = false;
 };

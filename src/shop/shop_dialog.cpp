@@ -10,6 +10,7 @@
 #include "progress/cutils.h"
 #include "progress/utils.h"
 #include "shell/dialog_controller.h"
+#include "shell/localization.h"
 #include "shell/tab_behaviour.h"
 #include "shell/timer.h"
 #include "shell/toast.h"
@@ -46,7 +47,7 @@ void ShopDialog::OnBuyBoosterClick(int boosterID) {
     }
     // The count first: a listener of the count sees the new count while the balance is still the old one.
     Utils::ChangeBoosterNumber(boosterID, BOOSTER_NUMBERS[static_cast<size_t>(boosterID)]);
-    if (Toast::instance) Toast::instance->ShowMessage(BOUGHT, TOAST_SECONDS);
+    if (Toast::instance) Toast::instance->ShowMessage(Localization::Get(BOUGHT), TOAST_SECONDS);
     CurrencyController::DebitBalance(BOOSTER_PRICE);
 }
 

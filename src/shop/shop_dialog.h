@@ -22,6 +22,7 @@ public:
     static constexpr float PAUSE_DELAY = 0.5f;
     static constexpr float TOAST_SECONDS = 1.5f;
     static constexpr const char* NOT_ENOUGH_RUBIES = "Not enough rubies, please buy more.";
+    // The toast after a purchase: its text is looked up by this key in the strings file.
     static constexpr const char* BOUGHT = "Succesful";
 
     engine::Ref<TabBehaviour> tabs;

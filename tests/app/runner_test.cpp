@@ -72,13 +72,33 @@ TEST(Runner, RecordedReplayMatchesTheGoldenDump) {
 }
 
 // The screen's size is no part of a 9:16 run: a window of any 9:16 size replays the golden run byte for byte.
+// The rectangles are in the screen's pixels: the golden run's (720 x 1280) scaled to the screen. Everything else
+// is the same to the byte.
 TEST(Runner, AnyNineBySixteenScreenSizePlaysTheGoldenRunByteForByte) {
     if (UpdatingGolden()) GTEST_SKIP() << "the golden dump is being rewritten";
-    for (const char* size : {"540x960", "1080x1920"}) {
+    const auto withoutRects = [](nlohmann::ordered_json dumps) {
+        for (auto& dump : dumps) dump.erase("rects");
+        return dumps.dump(2);
+    };
+    const nlohmann::ordered_json golden = nlohmann::ordered_json::parse(apptest::ReadText(kGolden));
+    for (const auto& [size, scale] : {std::pair{"540x960", 0.75}, std::pair{"1080x1920", 1.5}}) {
+        SCOPED_TRACE(size);
         TempDir dir;
         const auto run = RunChainpop(LevelRun(dir, kGoldenSeed, kReplay, std::string("--until end --window-size ") + size));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(apptest::ReadText(dir / "dump.json"), apptest::ReadText(kGolden)) << size;
+        const nlohmann::ordered_json dumps = nlohmann::ordered_json::parse(apptest::ReadText(dir / "dump.json"));
+        EXPECT_EQ(withoutRects(dumps), withoutRects(golden));
+        ASSERT_EQ(dumps.size(), golden.size());
+        for (size_t i = 0; i < dumps.size(); ++i)
+            for (const char* kind : {"buttons", "ads"}) {
+                const auto& mine = dumps[i]["rects"][kind];
+                const auto& theirs = golden[i]["rects"][kind];
+                ASSERT_EQ(mine.size(), theirs.size()) << i << " " << kind;
+                for (auto it = theirs.begin(); it != theirs.end(); ++it)
+                    for (size_t k = 0; k < 4; ++k)
+                        EXPECT_NEAR(mine.at(it.key())[k].get<double>(), it.value()[k].get<double>() * scale, 1e-3)
+                            << i << " " << it.key();
+            }
     }
 }
 

@@ -88,6 +88,17 @@ TEST(Screens, ARunFromTheHomeScreenTapsItsDialogsAndDumpsWithoutTheMatch) {
     EXPECT_EQ(dumps[0]["dialogs"], json::array());
     EXPECT_EQ(dumps[1]["dialogs"], json({"QuitGame"}));
     EXPECT_EQ(dumps[1]["buttons"], json({"no", "yes"}));
+    // Where they are, in the screen's pixels (720 x 1280): the answers below the big banner in the middle.
+    const json& rects = dumps[1]["rects"];
+    EXPECT_EQ(rects["ads"], json::parse(R"({"bigBanner": [200.0, 590.0, 320.0, 100.0]})"));
+    ASSERT_EQ(rects["buttons"].size(), 2u);
+    for (const char* answer : {"yes", "no"}) {
+        const json& r = rects["buttons"][answer];
+        ASSERT_EQ(r.size(), 4u) << answer;
+        EXPECT_GT(r[1].get<double>(), 690.0) << answer;
+        EXPECT_LT(r[1].get<double>() + r[3].get<double>(), 1280.0) << answer;
+    }
+    EXPECT_EQ(dumps[0]["rects"]["ads"], json::object());
     EXPECT_EQ(dumps[2]["dialogs"], json::array());
     const json summary = json::parse(Lines(run.output).back());
     EXPECT_EQ(summary, json::parse(R"({"balance":10,"frames":180,"scene":"HomeScene","stars":0,"unlocked":1})"));

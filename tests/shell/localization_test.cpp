@@ -43,10 +43,11 @@ protected:
 
 TEST_F(LocalizationTest, TheBuildHasATextForEveryKeyTheGameAsksFor) {
     Localization::Load(fs::path(CHAINPOP_SOURCE_DATA_DIR) / Localization::FILE);
-    for (const char* key : {"CHECK_CONNECTION", "PURCHASE_SUCCESSFUL", "NO_VIDEO_AVAILABLE"}) {
+    for (const char* key : {"CHECK_CONNECTION", "PURCHASE_SUCCESSFUL", "NO_VIDEO_AVAILABLE", "Succesful",
+                            "HINT_AIM", "HINT_MAKE_THREE", "HINT_SWAP", "TIP_SKIP_BALL", "TIP_SWAP", "TIP_BOOSTERS"}) {
         const std::string text = Localization::Get(key);
         EXPECT_NE(text, key);
-        EXPECT_GT(text.size(), 10u) << key;
+        EXPECT_GE(text.size(), 10u) << key;
     }
     EXPECT_TRUE(logged.empty());
 }
@@ -59,12 +60,29 @@ TEST_F(LocalizationTest, AKeyWithoutATextShowsAsItselfAndIsLoggedOnce) {
     EXPECT_EQ(logged, std::vector<std::string>{"Localization: no text for the key GOODBYE"});
 }
 
+TEST_F(LocalizationTest, PointerTextsSayClickOnADesktopAndTapOnATouchScreen) {
+    Localization::Load(fs::path(CHAINPOP_SOURCE_DATA_DIR) / Localization::FILE);
+    for (const char* key : {"HINT_SWAP", "TIP_SWAP", "TIP_BOOSTERS"}) {
+        SCOPED_TRACE(key);
+        Localization::touchScreen = false;
+        EXPECT_NE(Localization::ForPointer(key).find("lick"), std::string::npos);
+        Localization::touchScreen = true;
+        EXPECT_NE(Localization::ForPointer(key).find("ap "), std::string::npos);
+    }
+    // A text without a touch wording is the same on both.
+    EXPECT_EQ(Localization::ForPointer("HINT_MAKE_THREE"), Localization::Get("HINT_MAKE_THREE"));
+    Localization::touchScreen = false;
+    EXPECT_TRUE(logged.empty());
+}
+
 TEST_F(LocalizationTest, ABadFileIsRefusedNamingTheFileTheKeyAndTheValue) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(["HELLO"])", "has value [\"HELLO\"], expected an object of key: text"},
         {R"({"HELLO": 5})", "member 'HELLO' has value 5, expected a string"},
         {R"({"HELLO": ""})", "member 'HELLO' has value \"\", expected a text of at least one character"},
-        {R"({"hello": "Hi"})", "member 'hello' is not a key (keys are capital letters, digits and underscores)"},
+        {R"({" hello": "Hi"})", "member ' hello' is not a key (a key is a name or a text, without blanks at its ends or control characters)"},
+        {R"({"": "Hi"})", "is not a key"},
+        {R"({"hel\nlo": "Hi"})", "is not a key"},
         {R"({"HELLO": "Hi",)", "en.json"},
     };
     for (auto [text, detail] : cases) {

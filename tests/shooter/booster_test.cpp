@@ -367,4 +367,25 @@ TEST_F(BoosterTest, TheHintShowsTheFirstTimeTheButtonsAreShownOnly) {
     EXPECT_FALSE(second->activeSelf());
 }
 
+TEST_F(BoosterTest, TheHintWaitsWhileAnotherTipIsUp) {
+    bool otherTip = true;
+    engine::GameObject& holder = e.CreateObject("Hint");
+    engine::GameObject& content = e.CreateObject("Content", &holder);
+    holder.AddComponentWith<BoosterHint>([&](BoosterHint& h) {
+        h.content = &content;
+        h.showTime = 1.0f;
+        h.otherTipShowing = [&otherTip] { return otherTip; };
+    });
+    RunFor(3.0);
+    EXPECT_FALSE(content.activeSelf());
+    EXPECT_FALSE(Utils::IsBoosterHintShown()) << "not seen yet";
+    otherTip = false;
+    Step();
+    EXPECT_TRUE(content.activeSelf());
+    EXPECT_TRUE(Utils::IsBoosterHintShown());
+    otherTip = true;
+    RunFor(1.05);
+    EXPECT_FALSE(content.activeSelf()) << "its own time, once up";
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(Shop, ABoosterCostsTenRubiesAndAddsItsTableAmount) {
         EXPECT_EQ(Utils::GetBoosterNumber(id), 2 + adds[id]);
         EXPECT_EQ(CurrencyController::GetBalance(), 40 - 10 * id);
     }
-    EXPECT_EQ(Toasts(), std::vector<std::string>(5, "Succesful"));
+    EXPECT_EQ(Toasts(), std::vector<std::string>(5, "Successful"));
 }
 
 TEST_F(Shop, WithTenRubiesTheBoosterIsBoughtWithNineTheRubyTabOpensAndNothingIsCharged) {
@@ -39,7 +39,7 @@ TEST_F(Shop, WithTenRubiesTheBoosterIsBoughtWithNineTheRubyTabOpensAndNothingIsC
         int tab;
     };
     const Case cases[] = {
-        {10, 2 + 3, 0, "Succesful", ShopDialog::BOOSTER_TAB},
+        {10, 2 + 3, 0, "Successful", ShopDialog::BOOSTER_TAB},
         {9, 2, 9, "Not enough rubies, please buy more.", ShopDialog::RUBY_TAB},
     };
     for (const Case& c : cases) {

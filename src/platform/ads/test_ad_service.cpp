@@ -452,19 +452,27 @@ void TestAdService::DrawFullScreen(engine::AdId id, Ad& ad, engine::GameObject& 
 }
 
 // What changes while an ad is drawn: the place a banner keeps on the screen, a full-screen ad's countdown.
-void TestAdService::Refresh(Ad& ad) {
+engine::WorldRect TestAdService::PlaceOnScreen(const Ad& ad) const {
     const engine::WorldRect screen = engine_.VisibleWorld();
-    if (ad.format == engine::AdFormat::Banner) {
-        const glm::vec2 size = BannerSize(ad.size, screen.Size());
-        glm::vec2 at = screen.Center();
-        if (ad.position == engine::AdPosition::Bottom) at.y = screen.min.y + size.y / 2;
-        if (ad.position == engine::AdPosition::Top) at.y = screen.max.y - size.y / 2;
-        ad.drawn->localPosition.x = at.x;
-        ad.drawn->localPosition.y = at.y;
-        return;
-    }
-    ad.drawn->localPosition.x = screen.Center().x;
-    ad.drawn->localPosition.y = screen.Center().y;
+    if (ad.format != engine::AdFormat::Banner) return screen;
+    const glm::vec2 size = BannerSize(ad.size, screen.Size());
+    glm::vec2 at = screen.Center();
+    if (ad.position == engine::AdPosition::Bottom) at.y = screen.min.y + size.y / 2;
+    if (ad.position == engine::AdPosition::Top) at.y = screen.max.y - size.y / 2;
+    return {at - size / 2.0f, at + size / 2.0f};
+}
+
+std::optional<engine::WorldRect> TestAdService::Area(engine::AdId id) const {
+    const Ad* ad = Find(id);
+    if (!ad || !IsShowing(id)) return std::nullopt;
+    return PlaceOnScreen(*ad);
+}
+
+void TestAdService::Refresh(Ad& ad) {
+    const glm::vec2 at = PlaceOnScreen(ad).Center();
+    ad.drawn->localPosition.x = at.x;
+    ad.drawn->localPosition.y = at.y;
+    if (ad.format == engine::AdFormat::Banner) return;
     const float inner = kCard.x - 2 * kTextMargin;
     auto say = [&](std::string status, std::string hint) {
         if (ad.status) SetFitted(engine_, *ad.status, std::move(status), kStatusHeight, inner);

@@ -71,6 +71,7 @@ public:
     void Hide(engine::AdId ad) override;
     void Destroy(engine::AdId ad) override;
     bool IsShowing(engine::AdId ad) const override;
+    std::optional<engine::WorldRect> Area(engine::AdId ad) const override;
 
     // The full-screen ad that is up (0 when none) and how long it has been up, in seconds.
     engine::AdId FullScreenAd() const;
@@ -120,6 +121,8 @@ private:
     void DrawBanner(engine::AdId id, Ad& ad, engine::GameObject& root);
     void DrawFullScreen(engine::AdId id, Ad& ad, engine::GameObject& root);
     void Refresh(Ad& ad);
+    // Where the ad goes on the screen now: a banner at its anchor, a full-screen ad over everything.
+    engine::WorldRect PlaceOnScreen(const Ad& ad) const;
     std::weak_ptr<const char> Alive() const { return alive_; }
 
     engine::Engine& engine_;

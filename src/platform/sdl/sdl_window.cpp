@@ -1,9 +1,15 @@
 // Mouse events that SDL synthesises from touches are ignored, so a finger is never seen twice.
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 
 #include "engine/log.h"
+
+#ifdef CHAINPOP_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 namespace platform {
 
@@ -48,6 +54,7 @@ bool SdlWindow::PollEvents(engine::RawInput& io) {
     io.wheelNotches = 0;  // the wheel of this poll only: the caller hands the input over once per poll
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e, io);
+    FollowRealSize();
     FillPointer(io);
     return !quit_;
 }
@@ -60,7 +67,51 @@ void SdlWindow::Present(const engine::DrawList& list, engine::PictureLibrary& pi
 
 void SdlWindow::OutputSize(int& width, int& height) const {
     width = height = 0;
+    if (RealSize(width, height)) return;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+bool SdlWindow::RealSize(int& width, int& height) const {
+#ifdef CHAINPOP_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return false;
+    if (attributes.width <= 0 || attributes.height <= 0) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+#else
+    (void)width;
+    (void)height;
+    return false;
+#endif
+}
+
+void SdlWindow::FollowRealSize() {
+    if (!watchSizeUntil_) return;
+    int realW = 0, realH = 0, sdlW = 0, sdlH = 0;
+    if (!RealSize(realW, realH)) {
+        watchSizeUntil_ = 0;
+        return;
+    }
+    SDL_GetWindowSize(window_, &sdlW, &sdlH);
+    const Uint32 now = SDL_GetTicks();
+    if (realW == sdlW && realH == sdlH) {
+        if (!SDL_TICKS_PASSED(now, watchSizeUntil_)) return;
+        watchSizeUntil_ = 0;
+        return;
+    }
+    if (Fullscreen()) {
+        // A window manager may take a moment to make the window full screen.
+        if (!SDL_TICKS_PASSED(now, fullscreenAskedAt_ + FULLSCREEN_GRACE_MS)) return;
+        if (!toldNoFullscreen_) engine::Log("Full screen did not come (no window manager?): the window stays as it is");
+        toldNoFullscreen_ = true;
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowSize(window_, realW, realH);
+    watchSizeUntil_ = 0;
 }
 
 void SdlWindow::KeepScreenOn(bool on) {
@@ -69,7 +120,10 @@ void SdlWindow::KeepScreenOn(bool on) {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool toFullscreen = !Fullscreen();
+    SDL_SetWindowFullscreen(window_, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fullscreenAskedAt_ = SDL_GetTicks();
+    watchSizeUntil_ = fullscreenAskedAt_ + FULLSCREEN_GRACE_MS + 1;
 }
 
 bool SdlWindow::Fullscreen() const {
@@ -129,6 +183,10 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
             releasePending_ = false;
             primaryFinger_.reset();
             SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Told by SDL, or by the X server: either way, look whether the two agree.
+            if (!watchSizeUntil_) watchSizeUntil_ = SDL_GetTicks() + 1;
             break;
         case SDL_WINDOWEVENT_LEAVE: mouseOver_ = false; break;
         case SDL_WINDOWEVENT_ENTER: break;  // over again at the next motion

@@ -48,6 +48,8 @@ public:
     void SetPauseCallback(PauseCallback callback) { onPause_ = std::move(callback); }
     // The drawable size in pixels (larger than the window's size on high-density screens): the engine's
     // screen size.
+    // The drawable's real size in pixels: on X11 the X server's answer, since SDL keeps the size it asked for
+    // (a full screen without a window manager to carry it out) until an answer says otherwise.
     void OutputSize(int& width, int& height) const;
     // Keeps the display from dimming, locking or starting its screen saver while the game runs (or lets it).
     static void KeepScreenOn(bool on);
@@ -63,6 +65,12 @@ private:
     SdlWindow() = default;
     void HandleEvent(const SDL_Event& e, engine::RawInput& io);
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    // After a size event or a switch of the window mode: where SDL's size is not the real one, SDL is told the
+    // real one, so that drawing and pointer positions follow it too. A full screen that has not come within
+    // FULLSCREEN_GRACE_MS (nothing carried it out) is given up: the window stays a window.
+    void FollowRealSize();
+    bool RealSize(int& width, int& height) const;  // false where the platform cannot tell
+    static constexpr Uint32 FULLSCREEN_GRACE_MS = 1000;
     void HandleFinger(Uint32 type, const SDL_TouchFingerEvent& e);
     void PointerAtWindow(float x, float y);   // window coordinates (points, not pixels)
     void PointerAtNormalized(float x, float y);  // touch: 0..1 across the window
@@ -84,6 +92,9 @@ private:
     std::optional<SDL_FingerID> primaryFinger_;
     int presses_ = 0;
     bool quit_ = false;
+    Uint32 watchSizeUntil_ = 0;  // SDL ticks; 0: no size change is being waited for
+    Uint32 fullscreenAskedAt_ = 0;
+    bool toldNoFullscreen_ = false;
     bool paused_ = false;
     PauseCallback onPause_;
 };
