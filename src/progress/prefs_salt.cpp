@@ -17,13 +17,18 @@ int LoadPrefsSalt(const std::filesystem::path& settingsJson) {
     int salt = 0;
     reader.Require("prefsSalt", salt);
     // The store page addresses are read where they are used (StorePage::ReadAddress); here they are checked,
-    // so an address no button could open stops the start.
+    // so an address no button could open stops the start. A more-games address may be empty: that button is
+    // not shown.
     for (const char* member : {"storeAddress", "moreGamesAddress1", "moreGamesAddress2"}) {
         std::string address;
         reader.Read(member, address);
-        if (reader.Has(member))
+        const bool mayBeEmpty = std::string_view(member) != "storeAddress";
+        if (reader.Has(member) && !(mayBeEmpty && address.empty()))
             reader.Check(IsWebPageAddress(address), member,
-                         "a web page's address: \"https://\" and printable characters without spaces, at most 2000");
+                         mayBeEmpty ? "a web page's address: \"https://\" and printable characters without spaces, "
+                                      "at most 2000 (or \"\": no button)"
+                                    : "a web page's address: \"https://\" and printable characters without spaces, "
+                                      "at most 2000");
     }
     ReadPurchaseSettings(reader);  // checked here too, so a bad product list stops the start
     ReadAdSettings(reader);        // and bad ad units or a bad configuration server

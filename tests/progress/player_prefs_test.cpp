@@ -319,6 +319,8 @@ TEST_F(PrefsSaltTest, AnAddressThatIsNoWebPageStopsTheStart) {
     }
     const std::string longest = "https://" + std::string(kMaxWebPageAddress - 8, 'a');
     EXPECT_NO_THROW(LoadPrefsSalt(Write(R"({"prefsSalt": 1, "storeAddress": ")" + longest + "\"}")));
+    // An empty more-games address is no button, not a broken one.
+    EXPECT_NO_THROW(LoadPrefsSalt(Write(R"({"prefsSalt": 1, "moreGamesAddress1": "", "moreGamesAddress2": ""})")));
 }
 
 // ---- the product list and the purchase service's settings, beside the salt
