@@ -56,14 +56,13 @@ TEST(EntranceTest, BackwardHeadIsHeldOnTheEntrance) {
     Sphere* head = world.controller->Spawn(true, Type::Sphere1);
     ChainWorld::Place(*head, 0.2f);
     world.Steps(1);
-    head->SetDirection(-1);
-    head->SetSpeedAtOnce(Sphere::BACKWARD_SPEED);
-    const float step = Sphere::BACKWARD_SPEED * kDt;
+    head->BeginBackwarding();  // 2.5 toward the entrance, 0.2 away: there in five steps
     for (int frame = 0; frame < 120; ++frame) {
         world.Steps(1);
         ASSERT_EQ(head->pathIndex, 0) << "frame " << frame;
-        if (frame > 10) {
-            ASSERT_LE(glm::distance(head->position(), world.W()[0]), step + 1e-5f) << "frame " << frame;
+        ASSERT_GE(head->position().x, 0.0f) << "never past the entrance, frame " << frame;
+        if (frame >= 5) {
+            ASSERT_EQ(head->position(), world.W()[0]) << "frame " << frame;
         }
     }
     EXPECT_EQ(world.controller->spheres.size(), 1u);

@@ -67,11 +67,11 @@ TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
     EXPECT_FLOAT_EQ(r.X(0), stoppedAt) << "waits 0.3 s";
     r.world.RunUntil(exploded + 0.32);
     EXPECT_EQ(r.balls[0]->direction(), -1);
-    EXPECT_FLOAT_EQ(r.balls[0]->speed, Sphere::REVERSE_SPEED);
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 5.0f);
     EXPECT_LT(r.X(0), stoppedAt);
     const float from = r.X(0);
     r.world.Steps(3);
-    EXPECT_NEAR(from - r.X(0), 3 * Sphere::REVERSE_SPEED / 60.0f, 1e-4f);
+    EXPECT_NEAR(from - r.X(0), 3 * 5.0f / 60.0f, 1e-4f);
 
     ASSERT_TRUE(r.world.StepUntil([&] { return r.world.runScores.size() == 2; }, 60)) << "the seam's three 4s";
     EXPECT_EQ(r.world.runScores, (std::vector<int>{3, 3}));
@@ -140,7 +140,7 @@ TEST(Gap, MultiColorBallAtTheFrontOfAGapPullsTheSegmentAheadBackAtOnce) {
     r.world.controller->OnListSpheresChanged(*behind[0], SphereController::MIN_RUN);
     EXPECT_TRUE(r.world.runScores.empty()) << "no match across the gap";
     EXPECT_EQ(r.balls[0]->direction(), -1) << "no wait when nothing exploded";
-    EXPECT_FLOAT_EQ(r.balls[0]->speed, Sphere::REVERSE_SPEED);
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 5.0f);
     ASSERT_TRUE(r.world.StepUntil([&] { return !r.world.runScores.empty(); }, 60));
     EXPECT_EQ(r.world.runScores, std::vector<int>{5}) << "1 1 M 2 2 once the seam closed";
     EXPECT_EQ(r.world.scores, std::vector<int>{SphereController::PUSHER_AT_FRONT_SCORE}) << "the pusher was left in front";
