@@ -68,6 +68,22 @@ TEST(EntranceTest, BackwardHeadIsHeldOnTheEntrance) {
     EXPECT_EQ(world.controller->spheres.size(), 1u);
 }
 
+// A head heads for its next waypoint; with a speed below zero it would move away from it in a straight line,
+// past the corner behind it and off the path for good. It stands still instead.
+TEST(EntranceTest, HeadWithASpeedBelowZeroStaysOnItsPath) {
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));
+    world.SetWaypoints({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    Sphere* head = world.controller->Spawn(true, Type::Sphere1);
+    ChainWorld::Place(*head, 4.0f);  // (3, 1), on the leg up
+    world.Steps(1);
+    head->tweeningTo.reset();
+    head->SetSpeedAtOnce(-3.14f);
+    const glm::vec3 at = head->position();
+    world.Steps(120);
+    EXPECT_EQ(head->position(), at);
+    EXPECT_EQ(head->pathIndex, 1);
+}
+
 TEST(EntranceTest, FollowerOfALeaderNearTheEntranceKeepsItsPlace) {
     ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));
     world.SetWaypoints({{0, 0, 0}, {4, 0, 0}});

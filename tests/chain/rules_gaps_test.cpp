@@ -81,6 +81,29 @@ TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
     EXPECT_TRUE(GameState::IsNormal());
 }
 
+// The part behind a rolling-back part is blown away (a bomb): no seam will close. The part stops, turned
+// forward, and its reversal ends, rather than roll back to the entrance and pile up there with the board
+// never calm again.
+TEST(Gap, APartRollingBackWithNothingLeftBehindStopsAndItsReversalEnds) {
+    Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
+               T::Pusher});
+    const double exploded = r.Now();
+    r.CheckAt(4);
+    r.world.RunUntil(exploded + 0.4);
+    ASSERT_EQ(r.balls[0]->direction(), -1);
+    for (size_t i : {6, 7, 8}) r.balls[i]->Explode2(r.balls[i]);
+    r.world.Steps(1);
+    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_TRUE(GameState::IsNormal());
+    const float stoppedAt = r.X(0);
+    r.world.RunUntil(exploded + 3.0);
+    EXPECT_FLOAT_EQ(r.X(0), stoppedAt);
+    for (size_t i : {0, 1, 2}) {
+        EXPECT_EQ(r.balls[i]->direction(), 1) << i;
+        EXPECT_FLOAT_EQ(r.balls[i]->speed, 0.0f) << i;
+    }
+}
+
 TEST(Gap, SegmentsThatMeetDuringTheWaitDoNotRollBackAndTheSeamIsNotChecked) {
     Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
                T::Pusher});
