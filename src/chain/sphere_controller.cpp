@@ -100,7 +100,8 @@ void SphereController::Update() {
 // It stops instead, as the chain's last part does at a gap, and its reversal is over.
 void SphereController::EndReversalWithNothingBehind() {
     Sphere* last = spheres.empty() ? nullptr : spheres.back().get();
-    if (!last || last->status != Sphere::Status::Moving) return;
+    // A follower rolls the way its head does: only a last ball rolling back needs the walk to its head.
+    if (!last || last->status != Sphere::Status::Moving || last->direction() >= 0) return;
     Sphere* head = last->GetHead();
     if (!RollsBack(*head)) return;
     Stop(*last);
