@@ -23,9 +23,11 @@
 #include "progress/prefs_salt.h"
 #include "progress/purchase_settings.h"
 #include "progress/run_state.h"
+#include "progress/utils.h"
 #include "scenes/chain_demo.h"
 #include "scenes/scenes.h"
 #include "shell/localization.h"
+#include "shooter/footer_booster.h"
 
 namespace app {
 
@@ -93,6 +95,8 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     dev.unlockLevel = options.devUnlock.value_or(0);
     dev.clearAllPrefs = options.devClear;
     if (dev.setRuby || dev.setUnlockLevel || dev.clearAllPrefs) ApplyDevelopmentOptions(dev);
+    if (options.boosters)
+        for (int id = 0; id < FooterBooster::BOOSTER_COUNT; ++id) Utils::SetBoosterNumber(id, *options.boosters);
 
     engine_->SetSettings(store_.get());
     // No store on this machine: the purchase service in test mode, selling the build's products. A sweep's runs

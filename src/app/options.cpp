@@ -154,6 +154,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     NumberOption devRuby(cli, "--dev-ruby", "Development: set the ruby balance to N");
     NumberOption devUnlock(cli, "--dev-unlock", "Development: unlock levels up to N");
     cli.add_flag("--dev-clear", out.devClear, "Development: delete all stored progress");
+    NumberOption boosters(cli, "--boosters", "Set the count of every booster to N when the store opens "
+                                             "(each run of a sweep too; 0: none)");
     NumberOption chainDemo(cli, "--chain-demo", "Show level N's chains rolling alone");
     CLI::Option* chainDemoOpt = chainDemo.Get();
     NumberOption level(cli, "--level", "Open the game scene at level N (data/levels/Level_N.json)");
@@ -201,6 +203,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (windowSizeOpt->count() > 0) ReadWindowSize(windowSizeText, out);
         if (devRuby.Given()) out.devRuby = devRuby.Whole<int>(INT_MIN, INT_MAX);
         if (devUnlock.Given()) out.devUnlock = devUnlock.Whole<int>(1, INT_MAX);
+        if (boosters.Given()) out.boosters = boosters.Whole<int>(0, INT_MAX);
         if (chainDemo.Given()) out.chainDemo = chainDemo.Whole<int>(1, INT_MAX);
         if (jobs.Given()) out.jobs = jobs.Whole<int>(1, 1024);
         // An empty folder name would quietly fall back to the player's own data.

@@ -28,6 +28,8 @@ struct Options {
     std::optional<int> devRuby;
     std::optional<int> devUnlock;
     bool devClear = false;
+    // Every booster's stored count at the start of each run (a sweep's runs too); none: a new player's counts.
+    std::optional<int> boosters;
     // Level number whose chains roll alone, instead of the first scene.
     std::optional<int> chainDemo;
 

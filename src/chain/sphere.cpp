@@ -247,6 +247,9 @@ bool Sphere::UpdateLeaderPosition(float v) {
     const Waypoints w = waypoints();
     const int n = static_cast<int>(w.size());
     if (n == 0) return false;
+    // The steps below head for the next waypoint; a speed below zero would take the ball away from it in a
+    // straight line, off its path for good. Nothing rolls slower than standing still.
+    v = std::max(v, 0.0f);
     const float dt = DeltaTime();
     const glm::vec3 here = position();
     const float step = dt * v;
@@ -272,6 +275,11 @@ bool Sphere::UpdateLeaderPosition(float v) {
             return false;
         }
         if (pathIndex < 0) pathIndex = 0;
+        // Rolling back past the entrance: the head stops on it rather than overshoot off the path's end.
+        if (_direction < 0 && pathIndex == 0 && glm::distance(here, w[0]) <= step) {
+            Place(w[0]);
+            return true;
+        }
     }
     Place(here + PathGeometry::Unit(destination() - here) * (dt * v));
     return true;
@@ -354,19 +362,22 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
         }
         // A ball that slid into a part rolling back turns that part forward again: its reversal is over, so
         // the board is not left waiting for a seam that part will never close.
-        const Sphere* head = GetHead();
-        if (head && head->_direction < 0 && !head->isBackwarding) GameState::EndReversing();
-        for (Sphere* s = GetHead(); s; s = s->follower()) {
+        Sphere* head = GetHead();
+        if (head->_direction < 0 && !head->isBackwarding) GameState::EndReversing();
+        if (head->pendingEndReplacingPusher) {
+            head->pendingEndReplacingPusher = false;
+            v -= REPLACE_SPEED;
+            GameState::EndReplacingPusher();
+        }
+        // The push is taken back from the part ahead, which may have lost it already (the gap rules stopped
+        // it meanwhile): the joined segment then stands still rather than roll off its path at a negative speed.
+        v = std::max(v, 0.0f);
+        for (Sphere* s = head; s; s = s->follower()) {
             if (f) s->tweeningTo = f->tweeningTo;
             s->_direction = 1;
-            if (!s->isHeader()) {
+            if (s != head) {
                 s->SetSpeedAtOnce(v);
                 continue;
-            }
-            if (s->pendingEndReplacingPusher) {
-                s->pendingEndReplacingPusher = false;
-                v -= REPLACE_SPEED;
-                GameState::EndReplacingPusher();
             }
             s->pushing = false;
             s->SetSpeed(v);
@@ -469,11 +480,16 @@ void Sphere::EndReplacingPusher() {
 
 void Sphere::OnRemove() {
     if (Sphere* f = follower()) {
+        // The part behind goes on as the segment went, pushed back by the booster too: the booster's end
+        // turns only the heads it finds pushed back, and a part it missed would roll back for good.
+        const Sphere* head = GetHead();
         f->_leader.reset();
         if (status == Status::Moving || (status == Status::Exploding && f->status == Status::Moving)) {
-            if (replacingPusher || pendingReplacingPusher) speed -= REPLACE_SPEED;
+            if (replacingPusher || pendingReplacingPusher) speed = std::max(speed - REPLACE_SPEED, 0.0f);
             f->tweeningTo = tweeningTo;
             f->pushing = pushing;
+            f->isBackwarding = head->isBackwarding;
+            f->speedBeforeBackwarding = head->speedBeforeBackwarding;
             f->SetSpeed(speed);
             for (Sphere* s = f->follower(); s; s = s->follower()) s->SetSpeedAtOnce(speed);
         }

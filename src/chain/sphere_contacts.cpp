@@ -145,7 +145,7 @@ void Sphere::TouchSegmentAhead(Sphere& other) {
         replacingPusher = false;
         GameState::EndReplacingPusher();
         pendingEndReplacingPusher = false;
-        SetSpeed(speed - REPLACE_SPEED);
+        SetSpeed(std::max(speed - REPLACE_SPEED, 0.0f));
     }
     for (Sphere* s = &other; s; s = s->leader()) {
         s->tweeningTo = tweeningTo;

@@ -91,7 +91,26 @@ void SphereController::Update() {
     // The list can shrink under the loop (a ball falling into the hole): re-read its length every step.
     for (size_t i = 0; i < spheres.size(); ++i)
         if (Sphere* s = spheres[i].get()) s->MyUpdate();
+    EndReversalWithNothingBehind();
     EndStuckReversal();
+}
+
+// A part rolls back to close the gap behind it. With no ball left behind it (the part behind was blown
+// away), no seam will ever close: it would roll back to the entrance and pile up there, the board never calm.
+// It stops instead, as the chain's last part does at a gap, and its reversal is over.
+void SphereController::EndReversalWithNothingBehind() {
+    Sphere* last = spheres.empty() ? nullptr : spheres.back().get();
+    // A follower rolls the way its head does: only a last ball rolling back needs the walk to its head.
+    if (!last || last->status != Sphere::Status::Moving || last->direction() >= 0) return;
+    Sphere* head = last->GetHead();
+    if (!RollsBack(*head)) return;
+    Stop(*last);
+    for (Sphere* s = head; s; s = s->follower()) s->SetDirection(1);
+    GameState::EndReversing();
+}
+
+bool SphereController::RollsBack(const Sphere& head) {
+    return head.status == Sphere::Status::Moving && head.direction() < 0 && !head.isBackwarding && head.speed > 0.0f;
 }
 
 void SphereController::EndStuckReversal() {
@@ -106,8 +125,9 @@ void SphereController::EndStuckReversal() {
             reversalIdleSince = -1.0;
             return;
         }
+        // A part that stopped while rolling back keeps its backward direction but closes nothing.
         for (const SphereRef& s : chain->spheres)
-            if (s && s->direction() < 0 && !s->isBackwarding) {
+            if (s && s->isHeader() && RollsBack(*s)) {
                 reversalIdleSince = -1.0;
                 return;
             }
@@ -373,8 +393,12 @@ engine::Sequence SphereController::ScheduleSpawn() {
         }
         while (isPausing && Now() < static_cast<double>(endPausedTime))
             co_await engine::WaitSeconds{static_cast<double>(endPausedTime) - Now()};
-        while (GameState::IsBackwarding() || (!spheres.empty() && DistanceToLast() < FREE_ROOM))
+        // The room is measured along the path: on an entrance that curls back the last ball can stand
+        // far along the path yet near the entrance in a straight line, and no wave would ever come.
+        while (GameState::IsBackwarding() || (!spheres.empty() && ArcToLast() < FREE_ROOM)) {
+            PushStoppedTail();
             co_await engine::WaitSeconds{BLOCKED_POLL};
+        }
         if (attack.IsRandom())
             co_await SpawnRandomWave(attack);
         else
@@ -484,6 +508,30 @@ bool SphereController::LastBallSliding() const {
 float SphereController::DistanceToLast() const {
     const Sphere* last = spheres.empty() ? nullptr : spheres.back().get();
     return last ? PathGeometry::DistanceToLast(waypoints(), last->position()) : 0.0f;
+}
+
+float SphereController::ArcToLast() const {
+    const Sphere* last = spheres.empty() ? nullptr : spheres.back().get();
+    if (!last) return 0.0f;
+    const Waypoints w = waypoints();
+    return w.empty() ? 0.0f : PathGeometry::GetDistance(w, w[0], 0, last->position(), last->pathIndex);
+}
+
+// A wave waits for room at the entrance, and it is the next wave that pushes a stopped chain on. A last
+// segment that stopped before it left that room (the gap rules stopped it as its closing pusher was still
+// coming in, or a reversal with nothing behind it ended there) is moved by nothing else: it rolls on at
+// the level's speed, as the wave it waits for would push it.
+void SphereController::PushStoppedTail() {
+    if (spheres.empty() || waitingReversals_ > 0 || GameState::IsBackwarding()) return;
+    Sphere* last = spheres.back().get();
+    if (!last || last->status != Sphere::Status::Moving) return;
+    Sphere* head = last->GetHead();
+    if (head->status != Sphere::Status::Moving || head->speed > 0.0f) return;
+    for (Sphere* s = head; s; s = s->follower()) {
+        s->tweeningTo.reset();
+        s->SetDirection(1);
+    }
+    head->SetSpeedAtOnce(defaultSpeed);
 }
 
 // An empty chain is as far from the hole as the whole path.

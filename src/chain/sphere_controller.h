@@ -132,6 +132,8 @@ public:
     std::optional<glm::vec3> GetPosition(const glm::vec3& marker, int pathMarker, int side, float distance,
                                          int& pathIndex) const;
     float DistanceToLast() const;
+    // Arc length from the entrance to the last ball (0 for an empty chain).
+    float ArcToLast() const;
     bool LastBallSliding() const;
     float KhoangCachLo() const;
     float GetSlowDownTime() const;
@@ -155,11 +157,15 @@ private:
     void ExplodePushersAtTheFront();
     engine::Sequence ReverseAfterWait(SphereRef tail);
     void EndStuckReversal();
+    void EndReversalWithNothingBehind();
+    // A segment head rolling back on its own (not pushed back by the booster).
+    static bool RollsBack(const Sphere& head);
     int waitingReversals_ = 0;  // ReverseAfterWait sequences still waiting
     engine::Sequence CheckSeamNextFrame(SphereRef seam);
     engine::Sequence ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked);
     engine::Sequence CloseBurntGapsNextFrame();
     static void StartBackwarding(float time);
+    void PushStoppedTail();
     engine::Sequence EndPausingLater(float delay);
     engine::Sequence EndBackwardingLater(float delay);
     void CheckCompletion(const Sphere* lastSphereGone);

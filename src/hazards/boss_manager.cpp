@@ -40,17 +40,14 @@ void BossManagerCore::FinishLevel() {
     // A level that has already ended (lost to the hole) stays as it ended.
     if (match && match->status == MainController::Status::Completed) return;
     if (match) match->GiveCompliment(at, FINISH_BONUS);
-    ScoreNumber* score = ScoreNumber::instance;
-    const int before = score ? score->Number() : 0;
-    if (score) score->AddScore(FINISH_BONUS);
-    const int added = score ? score->Number() - before : 0;
+    // The bonus is paid at once, so the stars and the level-complete dialog count it. It stays on the label
+    // too: the flying bonus that would pay it there lands after the level's score is final, and the label
+    // shows what the dialog and the summary show.
+    if (ScoreNumber* score = ScoreNumber::instance) score->AddScore(FINISH_BONUS);
     if (match) {
         match->isWin = true;
         match->OnComplete();
     }
-    // The bonus counted for the stars only. The completed level's score no longer takes points, so the
-    // take-back goes to the number itself, and only what was really added comes off.
-    if (score) score->SetNumber(score->Number() - added);
 }
 
 // ---------------------------------------------------------------- hurt by shots

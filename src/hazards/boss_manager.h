@@ -35,7 +35,7 @@ public:
 
     // Where the boss is: its skeleton's position (its own when it has none).
     glm::vec3 BossPosition() const;
-    // Removes the boss and wins the level, with the bonus counted while the level completes. Runs once.
+    // Removes the boss, pays the finish bonus and wins the level. Runs once.
     void FinishLevel();
     bool Finished() const { return finished_; }
     // The manager's class name ("BossManager2" ...), as the dumps and the level files name it.

@@ -163,6 +163,36 @@ TEST(Runner, BoosterEntryPressesTheFooterButtonAndTheDumpShowsSpecialKinds) {
     }
 }
 
+// --boosters N gives every booster N before the run starts: with 0 the press on the bomb booster loads
+// nothing and takes nothing; with 3 it takes one. A count below 0 is refused.
+TEST(Runner, BoostersOptionSetsEveryCountTheRunStartsWith) {
+    struct Case {
+        int boosters;
+        const char* before;
+        const char* after;
+        bool loadsBomb;
+    };
+    for (const Case& c : {Case{0, "[0, 0, 0, 0, 0]", "[0, 0, 0, 0, 0]", false},
+                          Case{3, "[3, 3, 3, 3, 3]", "[3, 2, 3, 3, 3]", true}}) {
+        TempDir dir;
+        apptest::WriteText(dir / "booster.json", R"({"input": [{"at": 4.0, "booster": 1}], "dump": [3.9, 4.2]})");
+        const auto run = RunChainpop(LevelRun(dir, kGoldenSeed, (dir / "booster.json").string(),
+                                              "--seconds 4.3 --boosters " + std::to_string(c.boosters)));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["boosters"], nlohmann::json::parse(c.before)) << c.boosters;
+        EXPECT_EQ(dumps[1]["boosters"], nlohmann::json::parse(c.after)) << c.boosters;
+        EXPECT_EQ(dumps[1]["shooter"]["slots"][0] == "Bomb", c.loadsBomb) << c.boosters;
+    }
+    TempDir dir;
+    const auto refused = RunChainpop("--headless --level 1 --seconds 1 --boosters -1 --data-dir " +
+                                     (dir / "data").string());
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("--boosters -1: expected a whole number from 0 to"), std::string::npos)
+        << refused.output;
+}
+
 // A level whose drops never fail: the run that bursts drops an item where its middle ball was, and the dump
 // lists it by kind and place while it floats there.
 TEST(Runner, DumpListsTheItemsOnTheField) {

@@ -56,17 +56,32 @@ TEST(EntranceTest, BackwardHeadIsHeldOnTheEntrance) {
     Sphere* head = world.controller->Spawn(true, Type::Sphere1);
     ChainWorld::Place(*head, 0.2f);
     world.Steps(1);
-    head->SetDirection(-1);
-    head->SetSpeedAtOnce(Sphere::BACKWARD_SPEED);
-    const float step = Sphere::BACKWARD_SPEED * kDt;
+    head->BeginBackwarding();  // 2.5 toward the entrance, 0.2 away: there in five steps
     for (int frame = 0; frame < 120; ++frame) {
         world.Steps(1);
         ASSERT_EQ(head->pathIndex, 0) << "frame " << frame;
-        if (frame > 10) {
-            ASSERT_LE(glm::distance(head->position(), world.W()[0]), step + 1e-5f) << "frame " << frame;
+        ASSERT_GE(head->position().x, 0.0f) << "never past the entrance, frame " << frame;
+        if (frame >= 5) {
+            ASSERT_EQ(head->position(), world.W()[0]) << "frame " << frame;
         }
     }
     EXPECT_EQ(world.controller->spheres.size(), 1u);
+}
+
+// A head heads for its next waypoint; with a speed below zero it would move away from it in a straight line,
+// past the corner behind it and off the path for good. It stands still instead.
+TEST(EntranceTest, HeadWithASpeedBelowZeroStaysOnItsPath) {
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));
+    world.SetWaypoints({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    Sphere* head = world.controller->Spawn(true, Type::Sphere1);
+    ChainWorld::Place(*head, 4.0f);  // (3, 1), on the leg up
+    world.Steps(1);
+    head->tweeningTo.reset();
+    head->SetSpeedAtOnce(-3.14f);
+    const glm::vec3 at = head->position();
+    world.Steps(120);
+    EXPECT_EQ(head->position(), at);
+    EXPECT_EQ(head->pathIndex, 1);
 }
 
 TEST(EntranceTest, FollowerOfALeaderNearTheEntranceKeepsItsPlace) {

@@ -67,11 +67,11 @@ TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
     EXPECT_FLOAT_EQ(r.X(0), stoppedAt) << "waits 0.3 s";
     r.world.RunUntil(exploded + 0.32);
     EXPECT_EQ(r.balls[0]->direction(), -1);
-    EXPECT_FLOAT_EQ(r.balls[0]->speed, Sphere::REVERSE_SPEED);
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 5.0f);
     EXPECT_LT(r.X(0), stoppedAt);
     const float from = r.X(0);
     r.world.Steps(3);
-    EXPECT_NEAR(from - r.X(0), 3 * Sphere::REVERSE_SPEED / 60.0f, 1e-4f);
+    EXPECT_NEAR(from - r.X(0), 3 * 5.0f / 60.0f, 1e-4f);
 
     ASSERT_TRUE(r.world.StepUntil([&] { return r.world.runScores.size() == 2; }, 60)) << "the seam's three 4s";
     EXPECT_EQ(r.world.runScores, (std::vector<int>{3, 3}));
@@ -79,6 +79,29 @@ TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
     EXPECT_FALSE(GameState::IsReversing());
     EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f) << "5 | 6 does not match: the front stops";
     EXPECT_TRUE(GameState::IsNormal());
+}
+
+// The part behind a rolling-back part is blown away (a bomb): no seam will close. The part stops, turned
+// forward, and its reversal ends, rather than roll back to the entrance and pile up there with the board
+// never calm again.
+TEST(Gap, APartRollingBackWithNothingLeftBehindStopsAndItsReversalEnds) {
+    Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
+               T::Pusher});
+    const double exploded = r.Now();
+    r.CheckAt(4);
+    r.world.RunUntil(exploded + 0.4);
+    ASSERT_EQ(r.balls[0]->direction(), -1);
+    for (size_t i : {6, 7, 8}) r.balls[i]->Explode2(r.balls[i]);
+    r.world.Steps(1);
+    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_TRUE(GameState::IsNormal());
+    const float stoppedAt = r.X(0);
+    r.world.RunUntil(exploded + 3.0);
+    EXPECT_FLOAT_EQ(r.X(0), stoppedAt);
+    for (size_t i : {0, 1, 2}) {
+        EXPECT_EQ(r.balls[i]->direction(), 1) << i;
+        EXPECT_FLOAT_EQ(r.balls[i]->speed, 0.0f) << i;
+    }
 }
 
 TEST(Gap, SegmentsThatMeetDuringTheWaitDoNotRollBackAndTheSeamIsNotChecked) {
@@ -140,7 +163,7 @@ TEST(Gap, MultiColorBallAtTheFrontOfAGapPullsTheSegmentAheadBackAtOnce) {
     r.world.controller->OnListSpheresChanged(*behind[0], SphereController::MIN_RUN);
     EXPECT_TRUE(r.world.runScores.empty()) << "no match across the gap";
     EXPECT_EQ(r.balls[0]->direction(), -1) << "no wait when nothing exploded";
-    EXPECT_FLOAT_EQ(r.balls[0]->speed, Sphere::REVERSE_SPEED);
+    EXPECT_FLOAT_EQ(r.balls[0]->speed, 5.0f);
     ASSERT_TRUE(r.world.StepUntil([&] { return !r.world.runScores.empty(); }, 60));
     EXPECT_EQ(r.world.runScores, std::vector<int>{5}) << "1 1 M 2 2 once the seam closed";
     EXPECT_EQ(r.world.scores, std::vector<int>{SphereController::PUSHER_AT_FRONT_SCORE}) << "the pusher was left in front";

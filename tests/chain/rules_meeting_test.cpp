@@ -63,6 +63,35 @@ TEST(Meeting, ShotBetweenASegmentAndAFasterOneBehindJoinsBothAtOnce) {
     ExpectInOrder(world);
 }
 
+// The part ahead of a shot is pushed to make room, and the gap rules stop it before the shot is in: the push
+// it lost already is not taken back from it a second time. The joined chain stands still rather than roll
+// away from its waypoints at a negative speed and off its path.
+TEST(Meeting, PartStoppedWhileAShotSlidesInStandsStillOnceTheShotIsIn) {
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));  // the level's speed: 0.5
+    world.SetWaypoints(DenseStraight());
+    const std::vector<Sphere*> chain =
+        world.Segment({Type::Sphere1, Type::Sphere2, Type::Sphere3, Type::Sphere4, Type::Sphere5, Type::Pusher}, 8.0f);
+    world.Steps(1);
+    for (Sphere* s : chain) s->tweeningTo.reset();  // the entry ease long over
+    Sphere& shot = world.Shoot(Type::Sphere6, chain[2]->position() + glm::vec3(-0.15f, -1.45f, 0), {0, 1, 0});
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Joining; }, 30));
+    ASSERT_EQ(shot.jointLeader.get(), chain[2]);
+    ASSERT_TRUE(chain[0]->pushing);
+    world.controller->Stop(*chain[2]);
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Moving; }, 60));
+    float frontX = chain[0]->position().x;
+    for (int step = 0; step < 120; ++step) {
+        world.Steps(1);
+        for (const auto& s : world.controller->spheres) {
+            ASSERT_GE(s->speed, 0.0f) << "step " << step;
+            ASSERT_EQ(s->position().y, 0.0f) << "step " << step;
+        }
+        ASSERT_GE(chain[0]->position().x, frontX) << "step " << step;
+        frontX = chain[0]->position().x;
+    }
+    ExpectInOrder(world);
+}
+
 TEST(Meeting, WaveWaitsForAShotSlidingInBehindItsTailBeforeTheNextBall) {
     ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}, {Listed("1 2 3 4 5 6 1 2")}));
     world.SetWaypoints(DenseStraight());

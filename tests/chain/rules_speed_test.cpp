@@ -147,6 +147,36 @@ TEST(BackwardBooster, PushedHeadTurnsBackOnceItIsBackAtTheLevelSpeed) {
     EXPECT_FLOAT_EQ(b.pushed->speed, 0.5f);
 }
 
+// A ball of a part turned back by the booster is blown away (a bomb of the rain): the part behind it goes on
+// turned back as its own segment and is turned forward with the rest when the booster ends, instead of rolling
+// back to the entrance for good.
+TEST(BackwardBooster, APartLeftByABlownBallIsTurnedForwardWithTheRest) {
+    for (size_t blown : {size_t{0}, size_t{1}}) {  // the head, a ball in the middle
+        Board b;
+        for (Sphere* s = b.normal; s; s = s->follower()) s->tweeningTo.reset();  // its entry ease long over
+        const double start = b.Now();
+        SphereController::Backward();
+        b.world.Steps(2);
+        Sphere* ball = b.world.controller->At(static_cast<int>(blown));
+        Sphere* behind = b.world.controller->At(static_cast<int>(blown) + 1);
+        ball->Explode2(ball);
+        b.world.Steps(1);
+        ASSERT_TRUE(behind->isHeader()) << blown;
+        EXPECT_TRUE(behind->isBackwarding) << blown;
+        EXPECT_EQ(behind->direction(), -1) << blown;
+        b.world.RunUntil(start + 1.35);
+        for (const auto& s : b.world.controller->spheres) {
+            EXPECT_EQ(s->direction(), 1) << blown;
+            if (s->isHeader()) {
+                EXPECT_FALSE(s->isBackwarding) << blown;
+            }
+        }
+        EXPECT_FLOAT_EQ(behind->speed, 0.5f) << blown;
+        EXPECT_NEAR(b.Moved(behind, 1.0), 0.5f, 0.01f) << blown;
+        EXPECT_TRUE(GameState::IsNormal()) << blown;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -166,6 +196,24 @@ TEST(StuckReversal, IsEndedWhenNoPartRollsBackAndKeptWhileOneDoes) {
     for (Sphere* s = b.normal; s; s = s->leader()) s->SetDirection(-1);
     b.world.RunUntil(b.Now() + 2.0);
     EXPECT_TRUE(GameState::IsReversing()) << "a part rolling back is a reversal under way";
+}
+
+// A part that rolled back and was stopped on the way (the gap rules at its gap after another explosion) keeps
+// its backward direction but closes nothing; with the part behind it standing too, nothing else would end
+// the reversal.
+TEST(StuckReversal, APartStoppedWhileRollingBackRollsBackNoMore) {
+    Board b;
+    GameState::BeginReversing();
+    b.world.controller->DoReverse(*b.world.controller->At(2));
+    b.world.RunUntil(b.Now() + 0.5);
+    EXPECT_TRUE(GameState::IsReversing()) << "rolling back";
+    b.world.controller->Stop(*b.world.controller->At(2));
+    b.world.controller->Stop(*b.world.controller->spheres.back());
+    ASSERT_EQ(b.normal->direction(), -1);
+    b.world.RunUntil(b.Now() + 0.9);
+    EXPECT_TRUE(GameState::IsReversing()) << "not before a second has passed";
+    b.world.RunUntil(b.Now() + 0.2);
+    EXPECT_TRUE(GameState::IsNormal());
 }
 
 }  // namespace

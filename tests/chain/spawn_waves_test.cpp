@@ -162,4 +162,41 @@ TEST(WaveWaits, NextWaveWaitsForRoomAtTheEntrance) {
     EXPECT_GE(Sphere::GetDistance(*chain[2], *chain[1]), 1.04f - 0.1f);
 }
 
+// A stopped part that already left room at the entrance, counted along the path: on an entrance that curls
+// back, its last ball stands near the entrance in a straight line, and the next wave must come all the same.
+TEST(WaveWaits, RoomAtTheEntranceIsMeasuredAlongThePath) {
+    ChainWorld world(Level(kLongPath, {Listed("2")}));
+    // Out 2, across 0.9, and back past the entrance 0.9 beside it.
+    world.SetWaypoints({{0, 0, 0}, {2, 0, 0}, {2, 0.9f, 0}, {0, 0.9f, 0}, {-6, 0.9f, 0}});
+    const std::vector<Sphere*> part = world.Segment({Type::Sphere1, Type::Pusher}, 4.7f + Sphere::SPACING);
+    world.Steps(1);
+    world.controller->Stop(*part.back());
+    ASSERT_LT(world.controller->DistanceToLast(), 1.04f) << "0.92 in a straight line";
+    ASSERT_NEAR(world.controller->ArcToLast(), 4.7f, 0.01f);
+    const glm::vec3 stood = part.front()->position();
+    ASSERT_TRUE(world.StepUntil([&] { return world.controller->spheres.size() > 2; }, 60 * 10));
+    EXPECT_NEAR(world.engine.Clock().time, 3.5, 2 * kDt) << "no wait once the spawner reached the wave";
+    EXPECT_EQ(world.controller->spheres[2]->type, Type::Sphere2);
+    EXPECT_EQ(part.front()->position(), stood) << "the part stood still: it needed no push";
+}
+
+// The gap rules stopped a part while its closing pusher was still coming in, so the pusher stands less than
+// 1.04 along the path: nothing else would move it, and a wave still to come pushes it on to make its room.
+TEST(WaveWaits, AStoppedLastPartShortOfTheRoomIsPushedOnWhenAWaveIsToCome) {
+    ChainWorld world(Level(kLongPath, {Listed("2")}));
+    world.SetWaypoints({{0, 0, 0}, {10, 0, 0}});
+    const std::vector<Sphere*> part = world.Segment({Type::Sphere1, Type::Pusher}, 1.3f);
+    world.Steps(1);
+    world.controller->Stop(*part.back());
+    const float stoodAt = part.front()->position().x;
+    world.RunUntil(3.4);
+    EXPECT_FLOAT_EQ(part.front()->position().x, stoodAt) << "stopped until the spawner wants room";
+    ASSERT_TRUE(world.StepUntil([&] { return world.controller->spheres.size() > 2; }, 60 * 10));
+    EXPECT_NEAR(world.engine.Clock().time, 4.5, 2 * kDt) << "one wait for room: 0.78 plus 0.5 in that second";
+    EXPECT_FLOAT_EQ(part.front()->speed, 0.5f) << "rolling at the level's speed";
+    EXPECT_EQ(part.front()->direction(), 1);
+    EXPECT_EQ(world.controller->spheres[2]->type, Type::Sphere2);
+    EXPECT_GE(Sphere::GetDistance(*world.controller->spheres[2], *part.back()), 1.04f - 0.1f);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // Boss lives: what takes them for each kind of boss, the hit reactions, the death and the finish that wins the
-// level with the bonus counted only while the level completes; the bars, the life icons, the appearance
+// level with its bonus on the label and in the dialog alike; the bars, the life icons, the appearance
 // components and the level-file checks of the boss templates.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using boss_test::BossScene;
 
 class ShotBoss : public BossScene {};
 
-TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusTakenBack) {
+TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnTheLabelAndTheDialog) {
     Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": ""})");
     BossManager* boss = BossManager::instance;
     ASSERT_NE(boss, nullptr);
@@ -47,11 +47,11 @@ TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusTaken
     Run(0.3);
     ASSERT_TRUE(Completed());
     EXPECT_TRUE(Match().isWin);
-    EXPECT_EQ(Match().outcome.score, before + BossManagerCore::FINISH_BONUS);
-    EXPECT_EQ(Score(), before);
+    EXPECT_EQ(Match().outcome.score, before + 20000);
+    EXPECT_EQ(Score(), before + 20000) << "the label shows the dialog's score";
     EXPECT_EQ(BossManager::instance, nullptr) << "the boss is removed";
     Run(1.0);
-    EXPECT_EQ(Score(), before);
+    EXPECT_EQ(Score(), before + 20000) << "the flying bonus lands on a final score";
 }
 
 TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
