@@ -35,6 +35,7 @@
 #include "scenes/shooter_templates.h"
 #include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
+#include "shell/localization.h"
 #include "shell/button_pause.h"
 #include "shell/complete_dialog.h"
 #include "shell/c_camera.h"
@@ -229,17 +230,21 @@ void MakeGuides(engine::Engine& e) {
 
 // The first level's hints: a panel each over the field, above the cannon, with its two buttons.
 void MakeTutorial(engine::Engine& e) {
-    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kTexts = {
-        "Move the mouse to aim, click to fire",
-        "Three or more of one colour pop",
-        "Click the cannon to swap your two balls",
-    };
+    // Their words for a mouse ("click"); a touch screen's build takes the _TAP keys.
+    static constexpr bool kTouchScreen = false;
+    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kMouseKeys = {
+        "TUTORIAL_AIM_FIRE_CLICK", "TUTORIAL_MAKE_THREE", "TUTORIAL_SWAP_CLICK"};
+    static constexpr std::array<const char*, LevelTutorial::HINT_COUNT> kTouchKeys = {
+        "TUTORIAL_AIM_FIRE_TAP", "TUTORIAL_MAKE_THREE", "TUTORIAL_SWAP_TAP"};
+    std::array<std::string, LevelTutorial::HINT_COUNT> kTexts;
+    for (size_t i = 0; i < kTexts.size(); ++i) kTexts[i] = Localization::Get(kTouchScreen ? kTouchKeys[i] : kMouseKeys[i]);
     engine::GameObject& holder = e.CreateObject("LevelTutorial");
     LevelTutorial& tutorial = holder.AddComponent<LevelTutorial>();
     const engine::Ref<LevelTutorial> self(tutorial);
     for (size_t i = 0; i < kTexts.size(); ++i) {
-        engine::GameObject& content = Place(e, "Hint" + std::to_string(i), {0.0f, -2.0f, kGuideZ}, &holder);
-        content.AddComponent<engine::PanelRenderer>(glm::vec2{6.4f, 1.6f}, engine::Color::Rgb(0x241a3a, 0.92f), 0.25f)
+        engine::GameObject& content =
+            Place(e, "Hint" + std::to_string(i), {0.0f, LevelTutorial::PANEL_Y, kGuideZ}, &holder);
+        content.AddComponent<engine::PanelRenderer>(LevelTutorial::PANEL_SIZE, engine::Color::Rgb(0x241a3a, 0.92f), 0.25f)
             .border = engine::Color::Rgb(0xffd45a, 0.9f);
         content.GetComponent<engine::PanelRenderer>()->borderWidth = 0.04f;
         MakeLabel(e, "Step", std::to_string(i + 1) + "/" + std::to_string(kTexts.size()), {-2.9f, 0.6f, -0.01f}, 20,
