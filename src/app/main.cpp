@@ -69,7 +69,8 @@ int RunWindow(const app::Options& options) {
     std::unique_ptr<app::BotDriver> bot;
     if (options.autoplay)
         bot = std::make_unique<app::BotDriver>(
-            game.Engine(), options.PlaysLevel() ? app::BotDriver::Mode::Level : app::BotDriver::Mode::Campaign);
+            game.Engine(), options.PlaysLevel() ? app::BotDriver::Mode::Level : app::BotDriver::Mode::Campaign,
+            bot::ParseProfile(options.bot).value_or(bot::Profile::Expert));
     engine::RawInput botInput;  // the bot's finger, kept from step to step as the driver expects
     int64_t botSteps = 0;
     double behind = 0;  // real time not yet simulated, for the bot's own stepping

@@ -13,6 +13,9 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;
+    // --seed was given. A run without it (window or headless, not a sweep) plays with a fresh seed, which it
+    // prints, so that every game is new and any can be played again.
+    bool seedGiven = false;
     std::string dataDir;     // settings store folder; empty: the user's data folder
     std::string contentDir;  // authored content (levels, settings.json); empty: found next to the program
     std::string screenshot;  // PNG of the last frame
@@ -39,6 +42,8 @@ struct Options {
     bool untilEnd = false;
     // The bot plays: the level given, or without one the campaign from the home screen.
     bool autoplay = false;
+    // How the bot plays (--bot): "expert" (the default) or "newcomer" (docs/runner.md).
+    std::string bot = "expert";
     std::string replay;     // scripted input and dump times (JSON)
     std::string dumpState;  // where the state dumps go (JSON list)
     // At exit, one JSON line of the frame times and the CPU use of the loop.
