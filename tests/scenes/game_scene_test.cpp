@@ -110,7 +110,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     ASSERT_NE(ScoreNumber::instance, nullptr);
     EXPECT_EQ(Text("ScoreNumber"), "0");
     ASSERT_TRUE(match->progress);
-    EXPECT_FLOAT_EQ(match->progress->maxProgress, 39600.0f);
+    EXPECT_FLOAT_EQ(match->progress->maxProgress, 44700.0f);
     EXPECT_EQ(match->progress->stars.size(), match->progress->targetsPercent.size());
     EXPECT_EQ(match->combo->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
 
@@ -146,7 +146,7 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
     for (bool win : {false, true}) {
         SCOPED_TRACE(win);
         Open(1);
-        ScoreNumber::instance->AddScore(12000);  // one star of 39600
+        ScoreNumber::instance->AddScore(14000);  // one star of 44700
         if (win) {
             MainController::instance->isWin = true;
             MainController::instance->OnComplete();
@@ -167,11 +167,11 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
         EXPECT_EQ(dialog->numStars, 1);
         EXPECT_EQ(Text("Title"), "Level 1");
         ScoreNumber::instance->AddScore(500);  // a spark landing after the end
-        EXPECT_EQ(ScoreNumber::instance->Number(), 12000) << "an ended level's score is final";
+        EXPECT_EQ(ScoreNumber::instance->Number(), 14000) << "an ended level's score is final";
         Run(2.5);
         EXPECT_EQ(dialog->complete->activeSelf(), win);
         EXPECT_EQ(dialog->fail->activeSelf(), !win);
-        EXPECT_EQ(dialog->scoreText->text, "12000");
+        EXPECT_EQ(dialog->scoreText->text, "14000");
         EXPECT_EQ(e.Find("next") != nullptr, win) << "next level only after a win";
     }
 }

@@ -23,6 +23,7 @@ class Tutorial : public ::testing::Test {
 protected:
     void SetUp() override {
         CPlayerPrefs::Init(&store, 4242);
+        LevelTutorial::enabled = true;
         art::RegisterPictures(e.Pictures());
         scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     }
@@ -49,6 +50,9 @@ protected:
         Pointer(true, at);
         Pointer(false, at);
     }
+    void IdleUntilShowing(Hint hint, double atMost) {
+        for (int i = 0; i < static_cast<int>(atMost * 60 + 1.5) && Showing() != hint; ++i) Pointer(false, {});
+    }
     static std::optional<Hint> Showing() {
         return LevelTutorial::instance ? LevelTutorial::instance->Showing() : std::nullopt;
     }
@@ -71,7 +75,7 @@ TEST_F(Tutorial, ShowsEachHintOnceAndASecondRunShowsNone) {
     Tap("tutorial-next");
     EXPECT_EQ(Showing(), std::nullopt);
     EXPECT_FALSE(PanelUp(Hint::AimAndFire));
-    Idle(LevelTutorial::NEXT_HINT_DELAY);
+    IdleUntilShowing(Hint::MakeThree, LevelTutorial::NEXT_HINT_DELAY + LevelTutorial::MAKE_THREE_WAIT);
     ASSERT_EQ(Showing(), Hint::MakeThree);
     EXPECT_TRUE(PanelUp(Hint::MakeThree));
     Tap("tutorial-skip");
