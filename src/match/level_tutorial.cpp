@@ -9,11 +9,14 @@
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
+#include "engine/renderers.h"
+#include "match/guide.h"
 #include "match/score_number.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
 #include "shooter/ball_shooter.h"
+#include "shooter/booster_hint.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ int Score() { return ScoreNumber::instance ? ScoreNumber::instance->Number() : 0
 constexpr float kTopBarBottom = 5.7f;
 constexpr float kFooterTop = -5.5f;
 constexpr float kCannonKeepOut = 1.0f;
+constexpr float kHoleRim = 0.15f;  // the hole's picture reaches beyond its size with its rim
 constexpr float kClearEnough = 0.1f;  // a panel this far from every keep-out is in free space
 constexpr float kStep = 0.05f;
 
@@ -52,6 +56,10 @@ float Clearance(const LevelTutorial::KeepOut& keepOut, glm::vec2 centre, glm::ve
             }
         }
     for (const auto& [at, radius] : keepOut.circles) clear = std::min(clear, OutsideBy(at, centre, half) - radius);
+    for (const auto& [at, size] : keepOut.boxes) {
+        const glm::vec2 gap = glm::abs(at - centre) - half - size * 0.5f;
+        clear = std::min(clear, std::max(gap.x, gap.y));
+    }
     return clear;
 }
 
@@ -80,6 +88,11 @@ void LevelTutorial::MarkSeen(Hint hint) { CPlayerPrefs::SetBool(StoredKeys::Tuto
 void LevelTutorial::Start() {
     if (!enabled || LevelController::GetCurrentLevel() != LEVEL) return;
     Queue(0.0f);
+    // The chains wait from the very start: the first hint comes before anything rolls in.
+    if (queued_ && !holding_) {
+        SphereController::HoldClock();
+        holding_ = true;
+    }
     if (queued_ && Due(*queued_)) Show(*std::exchange(queued_, std::nullopt));
 }
 
@@ -101,7 +114,8 @@ void LevelTutorial::Queue(float delay) {
 }
 
 bool LevelTutorial::Due(Hint hint) const {
-    if (Time().time + 1e-9 < queuedAt_) return false;
+    // A hint stands where the board leaves room: it waits for the board to be laid.
+    if (Time().time + 1e-9 < queuedAt_ || !Paths::instance) return false;
     if (hint != Hint::MakeThree) return true;
     // Something to make three of: the first wave in sight.
     if (Time().time >= queuedAt_ + static_cast<double>(MAKE_THREE_WAIT)) return true;
@@ -118,9 +132,19 @@ void LevelTutorial::Place(engine::GameObject& panel) const {
             if (path.empty()) continue;
             std::vector<glm::vec2> line;
             for (const glm::vec3& p : path) line.emplace_back(p.x, p.y);
-            keepOut.circles.push_back({line.back(), PathView::HOLE_SIZE * 0.5f});
+            keepOut.circles.push_back({line.back(), PathView::HOLE_SIZE * 0.5f + kHoleRim});
             keepOut.lines.push_back(std::move(line));
         }
+    // Other cards on screen: the booster buttons' hint, a guide.
+    auto avoid = [&keepOut](const engine::GameObject* card) {
+        if (!card || !card->activeInHierarchy()) return;
+        if (const auto* look = card->GetComponent<engine::PanelRenderer>()) {
+            const glm::vec3 at = card->Position();
+            keepOut.boxes.push_back({{at.x, at.y}, look->size});
+        }
+    };
+    for (const BoosterHint* hint : engine().FindObjectsOfType<BoosterHint>()) avoid(hint->content.get());
+    for (const Guide* guide : engine().FindObjectsOfType<Guide>()) avoid(guide->content.get());
     if (const BallShooter* shooter = BallShooter::instance) {
         const glm::vec3 at = shooter->gameObject().Position();
         keepOut.circles.push_back({{at.x, at.y}, kCannonKeepOut});

@@ -56,13 +56,14 @@ public:
     static bool Seen(Hint hint);
     static void MarkSeen(Hint hint);
 
-    // Where a panel of `size` stands: the centre height between yLow and yHigh (x = 0) farthest from every
-    // keep-out (the paths' lines widened by their balls, circles around the holes and the cannon) among those
-    // clear of them all, the nearest to `preferredY` winning; with no clear height, the least covered one.
+    // Where a panel of `size` stands: of the centre heights between yLow and yHigh (x = 0) clear of every
+    // keep-out (the paths' lines widened by their balls, circles around the holes and the cannon, the boxes
+    // of other hints on screen), the nearest to `preferredY`; with no clear height, the least covered one.
     struct KeepOut {
         std::vector<std::vector<glm::vec2>> lines;  // polylines, each widened by lineWidth / 2
         float lineWidth = 0.0f;
         std::vector<std::pair<glm::vec2, float>> circles;  // centre, radius
+        std::vector<std::pair<glm::vec2, glm::vec2>> boxes;  // centre, size
     };
     static float FreeHeight(const KeepOut& keepOut, glm::vec2 size, float yLow, float yHigh, float preferredY);
 

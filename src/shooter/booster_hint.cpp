@@ -1,11 +1,17 @@
 #include "shooter/booster_hint.h"
 
+#include "chain/sphere_controller.h"
 #include "progress/utils.h"
 
 void BoosterHint::Start() {
     if (!content) return;
     content->SetActive(false);
-    if (Utils::IsBoosterHintShown()) return;
+    waiting_ = !Utils::IsBoosterHintShown();
+}
+
+void BoosterHint::Update() {
+    if (!waiting_ || SphereController::ClockHeld()) return;
+    waiting_ = false;
     Utils::ShowBoosterHint();
     content->SetActive(true);
     Invoke("Hide", showTime, [this] { Hide(); });

@@ -1,5 +1,6 @@
 // The one-line hint over the booster buttons, shown the first time the buttons are on screen and never
-// again (the progress store remembers it).
+// again (the progress store remembers it). While another hint holds the chains (the first level's), it waits
+// for that one to go: one card at a time.
 #pragma once
 
 #include "engine/object.h"
@@ -10,5 +11,9 @@ public:
     float showTime = 6.0f;                    // editor: seconds on screen
 
     void Start() override;
+    void Update() override;
     void Hide();
+
+private:
+    bool waiting_ = false;
 };

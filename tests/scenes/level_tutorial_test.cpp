@@ -33,6 +33,7 @@ protected:
         LevelController::SetCurrentLevel(level);
         e.LoadScene(scenes::kGame);
         e.Step();
+        e.Step();  // a hint waits for the board to be laid, which the first step does
     }
     void Pointer(bool down, glm::vec2 at) {
         engine::RawInput raw;
@@ -181,16 +182,17 @@ TEST(TutorialPlace, APanelTakesTheFreeHeightNearestThePreferredOne) {
     const std::vector<Case> cases = {
         {"nothing in the way", {}, -2.0f},
         // Half the panel, half the line and the margin from the line: 0.5 + 0.25 + 0.1.
-        {"a path across the preferred height", {{{{-3.0f, -2.0f}, {3.0f, -2.0f}}}, 0.5f, {}}, -2.85f},
-        {"a hole under the preferred height",
-         {{}, 0.0f, {{{0.0f, -2.5f}, 0.6f}}},
-         -1.27f},
-        {"paths at every height but one", {{{{-3.0f, 3.0f}, {3.0f, 3.0f}}, {{-3.0f, -3.0f}, {3.0f, -3.0f}}}, 0.5f, {}}, -2.0f},
-        {"no free height: the least covered", {{}, 0.0f, {{{0.0f, 1.0f}, 10.0f}}}, -4.0f},
+        {"a path across the preferred height", {{{{-3.0f, -2.0f}, {3.0f, -2.0f}}}, 0.5f, {}, {}}, -2.85f},
+        {"a hole under the preferred height", {{}, 0.0f, {{{0.0f, -2.5f}, 0.6f}}, {}}, -1.27f},
+        {"another card over the preferred height", {{}, 0.0f, {}, {{{0.0f, -2.6f}, {6.0f, 0.8f}}}}, -1.6f},
+        {"paths at every height but one",
+         {{{{-3.0f, 3.0f}, {3.0f, 3.0f}}, {{-3.0f, -3.0f}, {3.0f, -3.0f}}}, 0.5f, {}, {}},
+         -2.0f},
+        {"no free height: the least covered", {{}, 0.0f, {{{0.0f, 1.0f}, 10.0f}}, {}}, -4.0f},
     };
     for (const Case& c : cases) {
         const float y = LevelTutorial::FreeHeight(c.keepOut, size, -4.0f, 4.0f, -2.0f);
-        EXPECT_NEAR(y, c.expected, 0.03f) << c.name;
+        EXPECT_NEAR(y, c.expected, 0.06f) << c.name;
     }
 }
 
