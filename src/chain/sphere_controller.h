@@ -57,7 +57,8 @@ public:
 
     // The chains' clock. While anything holds it (a hint or a first-time card on screen) no head rolls on
     // toward the hole and no wave comes in or counts down its delay: the chains wait where they are, at their
-    // entries when nothing has come in yet. Shots, explosions, gaps rolling back and the boosters go on.
+    // entries when nothing has come in yet. Shots, explosions, gaps rolling back, a part pushed on by a ball
+    // sliding in, and the boosters go on.
     // Every holder adds one hold and takes it away again; the count dies with the scene.
     static inline engine::SceneLocal<int> clockHolds{0};
     static void HoldClock() { clockHolds = clockHolds + 1; }

@@ -9,6 +9,7 @@
 #include "engine/settings_store.h"
 #include "engine/ui.h"
 #include "match/level_tutorial.h"
+#include "chain/game_state.h"
 #include "chain/paths.h"
 #include "chain/sphere_controller.h"
 #include "match/main_controller.h"
@@ -148,6 +149,15 @@ TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
     for (const auto& ball : Balls()) after.push_back(ball->position());
     EXPECT_EQ(after, before) << "the chain rolled on under the second hint";
 
+    // A shot fired meanwhile slides in: the part it pushes on moves, and the board comes calm again.
+    const glm::vec3 target = Balls()[2]->position();
+    Pointer(true, {target.x, target.y});
+    Pointer(false, {target.x, target.y});
+    ASSERT_TRUE(BallShooter::instance->flyingBall) << "no shot under the second hint";
+    Idle(2.5);
+    EXPECT_TRUE(GameState::IsNormal()) << "the shot never finished joining the held chain";
+    EXPECT_NE(Balls().size(), before.size()) << "the shot neither joined nor popped";
+
     // Clear of every waypoint's ball and of the hole.
     const std::vector<glm::vec3>& path = Paths::instance->waypoints()[0];
     for (int i = 0; i < LevelTutorial::HINT_COUNT; ++i) {
@@ -159,15 +169,15 @@ TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
                 << "hint " << i << " over the waypoint " << p.x << ", " << p.y;
     }
 
-    Tap("tutorial-next");
+    if (Showing() == Hint::MakeThree) Tap("tutorial-next");  // else the shot made three and it went itself
     IdleUntilShowing(Hint::Swap, LevelTutorial::NEXT_HINT_DELAY + 0.1);
     ASSERT_EQ(Showing(), Hint::Swap);
-    const glm::vec3 head = Balls().front()->position();
+    const glm::vec3 tail = Balls().back()->position();
     Idle(LevelTutorial::SWAP_HINT_SECONDS + 0.1);
     EXPECT_EQ(Showing(), std::nullopt) << "the swap hint stays without a swap";
     EXPECT_FALSE(SphereController::ClockHeld());
     Idle(1.0);
-    EXPECT_NE(Balls().front()->position(), head) << "the chains roll on once the last hint has gone";
+    EXPECT_NE(Balls().back()->position(), tail) << "the chains roll on once the last hint has gone";
 }
 
 // Where a hint stands: the free height nearest the preferred one, or the least covered when none is free.
