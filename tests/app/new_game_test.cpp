@@ -119,6 +119,12 @@ TEST(NewGame, TheNewcomerBotPlaysSlowerThanTheExpertAndTheSameEachTime) {
     EXPECT_LE(newcomerRate, 1.2) << newcomer.output;
     EXPECT_GT(n["frames"].get<int>(), x["frames"].get<int>()) << newcomer.output << expert.output;
     EXPECT_NE(RunChainpop("--headless --autoplay --level 1 --bot nobody").exitCode, 0);
+
+    // A sweep's run is the separate process with the same options, --bot and --tutorial included.
+    TempDir dir;
+    const auto alone = RunChainpop("--headless --autoplay --level 1 --seed 2 --until end --bot newcomer --tutorial "
+                                   "--data-dir " + (dir / "data").string());
+    EXPECT_EQ(SummaryOf(alone.output), n);
 }
 
 }  // namespace
