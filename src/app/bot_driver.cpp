@@ -20,14 +20,21 @@ bool LevelWon() {
 
 }  // namespace
 
-BotDriver::BotDriver(engine::Engine& engine, Mode mode) : engine_(engine), mode_(mode) {}
+namespace {
+constexpr uint64_t kBotSeedMix = 0xb07b07b0ULL;
+constexpr const char* kHintButton = "tutorial-next";
+}  // namespace
+
+BotDriver::BotDriver(engine::Engine& engine, Mode mode, bot::Profile profile)
+    : engine_(engine), mode_(mode), profile_(profile) {}
 
 void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
     // The bot counts in the steps of the scene it plays, and every scene load restarts them: each match
     // (a new match controller) gets a fresh bot.
     MainController* match = MainController::instance;
     if (!bot_ || playing_.get() != match) {
-        bot_ = std::make_unique<bot::Autoplay>();
+        // Its own generator, from the seed of the scene it plays: the same game, the same player.
+        bot_ = std::make_unique<bot::Autoplay>(profile_, engine_.SceneSeed() ^ kBotSeedMix);
         playing_ = match;
     }
     if (releaseNext_) {  // the second step of a tap
@@ -48,9 +55,11 @@ void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
     if (wanted != wanted_) {
         wanted_ = std::move(wanted);
         waited_ = 0;
+        pauseSteps_ = kTapPauseSteps;
+        if (bot_ && wanted_.front() == kHintButton) pauseSteps_ = std::max(pauseSteps_, bot_->ReadingSteps());
     }
     raw.pointerDown = false;  // the finger stays up through the pause, so the tap is a fresh press
-    if (++waited_ <= kTapPauseSteps) return;
+    if (++waited_ <= pauseSteps_) return;
     for (const std::string& name : wanted_) {
         if (name == kBackKey) {
             ++raw.backPresses;
@@ -75,6 +84,8 @@ std::vector<std::string> BotDriver::Wanted() const {
     const int scene = engine_.ActiveSceneIndex();
     const std::vector<DialogType> dialogs = OpenDialogTypes();
     if (!dialogs.empty()) return WantedOnDialog(dialogs.back(), scene);
+    // A hint of the first level: read, then its button (the chains wait meanwhile).
+    if (scene == scenes::kGame && TapPointOf(engine_, kHintButton)) return {kHintButton};
     if (mode_ == Mode::Level) return {};
     if (scene == scenes::kHome) return {"play"};
     if (scene == scenes::kMap) {

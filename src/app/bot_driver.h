@@ -1,6 +1,7 @@
 // The autoplay bot as an input driver: it sets the finger before every step, as a player's hand would. In
 // the game scene the bot (bot::Autoplay) plays; on the screens around it the driver taps the buttons a
-// player would, through their tap names, each after a short pause so that the screen has settled.
+// player would, through their tap names, each after a short pause so that the screen has settled. A hint of
+// the first level is answered with its button too, by the newcomer after reading it for a few seconds.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     // The preference list of a dialog no rule knows: the back key closes it (after the same pause).
     static constexpr const char* kBackKey = "<back key>";
 
-    BotDriver(engine::Engine& engine, Mode mode);
+    BotDriver(engine::Engine& engine, Mode mode, bot::Profile profile = bot::Profile::Expert);
     void Prepare(int64_t step, engine::RawInput& raw) override;
 
 private:
@@ -45,6 +46,8 @@ private:
 
     engine::Engine& engine_;
     Mode mode_;
+    bot::Profile profile_;
+    int64_t pauseSteps_ = kTapPauseSteps;  // the pause before the taps of `wanted_`
     std::unique_ptr<bot::Autoplay> bot_;  // the game scene's player, a fresh one for every match
     engine::Ref<MainController> playing_;  // the match `bot_` plays
     std::vector<std::string> wanted_;

@@ -30,6 +30,9 @@
 #include "shooter/footer_booster.h"
 
 namespace app {
+namespace {
+constexpr uint64_t kAttemptSeedMix = 0xa77e3b7dULL;
+}  // namespace
 
 std::filesystem::path DefaultDataDir() {
     char* pref = SDL_GetPrefPath("chainpop", "chainpop");
@@ -69,7 +72,11 @@ Game::Game(const Options& options, engine::SettingsStore store, const SharedCont
           options, [&store] { return std::make_unique<engine::SettingsStore>(std::move(store)); }, &content) {}
 
 Game::Game(const Options& options, const StoreOpener& openStore, const SharedContent* content)
-    : chainDemo_(options.chainDemo), level_(options.level), levelFile_(options.levelFile) {
+    : chainDemo_(options.chainDemo),
+      level_(options.level),
+      levelFile_(options.levelFile),
+      seed_(options.seed),
+      attemptSeeds_(options.seed ^ kAttemptSeedMix) {
     contentDir_ = FindContentDir(options.contentDir);
     int salt = 0;
     PurchaseSettings purchases;
@@ -86,6 +93,14 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     // The engine first: the progress facades keep their store per engine.
     engine_ = std::make_unique<engine::Engine>(options.seed);
     if (options.headless) engine_->SetScreenSize(options.HeadlessWidth(), options.HeadlessHeight());
+    // A retry of a level deals new balls: every game scene after a level's first draws a seed of its own.
+    engine_->SetSceneSeedSource([this](int index) {
+        if (index != scenes::kGame) return seed_;
+        return attempts_[LevelController::GetCurrentLevel()]++ == 0 ? seed_ : attemptSeeds_.Next();
+    });
+    if (!options.seedGiven)
+        engine::Log("Seed " + std::to_string(options.seed) + " (play this game again with --seed " +
+                    std::to_string(options.seed) + ")");
     store_ = openStore();
     CPlayerPrefs::Init(store_.get(), salt);
     DevelopmentOptions dev;
@@ -139,6 +154,7 @@ std::string Game::Summary(int64_t steps) const {
     nlohmann::json j;
     j["scene"] = engine_->ActiveSceneName();
     j["frames"] = steps;
+    j["seed"] = seed_;
     j["balance"] = CurrencyController::GetBalance();
     j["unlocked"] = LevelController::GetUnlockLevel();
     j["stars"] = StoredStars();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/settings_store.h"
 
 namespace platform {
@@ -55,6 +57,11 @@ private:
     std::optional<int> chainDemo_;
     std::optional<int> level_;
     std::filesystem::path levelFile_;
+    // The run's seed, and the generator each later attempt of a level draws its scene seed from (the first
+    // attempt of every level plays the run's seed itself, so a seeded run's levels open as they always did).
+    uint64_t seed_ = 1;
+    engine::Random attemptSeeds_;
+    std::map<int, int> attempts_;  // game scenes opened per level
 
     using StoreOpener = std::function<std::unique_ptr<engine::SettingsStore>()>;
     Game(const Options& options, const StoreOpener& openStore, const SharedContent* content);

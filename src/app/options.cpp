@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <random>
 #include <string_view>
 
 #include "app/number_list.h"
@@ -118,6 +120,14 @@ void CheckConfigRoot(const std::string& url) {
                                                     engine::ShownText(url) + "\"");
 }
 
+// A seed no other run is likely to have: the machine's entropy and the clock.
+uint64_t FreshSeed() {
+    std::random_device device;
+    const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) ^ device();
+    const auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return entropy ^ (now * 0x9e3779b97f4a7c15ULL);
+}
+
 constexpr int64_t kMostFrames = 100'000'000;  // about 19 days of game time
 constexpr double kMostSeconds = 10'000'000.0;
 
@@ -166,6 +176,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                              ->excludes(chainDemoOpt);
     auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "A bot plays the --level given, or without one the "
                                                                  "campaign from the home screen");
+    cli.add_option("--bot", out.bot, "How the bot plays: expert (default) or newcomer, a new player's pace and aim")
+        ->check(CLI::IsMember({"expert", "newcomer"}));
     auto* replayOpt = cli.add_option("--replay", out.replay, "Headless: scripted input and dump times (JSON file)")
                           ->excludes(autoplayOpt);
     auto* dumpOpt = cli.add_option("--dump-state", out.dumpState, "Headless: write the state dumps to this JSON file");
@@ -175,7 +187,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                                                                         "use as one JSON line");
     auto* adsOpt = cli.add_flag("--ads", out.ads, "Level runs: show the test-mode ads too (a run from the home screen "
                                                   "always has them)");
-    auto* tutorialOpt = cli.add_flag("--tutorial", out.tutorial, "Headless and autoplay runs: show the first level's "
+    cli.add_flag("--tutorial", out.tutorial, "Headless and autoplay runs: show the first level's "
                                                                 "hints too (a window always shows them)");
     auto* configRootOpt =
         cli.add_option("--config-root", out.configRoot, "The configuration server's root address (http:// or "
@@ -189,13 +201,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     // What a sweep decides itself: the level and seed of each run, its end, and a store of its own per run.
     for (CLI::Option* sweep : {levelsOpt, seedsOpt})
         for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, screenshotOpt, framesOpt,
-                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt, tutorialOpt})
+                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt})
             sweep->excludes(other);
     try {
         cli.parse(argc, argv);
         if (level.Given()) out.level = level.Whole<int>(1, INT_MAX);
         if (seed.Given()) out.seed = seed.Whole<uint64_t>(0, UINT64_MAX);
         out.seedGiven = seed.Given();
+        if (!out.seedGiven) out.seed = FreshSeed();
         if (frames.Given()) out.frames = frames.Whole<int64_t>(1, kMostFrames);
         if (seconds.Given()) out.seconds = seconds.Seconds(kMostSeconds);
         if (width.Given()) out.width = width.Whole<int>(90, 8192);

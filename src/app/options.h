@@ -13,7 +13,9 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;
-    bool seedGiven = false;  // --seed was given (a recorded game's own seed does not replace it)
+    // --seed was given. A run without it (window or headless, not a sweep) plays with a fresh seed, which it
+    // prints, so that every game is new and any can be played again; a recorded game's own seed replaces it.
+    bool seedGiven = false;
     std::string dataDir;     // settings store folder; empty: the user's data folder
     std::string contentDir;  // authored content (levels, settings.json); empty: found next to the program
     std::string screenshot;  // PNG of the last frame
@@ -42,6 +44,8 @@ struct Options {
     bool untilEnd = false;
     // The bot plays: the level given, or without one the campaign from the home screen.
     bool autoplay = false;
+    // How the bot plays (--bot): "expert" (the default) or "newcomer" (docs/runner.md).
+    std::string bot = "expert";
     std::string replay;     // scripted input and dump times (JSON)
     std::string dumpState;  // where the state dumps go (JSON list)
     std::string record;     // the window: the player's game written to this file as a replay

@@ -58,7 +58,8 @@ public:
                 [&engine] { return TappableNames(engine); });
         if (options_.autoplay)
             driver_ = std::make_unique<BotDriver>(
-                engine, options_.PlaysLevel() ? BotDriver::Mode::Level : BotDriver::Mode::Campaign);
+                engine, options_.PlaysLevel() ? BotDriver::Mode::Level : BotDriver::Mode::Campaign,
+                bot::ParseProfile(options_.bot).value_or(bot::Profile::Expert));
     }
 
     // The exit code; the summary line is printed to `summary` (unless the level did not start).

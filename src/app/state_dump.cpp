@@ -13,7 +13,9 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "hazards/boss_manager.h"
+#include "match/guide.h"
 #include "match/item.h"
+#include "match/level_tutorial.h"
 #include "hazards/timer_countdown.h"
 #include "match/main_controller.h"
 #include "match/score_number.h"
@@ -139,6 +141,16 @@ json RectsDump(const engine::Engine& engine) {
     return {{"buttons", std::move(buttons)}, {"ads", std::move(ads)}};
 }
 
+// The hints and first-time cards on screen, by name: the first level's hints, then the guides.
+json HintsDump(const engine::Engine& engine) {
+    json hints = json::array();
+    if (const LevelTutorial* tutorial = LevelTutorial::instance; tutorial && tutorial->Showing())
+        hints.push_back(LevelTutorial::HINT_NAMES[static_cast<size_t>(*tutorial->Showing())]);
+    for (const Guide* guide : engine.FindObjectsOfType<Guide>())
+        if (guide->content && guide->content->activeInHierarchy()) hints.push_back(Guide::NameOf(guide->type));
+    return hints;
+}
+
 // The match's members, in the game scene only.
 void MatchFields(const engine::Engine& engine, json& dump) {
     const MainController* match = MainController::instance;
@@ -161,6 +173,8 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["bosses"] = BossesDump(engine);
     // Only a level with a countdown has one, so the dumps of every other level stay as they were.
     if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
+    // The same for hints: listed while one is on screen.
+    if (json hints = HintsDump(engine); !hints.empty()) dump["hints"] = std::move(hints);
 }
 
 }  // namespace

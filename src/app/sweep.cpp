@@ -68,6 +68,7 @@ Options RunOptions(const Options& sweep, const Pair& pair) {
     o.sweepSeeds.clear();
     o.level = pair.level;
     o.seed = pair.seed;
+    o.seedGiven = true;
     o.untilEnd = true;
     return o;
 }

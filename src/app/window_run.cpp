@@ -135,7 +135,8 @@ int RunWindow(const Options& options, const WindowTestDrive& drive) {
     std::unique_ptr<BotDriver> bot;
     if (options.autoplay)
         bot = std::make_unique<BotDriver>(game.Engine(),
-                                          options.PlaysLevel() ? BotDriver::Mode::Level : BotDriver::Mode::Campaign);
+                                          options.PlaysLevel() ? BotDriver::Mode::Level : BotDriver::Mode::Campaign,
+                                          bot::ParseProfile(options.bot).value_or(bot::Profile::Expert));
     engine::RawInput botInput;  // the bot's finger, kept from step to step as the driver expects
     int64_t botSteps = 0;
     double behind = 0;  // real time not yet simulated, for the bot's own stepping

@@ -3,6 +3,7 @@
 #include "bot/autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "bot/board_view.h"
@@ -28,6 +29,45 @@ engine::RawInput Up(glm::vec2 at = glm::vec2(0.0f)) {
 
 }  // namespace
 
+std::optional<Profile> ParseProfile(std::string_view name) {
+    if (name == "expert") return Profile::Expert;
+    if (name == "newcomer") return Profile::Newcomer;
+    return std::nullopt;
+}
+
+std::string_view ProfileName(Profile profile) { return profile == Profile::Newcomer ? "newcomer" : "expert"; }
+
+int64_t Autoplay::ReadingSteps() {
+    if (!Newcomer()) return 0;
+    return static_cast<int64_t>(std::lround(rand_.Range(NEWCOMER_READ_MIN, NEWCOMER_READ_MAX) * 60.0f));
+}
+
+bool Autoplay::SeesWhole(const BoardView& view, const ShotOption& shot) const {
+    if (shot.target < 0) return true;
+    const int segment = view.balls[static_cast<size_t>(shot.target)].segment;
+    for (const SeenBall& ball : view.balls)
+        if (ball.segment == segment && !ball.onScreen) return false;
+    return true;
+}
+
+// The hand's error: the line of fire turned about the cannon by a normally drawn miss at the contact.
+glm::vec2 Autoplay::Unsteady(const BoardView& view, const ShotOption& shot, glm::vec2 pointer) {
+    const double u1 = std::max(rand_.Value(), 1e-12);
+    const double u2 = rand_.Value();
+    const float miss = NEWCOMER_AIM_ERROR *
+                       static_cast<float>(std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * 3.14159265358979 * u2));
+    const SeenCannon& cannon = view.cannon;
+    if (cannon.type != ShooterType::Rotate) return {pointer.x + miss, pointer.y};
+    const glm::vec2 pivot(cannon.pivot.x, cannon.pivot.y);
+    const glm::vec2 contact = shot.target >= 0 ? glm::vec2(shot.contact.shotAt.x, shot.contact.shotAt.y) : pointer;
+    const float reach = std::max(glm::length(contact - pivot), 0.5f);
+    const float angle = miss / reach;
+    const glm::vec2 d = pointer - pivot;
+    const float c = std::cos(angle);
+    const float sn = std::sin(angle);
+    return pivot + glm::vec2(d.x * c - d.y * sn, d.x * sn + d.y * c);
+}
+
 void Autoplay::Observe() {
     const BallShooter* shooter = BallShooter::instance;
     if (pendingShotPtr_) {
@@ -37,6 +77,7 @@ void Autoplay::Observe() {
         if (fired) {
             ++shots;
             swappedSinceShot_ = false;
+            awaitingLanding_ = true;
         }
         pendingShot_.reset();
         pendingShotPtr_ = nullptr;
@@ -156,7 +197,7 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
     BoardView view = BoardView::Look(engine);
     const bool wasDown = lastDown_;
     lastDown_ = false;
-    if (!releaseNext_ && !wasDown && view.playing) {
+    if (!releaseNext_ && !wasDown && view.playing && !Newcomer()) {
         std::optional<glm::vec2> at = UltimatePress(view, frame);
         if (at)
             ++ultimatePresses;
@@ -178,6 +219,16 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
         releaseAt_ = glm::vec2(0.0f);
         return release ? Up(at) : Up();
     }
+    if (Newcomer()) {
+        // A new player watches the shot land, then takes a moment before the next, and is never quick.
+        if (awaitingLanding_) {
+            awaitingLanding_ = false;
+            const float settle = rand_.Range(NEWCOMER_SETTLE_MIN, NEWCOMER_SETTLE_MAX);
+            const auto quickest = static_cast<int64_t>(std::ceil(60.0f / NEWCOMER_MOST_SHOTS_PER_SECOND));
+            idleUntil_ = std::max(frame + static_cast<int64_t>(std::lround(settle * 60.0f)), lastShotFrame_ + quickest);
+            return Up();
+        }
+    }
 
     const ChainForecast forecast(view, ShotPlanner::StepsFor(view));
     const ShotPlanner planner(view, forecast);
@@ -188,7 +239,10 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
                               !swappedSinceShot_;
     if (mayWeighNext) {
         const std::optional<ShotOption> other = planner.Best(*view.cannon.next, view.cannon.nextPaint);
-        if (other && (!shot || other->outcome.value > shot->outcome.value + SWAP_GAIN)) {
+        const bool better = Newcomer() ? other && other->outcome.Matches() && SeesWhole(view, *other) &&
+                                             (!shot || !shot->outcome.Matches())
+                                       : other && (!shot || other->outcome.value > shot->outcome.value + SWAP_GAIN);
+        if (better) {
             if (wasDown) return Up();  // a swap needs a fresh press
             const BallShooter* shooter = BallShooter::instance;
             beforeSwap_ = shooter ? shooter->BallAt(0) : nullptr;
@@ -212,11 +266,12 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
         hold.pointerDown = true;
         return hold;
     }
-    if (!shot) {
+    if (!shot || (Newcomer() && !SeesWhole(view, *shot))) {
         idleUntil_ = frame + IDLE_STEPS;
         return Up();
     }
-    const std::optional<glm::vec2> pointer = PointerFor(engine, view, planner, *shot);
+    std::optional<glm::vec2> pointer = PointerFor(engine, view, planner, *shot);
+    if (pointer && Newcomer()) pointer = Unsteady(view, *shot, *pointer);
     if (!pointer) {
         idleUntil_ = frame + IDLE_STEPS;
         return Up();
@@ -239,6 +294,7 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
     }
     pendingShot_ = view.cannon.currentBall;
     pendingShotPtr_ = view.cannon.currentBall.get();
+    lastShotFrame_ = frame;
     lastDown_ = true;
     engine::RawInput hold = Up(*pointer);
     hold.pointerDown = true;

@@ -24,11 +24,19 @@
 // The input it gives: nothing held while it waits; when the cannon can fire, the finger held on the field at
 // the aim point for one step (the shooter fires in that step); to swap, a one-step press on the cannon's
 // press area, then a step with the finger up. It is deterministic: the same scene after the same inputs
-// gives the same input; it draws no random number. One decision costs a forecast of the chains over one
+// gives the same input; the expert draws no random number. One decision costs a forecast of the chains over one
 // flight and a few hundred stepped flights, and it only decides when the cannon can act.
+//
+// Two profiles. The expert (the default) plays as above, as fast as the cannon lets it. The newcomer plays as
+// a new player would: it waits NEWCOMER_SETTLE_MIN..MAX seconds after its shot landed before the next, fires
+// at most NEWCOMER_MOST_SHOTS_PER_SECOND, aims with an error of about a quarter of a ball's width, only at a
+// chain it sees whole (its far end on the screen), swaps only when the next ball makes a run it can see and
+// the current one makes none, and never presses a booster or the ultimate gauge. Its randomness comes from a
+// generator of its own, seeded by the caller (from the game's seed), so it never changes a draw of the rules.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -37,6 +45,7 @@
 #include "chain/sphere.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/random.h"
 
 namespace engine {
 class Engine;
@@ -44,8 +53,26 @@ class Engine;
 
 namespace bot {
 
+enum class Profile { Expert, Newcomer };
+std::optional<Profile> ParseProfile(std::string_view name);
+std::string_view ProfileName(Profile profile);
+
 class Autoplay {
 public:
+    Autoplay() = default;
+    Autoplay(Profile profile, uint64_t seed) : profile_(profile), rand_(seed) {}
+
+    static constexpr float NEWCOMER_SETTLE_MIN = 0.6f;  // seconds after a shot landed
+    static constexpr float NEWCOMER_SETTLE_MAX = 1.0f;
+    static constexpr float NEWCOMER_MOST_SHOTS_PER_SECOND = 1.2f;
+    static constexpr float NEWCOMER_AIM_ERROR = 0.5f * Sphere::RADIUS;  // a quarter of a ball's width (sd)
+    // What a newcomer spends on a hint or a first-time card before pressing its button (seconds).
+    static constexpr float NEWCOMER_READ_MIN = 2.5f;
+    static constexpr float NEWCOMER_READ_MAX = 4.0f;
+
+    Profile profile() const { return profile_; }
+    // Steps to read a hint before pressing its button: a newcomer's few seconds, or none for the expert.
+    int64_t ReadingSteps();
     // The shot it held the finger for most recently, as it predicted it.
     struct Aimed {
         int64_t frame = 0;  // the engine step the finger was held in
@@ -93,6 +120,15 @@ private:
     std::optional<glm::vec2> BossPointer(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                          Sphere::Type colour, const std::optional<ShotOption>& best) const;
 
+    bool Newcomer() const { return profile_ == Profile::Newcomer; }
+    // The newcomer's shot: only at a chain seen whole; the finger off its aim by a hand's error.
+    bool SeesWhole(const BoardView& view, const ShotOption& shot) const;
+    glm::vec2 Unsteady(const BoardView& view, const ShotOption& shot, glm::vec2 pointer);
+
+    Profile profile_ = Profile::Expert;
+    engine::Random rand_;
+    bool awaitingLanding_ = false;  // the newcomer's shot is still on its way
+    int64_t lastShotFrame_ = -1000000;
     bool lastDown_ = false;
     bool releaseNext_ = false;
     glm::vec2 releaseAt_{0.0f};  // where the finger lifts after a one-step press

@@ -88,6 +88,8 @@ void SphereController::Start() {
 }
 
 void SphereController::Update() {
+    // A wave's entry slow-down counts on the chains' clock too.
+    if (ClockHeld()) endSlowDownTime += Time().deltaTime;
     // The list can shrink under the loop (a ball falling into the hole): re-read its length every step.
     for (size_t i = 0; i < spheres.size(); ++i)
         if (Sphere* s = spheres[i].get()) s->MyUpdate();
@@ -363,8 +365,19 @@ engine::Sequence SphereController::PayCompletionBonus(std::vector<glm::vec3> pos
 
 // ---------------------------------------------------------------- the spawner
 
+// The spawner's waits stand while the chains' clock is held; the time a wave's delay has already counted
+// is kept.
+engine::Sequence SphereController::WhileClockHeld() {
+    while (ClockHeld()) {
+        const double before = Now();
+        co_await engine::NextFrame{};
+        beginDelayTime = static_cast<float>(static_cast<double>(beginDelayTime) + (Now() - before));
+    }
+}
+
 engine::Sequence SphereController::ScheduleSpawn() {
     co_await engine::WaitSeconds{TRACER_DELAY};
+    if (ClockHeld()) co_await WhileClockHeld();
     MonoUtils* m = MonoUtils::instance;
     if (const MonoUtils::Template* t = m ? MonoUtils::At(m->trace, attacks->numPaths - 1) : nullptr) {
         if (Sphere* tracer = MakeFrom(t, engine())) {
@@ -373,6 +386,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
         }
     }
     co_await engine::WaitSeconds{FIRST_WAVE_DELAY};
+    if (ClockHeld()) co_await WhileClockHeld();
 
     const std::vector<Attack> waves = attacks->attacks;
     for (size_t wave = 0; wave < waves.size(); ++wave) {
@@ -381,6 +395,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
         // In float, as the time is kept: a wave without delay must not wait a poll for a rounding.
         while (static_cast<float>(Now()) - beginDelayTime < attack.delay) {
             co_await engine::WaitSeconds{DELAY_POLL};
+            if (ClockHeld()) co_await WhileClockHeld();
             if (spheres.empty()) {
                 co_await engine::WaitSeconds{EMPTY_CHAIN_WAIT};
                 break;
@@ -399,6 +414,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
             PushStoppedTail();
             co_await engine::WaitSeconds{BLOCKED_POLL};
         }
+        if (ClockHeld()) co_await WhileClockHeld();
         if (attack.IsRandom())
             co_await SpawnRandomWave(attack);
         else

@@ -55,6 +55,16 @@ public:
     static inline engine::SceneLocal<float> endBackwardingTime{0.0f};
     static inline engine::SceneLocal<int> a{0};
 
+    // The chains' clock. While anything holds it (a hint or a first-time card on screen) no head rolls on
+    // toward the hole and no wave comes in or counts down its delay: the chains wait where they are, at their
+    // entries when nothing has come in yet. Shots, explosions, gaps rolling back, a part pushed on by a ball
+    // sliding in, and the boosters go on.
+    // Every holder adds one hold and takes it away again; the count dies with the scene.
+    static inline engine::SceneLocal<int> clockHolds{0};
+    static void HoldClock() { clockHolds = clockHolds + 1; }
+    static void ReleaseClock() { clockHolds = clockHolds > 0 ? clockHolds - 1 : 0; }
+    static bool ClockHeld() { return clockHolds > 0; }
+
     static constexpr float FREE_ROOM = 1.04f;          // room at the entrance a new segment needs
     static constexpr float TRACER_DELAY = 0.5f;
     static constexpr float FIRST_WAVE_DELAY = 3.0f;
@@ -148,6 +158,7 @@ public:
     void LateUpdate() override;
 
 private:
+    engine::Sequence WhileClockHeld();
     engine::Sequence SpawnRandomWave(Attack attack);
     engine::Sequence SpawnListedWave(Attack attack);
     engine::Sequence PayCompletionBonus(std::vector<glm::vec3> positions);

@@ -161,6 +161,7 @@ void Engine::DoLoadScene(int index) {
         if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
     FlushDestruction();
     locals_.ResetScene();
+    if (sceneSeedSource_) sceneSeed_ = sceneSeedSource_(index);
     RestartSceneClock();
     sceneIndex_ = index;
     std::vector<Ref<Component>> kept;

@@ -95,6 +95,10 @@ public:
     void LoadScene(int index);
     // The seed the next scenes start their random generators from (at first the engine's seed).
     void SetSceneSeed(uint64_t seed) { sceneSeed_ = seed; }
+    // When set, asked for the scene seed of every scene about to load (by build index), instead of the last
+    // one given: the program seeds each attempt of a level on its own.
+    using SceneSeedSource = std::function<uint64_t(int index)>;
+    void SetSceneSeedSource(SceneSeedSource source) { sceneSeedSource_ = std::move(source); }
     uint64_t SceneSeed() const { return sceneSeed_; }
     int ActiveSceneIndex() const { return sceneIndex_; }
     const std::string& ActiveSceneName() const;
@@ -272,6 +276,7 @@ private:
     bool quit_ = false;
     double accumulator_ = 0;
     uint64_t sceneSeed_ = 1;
+    SceneSeedSource sceneSeedSource_;
 };
 
 }  // namespace engine

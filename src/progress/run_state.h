@@ -92,6 +92,7 @@ struct RunState {
     static inline engine::RunLocal<std::optional<int>> currentLevel;
 
     // LevelTutorial.enabled: the program's choice for the whole run, made once at start-up. Headless runs and
-    // the bot play without the first level's hints unless asked, so that their levels play as before.
-    static inline engine::RunLocal<bool> tutorialEnabled{true};
+    // the bot play without the first level's hints unless asked, so that their levels play as before; an
+    // engine the program did not set up (a test's) shows none either, as the hints hold the chains.
+    static inline engine::RunLocal<bool> tutorialEnabled{false};
 };

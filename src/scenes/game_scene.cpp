@@ -35,6 +35,7 @@
 #include "scenes/shooter_templates.h"
 #include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
+#include "shell/localization.h"
 #include "shell/button_pause.h"
 #include "shell/complete_dialog.h"
 #include "shell/c_camera.h"
@@ -237,8 +238,9 @@ void MakeTutorial(engine::Engine& e) {
     LevelTutorial& tutorial = holder.AddComponent<LevelTutorial>();
     const engine::Ref<LevelTutorial> self(tutorial);
     for (size_t i = 0; i < kTexts.size(); ++i) {
-        engine::GameObject& content = Place(e, "Hint" + std::to_string(i), {0.0f, -2.0f, kGuideZ}, &holder);
-        content.AddComponent<engine::PanelRenderer>(glm::vec2{6.4f, 1.6f}, engine::Color::Rgb(0x241a3a, 0.92f), 0.25f)
+        engine::GameObject& content =
+            Place(e, "Hint" + std::to_string(i), {0.0f, LevelTutorial::PANEL_Y, kGuideZ}, &holder);
+        content.AddComponent<engine::PanelRenderer>(LevelTutorial::PANEL_SIZE, engine::Color::Rgb(0x241a3a, 0.92f), 0.25f)
             .border = engine::Color::Rgb(0xffd45a, 0.9f);
         content.GetComponent<engine::PanelRenderer>()->borderWidth = 0.04f;
         MakeLabel(e, "Step", std::to_string(i + 1) + "/" + std::to_string(kTexts.size()), {-2.9f, 0.6f, -0.01f}, 20,

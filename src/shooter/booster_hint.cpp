@@ -1,5 +1,6 @@
 #include "shooter/booster_hint.h"
 
+#include "chain/sphere_controller.h"
 #include "progress/utils.h"
 
 void BoosterHint::Start() {
@@ -9,7 +10,7 @@ void BoosterHint::Start() {
 }
 
 void BoosterHint::Update() {
-    if (!waiting_ || (otherTipShowing && otherTipShowing())) return;
+    if (!waiting_ || SphereController::ClockHeld() || (otherTipShowing && otherTipShowing())) return;
     waiting_ = false;
     Utils::ShowBoosterHint();
     if (content) content->SetActive(true);

@@ -1,6 +1,6 @@
 // The one-line hint over the booster buttons, shown the first time the buttons are on screen and never
-// again (the progress store remembers it). One tip at a time: while another tip of the level is up (or the
-// first level's hints are still going on) it waits for its turn.
+// again (the progress store remembers it). One tip at a time: while another tip of the level is up, or a
+// hint holds the chains (the first level's), it waits for its turn.
 #pragma once
 
 #include <functional>

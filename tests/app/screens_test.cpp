@@ -100,7 +100,9 @@ TEST(Screens, ARunFromTheHomeScreenTapsItsDialogsAndDumpsWithoutTheMatch) {
     }
     EXPECT_EQ(dumps[0]["rects"]["ads"], json::object());
     EXPECT_EQ(dumps[2]["dialogs"], json::array());
-    const json summary = json::parse(Lines(run.output).back());
+    json summary = json::parse(Lines(run.output).back());
+    EXPECT_TRUE(summary["seed"].is_number_unsigned()) << "a run without --seed names the seed it took";
+    summary.erase("seed");
     EXPECT_EQ(summary, json::parse(R"({"balance":10,"frames":180,"scene":"HomeScene","stars":0,"unlocked":1})"));
 
     // Without a replay: one dump at the end.

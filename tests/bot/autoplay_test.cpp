@@ -92,6 +92,49 @@ TEST_P(AimAtMovingChain, TheShotMeetsThePredictedBallWhereAndWhenPredicted) {
 INSTANTIATE_TEST_SUITE_P(Cannons, AimAtMovingChain, ::testing::Values("bot_moving.json", "bot_moving_up.json"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Rotate" : "Up"); });
 
+// The newcomer on the same moving chain: after each shot lands it waits 0.6 s at least, it never fires
+// faster than 1.2 shots a second, its misses stay within a ball's width of the expert's aim, and with a
+// chain near the hole it presses no booster.
+TEST_F(Autoplay, TheNewcomerTakesItsTimeAndMissesByLittle) {
+    Open(1, Fixture("bot_moving.json"));
+    player = bot::Autoplay(bot::Profile::Newcomer, 7);
+    std::vector<int64_t> shotFrames;
+    std::vector<int64_t> landFrames;
+    engine::Ref<Sphere> flying;
+    float largestMiss = 0.0f;
+    PlayUntil(40.0, [&] {
+        const auto& aim = player.LastAim();
+        const int64_t now = e.Clock().frameCount;
+        if (!flying && aim && aim->frame == now && BallShooter::instance->flyingBall) {
+            flying = BallShooter::instance->flyingBall;
+            shotFrames.push_back(now);
+            // The expert's finger on this very board: the newcomer's is turned off it by its hand's error.
+            if (aim->target) {
+                const glm::vec3 pivot = BallShooter::instance->CannonBase().Position();
+                const glm::vec2 d = aim->pointer - glm::vec2(pivot);
+                const glm::vec2 to = glm::vec2(aim->shotAtContact) - glm::vec2(pivot);
+                const float miss = std::abs(d.x * to.y - d.y * to.x) / glm::length(d);  // off the line, at contact
+                largestMiss = std::max(largestMiss, miss);
+            }
+        } else if (flying && flying->status != Sphere::Status::Flying) {
+            flying.reset();
+            landFrames.push_back(now);
+        }
+        return shotFrames.size() >= 8 || Ended();
+    });
+    ASSERT_GE(shotFrames.size(), 5u);
+    for (size_t i = 1; i < shotFrames.size(); ++i) {
+        EXPECT_GE(shotFrames[i] - shotFrames[i - 1], 50) << "shot " << i << " came too quickly";
+        if (i - 1 < landFrames.size()) {
+            EXPECT_GE(shotFrames[i] - landFrames[i - 1], 36) << "shot " << i << " without a look at the last";
+        }
+    }
+    EXPECT_GT(largestMiss, 0.02f) << "a steady hand";
+    EXPECT_LT(largestMiss, 2.0f * Sphere::RADIUS);
+    EXPECT_EQ(player.boosterPresses, 0);
+    EXPECT_EQ(player.ultimatePresses, 0);
+}
+
 // ---------------------------------------------------------------- which shot
 
 // Front first: green, red red, green, blue, red red red, blue, green. A red shot could finish the pair (3)

@@ -110,7 +110,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     ASSERT_NE(ScoreNumber::instance, nullptr);
     EXPECT_EQ(Text("ScoreNumber"), "0");
     ASSERT_TRUE(match->progress);
-    EXPECT_FLOAT_EQ(match->progress->maxProgress, 39600.0f);
+    EXPECT_FLOAT_EQ(match->progress->maxProgress, 44700.0f);
     EXPECT_EQ(match->progress->stars.size(), 3u);
     EXPECT_EQ(match->combo->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
 
@@ -146,7 +146,7 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
     for (bool win : {false, true}) {
         SCOPED_TRACE(win);
         Open(1);
-        ScoreNumber::instance->AddScore(12000);  // one star of 39600
+        ScoreNumber::instance->AddScore(14000);  // one star of 44700
         if (win) {
             MainController::instance->isWin = true;
             MainController::instance->OnComplete();
@@ -167,11 +167,11 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
         EXPECT_EQ(dialog->numStars, 1);
         EXPECT_EQ(Text("Title"), "Level 1");
         ScoreNumber::instance->AddScore(500);  // a spark landing after the end
-        EXPECT_EQ(ScoreNumber::instance->Number(), 12000) << "an ended level's score is final";
+        EXPECT_EQ(ScoreNumber::instance->Number(), 14000) << "an ended level's score is final";
         Run(2.5);
         EXPECT_EQ(dialog->complete->activeSelf(), win);
         EXPECT_EQ(dialog->fail->activeSelf(), !win);
-        EXPECT_EQ(dialog->scoreText->text, "12000");
+        EXPECT_EQ(dialog->scoreText->text, "14000");
         EXPECT_EQ(e.Find("next") != nullptr, win) << "next level only after a win";
     }
 }
@@ -292,15 +292,15 @@ TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBac
     EXPECT_EQ(MainController::instance->drops->items.size(), 6u);
 }
 
-// The three stars light at 0.3, 0.6 and 0.9 of the level's score target (39600 on level 1), not a point
+// The three stars light at 0.3, 0.6 and 0.9 of the level's score target (44700 on level 1), not a point
 // earlier, and the full bar is the last star's target: as each star lights, the fill's right end is at its mark.
 TEST_F(GameScene, EachStarLightsAtItsShareOfTheTargetWithTheFillAtItsMark) {
     Open(1);
     CProgress& bar = *MainController::instance->progress;
-    ASSERT_FLOAT_EQ(bar.maxProgress, 39600.0f);
+    ASSERT_FLOAT_EQ(bar.maxProgress, 44700.0f);
     ASSERT_EQ(bar.stars.size(), 3u);
     engine::GameObject& fill = bar.rectransform->gameObject();
-    const int targets[] = {11880, 23760, 35640};
+    const int targets[] = {13410, 26820, 40230};
     int given = 0;
     for (int star = 0; star < 3; ++star) {
         SCOPED_TRACE(star + 1);

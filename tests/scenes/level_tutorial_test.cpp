@@ -9,6 +9,9 @@
 #include "engine/settings_store.h"
 #include "engine/ui.h"
 #include "match/level_tutorial.h"
+#include "chain/game_state.h"
+#include "chain/paths.h"
+#include "chain/sphere_controller.h"
 #include "match/main_controller.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
@@ -23,6 +26,7 @@ class Tutorial : public ::testing::Test {
 protected:
     void SetUp() override {
         CPlayerPrefs::Init(&store, 4242);
+        LevelTutorial::enabled = true;
         art::RegisterPictures(e.Pictures());
         scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     }
@@ -30,6 +34,7 @@ protected:
         LevelController::SetCurrentLevel(level);
         e.LoadScene(scenes::kGame);
         e.Step();
+        e.Step();  // a hint waits for the board to be laid, which the first step does
     }
     void Pointer(bool down, glm::vec2 at) {
         engine::RawInput raw;
@@ -48,6 +53,9 @@ protected:
         const glm::vec2 at = engine::TapPoint(*b);
         Pointer(true, at);
         Pointer(false, at);
+    }
+    void IdleUntilShowing(Hint hint, double atMost) {
+        for (int i = 0; i < static_cast<int>(atMost * 60 + 1.5) && Showing() != hint; ++i) Pointer(false, {});
     }
     static std::optional<Hint> Showing() {
         return LevelTutorial::instance ? LevelTutorial::instance->Showing() : std::nullopt;
@@ -71,7 +79,7 @@ TEST_F(Tutorial, ShowsEachHintOnceAndASecondRunShowsNone) {
     Tap("tutorial-next");
     EXPECT_EQ(Showing(), std::nullopt);
     EXPECT_FALSE(PanelUp(Hint::AimAndFire));
-    Idle(LevelTutorial::NEXT_HINT_DELAY);
+    IdleUntilShowing(Hint::MakeThree, LevelTutorial::NEXT_HINT_DELAY + LevelTutorial::MAKE_THREE_WAIT);
     ASSERT_EQ(Showing(), Hint::MakeThree);
     EXPECT_TRUE(PanelUp(Hint::MakeThree));
     Tap("tutorial-skip");
@@ -112,6 +120,90 @@ TEST_F(Tutorial, AHintGoesWhenThePlayerDoesWhatItSays) {
     Idle(0.1);
     EXPECT_EQ(Showing(), std::nullopt);
     EXPECT_TRUE(LevelTutorial::Seen(Hint::Swap));
+}
+
+// Every ball of the level, front first.
+std::vector<engine::Ref<Sphere>> Balls() {
+    std::vector<engine::Ref<Sphere>> balls;
+    if (MainController::instance)
+        for (const auto& chain : MainController::instance->sphereControllers)
+            if (chain) balls.insert(balls.end(), chain->spheres.begin(), chain->spheres.end());
+    return balls;
+}
+
+// While a hint is up the chains wait: nothing rolls in under the first one, and the balls in sight stand
+// still under the second; each hint stands clear of the path and the hole. The swap hint goes by itself.
+TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
+    Open(1);
+    ASSERT_EQ(Showing(), Hint::AimAndFire);
+    Idle(12.0);
+    EXPECT_TRUE(Balls().empty()) << "a chain came in under the first hint";
+    Tap("tutorial-next");
+    IdleUntilShowing(Hint::MakeThree, LevelTutorial::NEXT_HINT_DELAY + LevelTutorial::MAKE_THREE_WAIT);
+    ASSERT_EQ(Showing(), Hint::MakeThree);
+    std::vector<glm::vec3> before;
+    for (const auto& ball : Balls()) before.push_back(ball->position());
+    ASSERT_GE(before.size(), 3u) << "the second hint came before the chain was in sight";
+    Idle(3.0);
+    std::vector<glm::vec3> after;
+    for (const auto& ball : Balls()) after.push_back(ball->position());
+    EXPECT_EQ(after, before) << "the chain rolled on under the second hint";
+
+    // A shot fired meanwhile slides in: the part it pushes on moves, and the board comes calm again.
+    const glm::vec3 target = Balls()[2]->position();
+    Pointer(true, {target.x, target.y});
+    Pointer(false, {target.x, target.y});
+    ASSERT_TRUE(BallShooter::instance->flyingBall) << "no shot under the second hint";
+    Idle(2.5);
+    EXPECT_TRUE(GameState::IsNormal()) << "the shot never finished joining the held chain";
+    EXPECT_NE(Balls().size(), before.size()) << "the shot neither joined nor popped";
+
+    // Clear of every waypoint's ball and of the hole.
+    const std::vector<glm::vec3>& path = Paths::instance->waypoints()[0];
+    for (int i = 0; i < LevelTutorial::HINT_COUNT; ++i) {
+        const glm::vec3 centre = LevelTutorial::instance->panels[static_cast<size_t>(i)]->Position();
+        const glm::vec2 half = LevelTutorial::PANEL_SIZE * 0.5f;
+        for (const glm::vec3& p : path)
+            EXPECT_TRUE(std::abs(p.x - centre.x) > half.x + Sphere::RADIUS ||
+                        std::abs(p.y - centre.y) > half.y + Sphere::RADIUS)
+                << "hint " << i << " over the waypoint " << p.x << ", " << p.y;
+    }
+
+    if (Showing() == Hint::MakeThree) Tap("tutorial-next");  // else the shot made three and it went itself
+    IdleUntilShowing(Hint::Swap, LevelTutorial::NEXT_HINT_DELAY + 0.1);
+    ASSERT_EQ(Showing(), Hint::Swap);
+    const glm::vec3 tail = Balls().back()->position();
+    Idle(LevelTutorial::SWAP_HINT_SECONDS + 0.1);
+    EXPECT_EQ(Showing(), std::nullopt) << "the swap hint stays without a swap";
+    EXPECT_FALSE(SphereController::ClockHeld());
+    Idle(1.0);
+    EXPECT_NE(Balls().back()->position(), tail) << "the chains roll on once the last hint has gone";
+}
+
+// Where a hint stands: the free height nearest the preferred one, or the least covered when none is free.
+TEST(TutorialPlace, APanelTakesTheFreeHeightNearestThePreferredOne) {
+    using KeepOut = LevelTutorial::KeepOut;
+    const glm::vec2 size{6.0f, 1.0f};
+    struct Case {
+        const char* name;
+        KeepOut keepOut;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing in the way", {}, -2.0f},
+        // Half the panel, half the line and the margin from the line: 0.5 + 0.25 + 0.1.
+        {"a path across the preferred height", {{{{-3.0f, -2.0f}, {3.0f, -2.0f}}}, 0.5f, {}, {}}, -2.85f},
+        {"a hole under the preferred height", {{}, 0.0f, {{{0.0f, -2.5f}, 0.6f}}, {}}, -1.27f},
+        {"another card over the preferred height", {{}, 0.0f, {}, {{{0.0f, -2.6f}, {6.0f, 0.8f}}}}, -1.6f},
+        {"paths at every height but one",
+         {{{{-3.0f, 3.0f}, {3.0f, 3.0f}}, {{-3.0f, -3.0f}, {3.0f, -3.0f}}}, 0.5f, {}, {}},
+         -2.0f},
+        {"no free height: the least covered", {{}, 0.0f, {{{0.0f, 1.0f}, 10.0f}}, {}}, -4.0f},
+    };
+    for (const Case& c : cases) {
+        const float y = LevelTutorial::FreeHeight(c.keepOut, size, -4.0f, 4.0f, -2.0f);
+        EXPECT_NEAR(y, c.expected, 0.06f) << c.name;
+    }
 }
 
 // Only the first level has hints, and a run that switched them off (the headless runner's) has none.
