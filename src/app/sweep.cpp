@@ -159,11 +159,18 @@ int RunSweep(const Options& options) {
     const SharedContent content(Threads(sweep));
     ResultBoard board(pairs.size());
     std::atomic<size_t> next{0};
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
     for (size_t i = std::min<size_t>(Threads(sweep), pairs.size()); i > 0; --i)
         workers.emplace_back([&] {
             for (size_t k = next++; k < pairs.size(); k = next++) board.Post(k, PlayPair(sweep, pairs[k], content));
         });
+    // Joined on every way out, as the results are taken in order below.
+    struct JoinAll {
+        std::vector<std::thread>& threads;
+        ~JoinAll() {
+            for (std::thread& t : threads) t.join();
+        }
+    } joinAll{workers};
     LevelTable table;
     int code = 0;
     for (size_t k = 0; k < pairs.size(); ++k) {
