@@ -17,4 +17,11 @@ char* RealToChars(char* first, char* last, double value);
 std::from_chars_result RealFromChars(const char* first, const char* last, float& value);
 std::from_chars_result RealFromChars(const char* first, const char* last, double& value);
 
+// The C library's stand-ins, which the four above use where the standard library lacks floating-point
+// to_chars / from_chars; here on every build so that the desktop's tests hold them to the standard's answers.
+char* CRealToChars(char* first, char* last, float value);
+char* CRealToChars(char* first, char* last, double value);
+std::from_chars_result CRealFromChars(const char* first, const char* last, float& value);
+std::from_chars_result CRealFromChars(const char* first, const char* last, double& value);
+
 }  // namespace engine
