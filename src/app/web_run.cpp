@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/config_controller.h"
 #include "app/bot_driver.h"
 #include "app/frame_stats.h"
 #include "app/game.h"
@@ -134,6 +135,12 @@ struct WebSession {
         j["outcome"] = scene == scenes::kGame ? Outcome(match) : "none";
         j["stars"] = scene == scenes::kGame && match ? match->numStars : 0;
         j["storedStars"] = LevelController::GetNumStar(1, 0);
+        // The configuration the server sent, as kept in the store (null while none came).
+        const engine::SettingsStore* store = engine.Settings();
+        if (ConfigController::instance && store && store->HasKey(ConfigController::instance->StoreKey()))
+            j["storedConfig"] = store->GetString(ConfigController::instance->StoreKey());
+        else
+            j["storedConfig"] = nullptr;
         j["frameStats"] = nlohmann::ordered_json::parse(stats.Line())["frameStats"];
         std::vector<double> sorted = workMs;
         std::sort(sorted.begin(), sorted.end());

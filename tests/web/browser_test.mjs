@@ -1,6 +1,6 @@
 // The browser build played in headless Chromium through its DevTools protocol: the home screen within the
-// time allowed, Play (a mouse click) -> the map -> level 1 (a touch), the bot plays it to a win, and after a
-// reload the map still shows its stars. Screenshots and a JSON line of the measures go to the output folder.
+// time allowed, the configuration fetched from the page's own site and kept, Play (a mouse click) -> the map
+// -> level 1 (a touch), the bot plays it to a win, and after a reload the stars are still stored. Screenshots and a JSON line of the measures go to the output folder.
 //   node browser_test.mjs --out DIR [--chromium PATH] [--build DIR]
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync, existsSync } from 'node:fs';
@@ -20,6 +20,8 @@ const buildDir = resolve(arg('--build', join(root, 'build-web')));
 const homeLimitMs = 3000;
 const levelLimitMs = 6 * 60 * 1000;
 const width = 540, height = 960;
+const configFolder = 'browser-test-config';
+const configText = '{}';
 
 function findChromium() {
   const given = arg('--chromium', process.env.CHROMIUM || '');
@@ -106,6 +108,9 @@ const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.lengt
 
 async function main() {
   mkdirSync(out, { recursive: true });
+  // What the page's configuration server (this test's, on the page's own site) answers.
+  mkdirSync(join(buildDir, configFolder, '1.0'), { recursive: true });
+  writeFileSync(join(buildDir, configFolder, '1.0', 'config.txt'), configText);
   const profile = mkdtempSync(join(tmpdir(), 'chainpop-chromium-'));
   const { server, url } = await serve();
   const args = ['--headless=new', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -122,9 +127,12 @@ async function main() {
     page.on('pageerror', (e) => log.push('page error: ' + e.message));
 
     const started = Date.now();
-    await page.goto(`${url}?autoplay=1&seed=1`);
+    await page.goto(`${url}?autoplay=1&seed=1&config=/${configFolder}/`);
     await waitFor(page, 'the home screen', (s) => s.scene === 'home' && s.taps.play, 30000);
     result.homeMs = Date.now() - started;
+    // The configuration download went through the browser's fetch and was kept.
+    const configured = await waitFor(page, 'the configuration from the server', (s) => s.storedConfig !== null, 20000);
+    result.configKept = configured.storedConfig === configText;
     await sleep(500);
     await page.screenshot({ path: join(out, '1-home.png') });
 
@@ -158,7 +166,7 @@ async function main() {
     await waitFor(page, 'the map after the reload', (s) => s.scene === 'map', 20000);
     await sleep(1500);
     await page.screenshot({ path: join(out, '5-map-after-reload.png') });
-    result.ok = result.homeMs <= homeLimitMs && result.outcome === 'win' && result.stars >= 1 &&
+    result.ok = result.homeMs <= homeLimitMs && result.configKept && result.outcome === 'win' && result.stars >= 1 &&
                 result.storedStarsAfterReload === result.stars;
     if (!result.ok) result.why = 'a check failed';
   } catch (e) {
@@ -170,6 +178,7 @@ async function main() {
     await browser.close();
     server.kill();
     rmSync(profile, { recursive: true, force: true });
+    rmSync(join(buildDir, configFolder), { recursive: true, force: true });
   }
   const line = JSON.stringify({ browserTest: result });
   writeFileSync(join(out, 'result.json'), line + '\n');
