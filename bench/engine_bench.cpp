@@ -120,9 +120,11 @@ struct Blinker : engine::Component {
     float value = 0;
 };
 
-engine::GameObject& MakeBlinker(engine::Engine& e) {
+// Strewn over as many screens as 200 of them take one, so the triggers touch as often whatever their number.
+engine::GameObject& MakeBlinker(engine::Engine& e, size_t live) {
     engine::GameObject& o = e.CreateObject("blinker");
-    o.localPosition = {e.Rand().Range(-3.4f, 3.4f), e.Rand().Range(-6.0f, 6.0f), 0};
+    const float screens = static_cast<float>(live) / 200.0f;
+    o.localPosition = {e.Rand().Range(-3.4f, 3.4f), e.Rand().Range(-6.0f, 6.0f) * screens, 0};
     o.AddComponent<engine::SpriteRenderer>(engine::kNoPicture, glm::vec2{0.5f, 0.5f});
     o.AddComponent<engine::CircleCollider>(0.2f);
     o.AddComponent<Blinker>();
@@ -135,14 +137,15 @@ engine::GameObject& MakeBlinker(engine::Engine& e) {
 void BM_StepWithTweeningObjects(benchmark::State& state) {
     engine::Engine e(3);
     const size_t live = static_cast<size_t>(state.range(0));
-    for (size_t i = 0; i < live; ++i) MakeBlinker(e);
+    for (size_t i = 0; i < live; ++i) MakeBlinker(e, live);
     e.Step();
     for (auto _ : state) {
-        while (e.ObjectCount() < live) MakeBlinker(e);
+        while (e.ObjectCount() < live) MakeBlinker(e, live);
         e.Step();
     }
     state.counters["objects"] = static_cast<double>(e.ObjectCount());
     state.counters["tweens"] = static_cast<double>(e.Tweens().Count());
+    state.counters["contacts"] = static_cast<double>(e.Contacts().ContactCount());
     state.counters["perObject"] = benchmark::Counter(static_cast<double>(live),
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
