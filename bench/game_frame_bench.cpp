@@ -63,7 +63,8 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The argument is the balls in all, half on each chain.
+// The argument is the balls in all, half on each chain; 40,000 is about the most a level can bring (two paths
+// of the most waves of the longest waves, docs/levels.md).
 void BM_GameFrameBalls(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0) / 2));
     int64_t frame = 0;
@@ -78,7 +79,7 @@ void BM_GameFrameBalls(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(board.engine.Contacts().ContactCount());
 }
 BENCHMARK(BM_GameFrameBalls)
-    ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)
+    ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(40000)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
