@@ -44,7 +44,8 @@ void DurationHistogram::Add(uint64_t ns) {
 
 uint64_t DurationHistogram::Percentile(double share) const {
     if (count_ == 0) return 0;
-    const auto rank = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(share * static_cast<double>(count_))), 1, count_);
+    const auto rank =
+        std::clamp<int64_t>(static_cast<int64_t>(std::ceil(share * static_cast<double>(count_))), 1, count_);
     if (rank == 1) return min_;
     if (rank == count_) return max_;
     int64_t below = 0;
@@ -91,8 +92,8 @@ std::string FrameStats::Line() const {
     stats["medianMs"] = timed ? Millis(frameTimes_.Percentile(0.5)) : nlohmann::ordered_json();
     stats["p99Ms"] = timed ? Millis(frameTimes_.Percentile(0.99)) : nlohmann::ordered_json();
     stats["maxMs"] = timed ? Millis(frameTimes_.Max()) : nlohmann::ordered_json();
-    stats["firstFrameMs"] =
-        frames_ == 0 ? nlohmann::ordered_json() : Millis(std::chrono::duration<double, std::milli>(firstFrame_).count());
+    const double firstFrameMs = std::chrono::duration<double, std::milli>(firstFrame_).count();
+    stats["firstFrameMs"] = frames_ == 0 ? nlohmann::ordered_json() : Millis(firstFrameMs);
     stats["cpuPerWall"] = wall > 0 ? std::round((ProcessCpuSeconds() - cpuAtStart_) / wall * 1000.0) / 1000.0 : 0.0;
     nlohmann::ordered_json line;
     line["frameStats"] = std::move(stats);

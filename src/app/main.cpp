@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/bot_driver.h"
@@ -24,6 +25,12 @@
 namespace {
 
 const auto processStart = std::chrono::steady_clock::now();
+
+// CHAINPOP_VERBOSE=1 (any value but empty or "0") shows the debug log as --verbose does.
+bool VerboseByEnvironment() {
+    const char* value = std::getenv("CHAINPOP_VERBOSE");
+    return value && *value && std::string_view(value) != "0";
+}
 
 int RunWindow(const app::Options& options) {
     platform::WindowOptions windowOptions;
@@ -134,6 +141,7 @@ int RunWindow(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    engine::SetLogToStderr(options.verbose || VerboseByEnvironment());
     try {
         return options.headless ? app::RunHeadless(options) : RunWindow(options);
     } catch (const app::StartError& e) {

@@ -114,7 +114,7 @@ struct SettingsStore::Impl {
         std::error_code ec;
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
         if (ec) {
-            Log("Settings store: cannot create the folder " + path.parent_path().string() + " (" + ec.message() +
+            LogError("Settings store: cannot create the folder " + path.parent_path().string() + " (" + ec.message() +
                 "); settings are kept in memory for this run");
             OpenMemory();
             return;
@@ -129,11 +129,11 @@ struct SettingsStore::Impl {
         }
         if (failure) {
             if (CopyReadOnly(path)) {
-                Log("Settings store " + path.string() + " cannot be written (" + failure->why +
+                LogError("Settings store " + path.string() + " cannot be written (" + failure->why +
                     "); the saved progress is shown, but nothing is saved this run");
                 return;
             }
-            Log("Settings store " + path.string() + " cannot be opened (" + failure->why +
+            LogError("Settings store " + path.string() + " cannot be opened (" + failure->why +
                 "); settings are kept in memory for this run");
             OpenMemory();
             return;
@@ -197,7 +197,7 @@ struct SettingsStore::Impl {
     void OpenMemory() {
         file.clear();
         if (std::optional<Failure> failure = Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
-            Log("Settings store: cannot open even an in-memory database (" + failure->why + ")");
+            LogError("Settings store: cannot open even an in-memory database (" + failure->why + ")");
     }
 
     // Opens, checks that the content is ours (or empty), sets the journal up and prepares the statements.
@@ -292,7 +292,7 @@ struct SettingsStore::Impl {
         std::error_code ec;
         fs::rename(path, target, ec);
         if (ec) {
-            Log("Settings store " + path.string() + " is unusable (" + why + ") and cannot be moved aside (" +
+            LogError("Settings store " + path.string() + " is unusable (" + why + ") and cannot be moved aside (" +
                 ec.message() + "); settings are kept in memory for this run");
             return false;
         }
@@ -305,13 +305,13 @@ struct SettingsStore::Impl {
         shm += "-shm";
         if (fs::exists(wal, ec)) fs::rename(wal, targetWal, ec);
         fs::remove(shm, ec);
-        Log("Settings store " + path.string() + " is unusable (" + why + "); moved it to " + target.string() +
+        LogError("Settings store " + path.string() + " is unusable (" + why + "); moved it to " + target.string() +
             " and started empty");
         return true;
     }
 
     void Report(const char* action, std::string_view key) const {
-        Log(std::string("Settings store: cannot ") + action + " " + Quoted(key) + " (" + sqlite3_errmsg(db) + ")");
+        LogError(std::string("Settings store: cannot ") + action + " " + Quoted(key) + " (" + sqlite3_errmsg(db) + ")");
     }
 
     // The value of `key` through `take` when it holds one of `kind`, else `def`.
@@ -383,14 +383,14 @@ void SettingsStore::DeleteAll() {
     if (!impl_ || !impl_->eraseAll) return;
     InUse inUse(impl_->eraseAll);
     if (sqlite3_step(impl_->eraseAll) != SQLITE_DONE)
-        Log(std::string("Settings store: cannot delete all keys (") + sqlite3_errmsg(impl_->db) + ")");
+        LogError(std::string("Settings store: cannot delete all keys (") + sqlite3_errmsg(impl_->db) + ")");
 }
 
 void SettingsStore::Save() {
     if (!impl_ || !impl_->db) return;
     // A no-op for a database that is not in WAL mode (in memory), whose commits are already final.
     int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log(std::string("Settings store: cannot save (") + sqlite3_errmsg(impl_->db) + ")");
+    if (rc != SQLITE_OK) LogError(std::string("Settings store: cannot save (") + sqlite3_errmsg(impl_->db) + ")");
 }
 
 int SettingsStore::GetInt(std::string_view key, int def) const {
