@@ -13,9 +13,9 @@
 
 namespace app {
 
-// Durations in nanoseconds, counted in buckets that are exact below 4096 ns and above it 1/2048 of an octave
-// wide, so a bucket's middle is within 1/4096 (0.025 %) of every duration in it: the 3 decimals in ms that
-// --frame-stats prints, or within 2 µs of a 16.7 ms frame. An octave's block of counts is made when a
+// Durations in nanoseconds, counted in buckets of one nanosecond below 4096 ns and above it 2048 to an octave,
+// so a bucket's middle is within 1/4096 (0.025 %) of every duration in it: finer than the 3 decimals in ms
+// that --frame-stats prints for short frames, and within 2 µs of a 16.7 ms frame. An octave's block of counts is made when a
 // duration first falls in it: a run holds a few of them, 16 KiB each, at most 54 (every 64-bit duration).
 class DurationHistogram {
 public:
