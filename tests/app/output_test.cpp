@@ -15,6 +15,9 @@ using apptest::RunChainpopApart;
 using apptest::TempDir;
 
 const std::string kLevel = std::string(CHAINPOP_TEST_FIXTURES) + "/levels/runner_short.json";
+// No sound card's complaints from the audio library, nor a display's, and no debug log from the caller's
+// environment: what is left on standard error is the game's.
+const std::string kQuiet = "env -u CHAINPOP_VERBOSE SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -53,15 +56,15 @@ TEST(Output, EveryRunModePrintsItsSummaryAloneAndTheDebugLogOnlyWhenAsked) {
             return RunChainpopApart(c.args + (store ? " " + (dir / name).string() : "") + more, dir / (name + ".err"),
                                     shell);
         };
-        const auto quiet = run("quiet", "", "env -u CHAINPOP_VERBOSE");
+        const auto quiet = run("quiet", "", kQuiet);
         ASSERT_EQ(quiet.exitCode, 0) << c.what << "\n" << quiet.out << quiet.err;
         EXPECT_EQ(quiet.err, "") << c.what;
         const std::vector<std::string> lines = Lines(quiet.out);
         EXPECT_EQ(lines.size(), c.summaryLines) << c.what << "\n" << quiet.out;
         for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("{")) << c.what << ": " << line;
 
-        const auto verbose = run("verbose", " --verbose", "env -u CHAINPOP_VERBOSE");
-        const auto byEnvironment = run("environment", "", "CHAINPOP_VERBOSE=1");
+        const auto verbose = run("verbose", " --verbose", kQuiet);
+        const auto byEnvironment = run("environment", "", kQuiet + " CHAINPOP_VERBOSE=1");
         for (const auto* shown : {&verbose, &byEnvironment}) {
             ASSERT_EQ(shown->exitCode, 0) << c.what << "\n" << shown->out << shown->err;
             EXPECT_EQ(shown->out, quiet.out) << c.what << ": the debug log never goes to standard output";
@@ -75,7 +78,7 @@ TEST(Output, AStoreThatCannotKeepTheProgressSaysSoUnasked) {
     TempDir dir;
     apptest::WriteText(dir / "file", "");
     const auto run = RunChainpopApart("--headless --frames 10 --data-dir " + (dir / "file" / "data").string(),
-                                      dir / "err", "env -u CHAINPOP_VERBOSE");
+                                      dir / "err", kQuiet);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
     EXPECT_NE(run.err.find("Settings store: cannot create the folder " + (dir / "file" / "data").string()),
