@@ -115,7 +115,7 @@ async function main() {
   const { server, url } = await serve();
   const args = ['--headless=new', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                '--autoplay-policy=no-user-gesture-required', `--window-size=${width},${height}`];
+                `--window-size=${width},${height}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root without it
   const browser = await puppeteer.launch({ executablePath: findChromium(), userDataDir: profile, args,
                                            defaultViewport: { width, height, hasTouch: true } });
@@ -136,8 +136,13 @@ async function main() {
     await sleep(500);
     await page.screenshot({ path: join(out, '1-home.png') });
 
+    // Sound runs once the page has had its first click (headless Chromium under DevTools lets it start before,
+    // so the wait for that click is not seen here).
+    const audioState = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+    result.audioBeforeClick = await audioState();
     await click(page, 'play');
     await waitFor(page, 'the map', (s) => s.scene === 'map' && s.taps['level-1'], 20000);
+    result.audioAfterClick = await audioState();
     await sleep(1500);  // the map's opening scroll
     await page.screenshot({ path: join(out, '2-map.png') });
     await touch(page, 'level-1');
@@ -166,7 +171,7 @@ async function main() {
     await waitFor(page, 'the map after the reload', (s) => s.scene === 'map', 20000);
     await sleep(1500);
     await page.screenshot({ path: join(out, '5-map-after-reload.png') });
-    result.ok = result.homeMs <= homeLimitMs && result.configKept && result.outcome === 'win' && result.stars >= 1 &&
+    result.ok = result.homeMs <= homeLimitMs && result.configKept && result.audioAfterClick === 'running' && result.outcome === 'win' && result.stars >= 1 &&
                 result.storedStarsAfterReload === result.stars;
     if (!result.ok) result.why = 'a check failed';
   } catch (e) {
