@@ -159,8 +159,11 @@ int RunSweep(const Options& options) {
     const SharedContent content(Threads(sweep));
     ResultBoard board(pairs.size());
     std::atomic<size_t> next{0};
+    // One job runs on this thread, pair by pair as the loop below takes them (a build without threads, the
+    // browser's, starts none).
+    const size_t jobs = std::min<size_t>(Threads(sweep), pairs.size());
     std::vector<std::thread> workers;
-    for (size_t i = std::min<size_t>(Threads(sweep), pairs.size()); i > 0; --i)
+    for (size_t i = jobs > 1 ? jobs : 0; i > 0; --i)
         workers.emplace_back([&] {
             for (size_t k = next++; k < pairs.size(); k = next++) board.Post(k, PlayPair(sweep, pairs[k], content));
         });
@@ -174,6 +177,7 @@ int RunSweep(const Options& options) {
     LevelTable table;
     int code = 0;
     for (size_t k = 0; k < pairs.size(); ++k) {
+        if (workers.empty()) board.Post(k, PlayPair(sweep, pairs[k], content));
         const RunResult result = board.Take(k);
         code = std::max(code, result.code);
         if (result.summary.empty()) continue;
