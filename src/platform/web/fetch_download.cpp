@@ -23,6 +23,8 @@ namespace {
 struct Tag {
     std::function<void(emscripten_fetch_t*)> finish;
     bool closing = false;  // closed by Cancel or the destructor: its end is not delivered
+    bool starting = true;  // emscripten_fetch has not returned yet
+    bool endedEarly = false;  // it ended before it returned (handled once it has)
 };
 
 using Running = std::map<RequestId, emscripten_fetch_t*>;
@@ -53,6 +55,10 @@ std::string TimeoutProblem(double seconds) {
 void OnDone(emscripten_fetch_t* fetch) {
     auto* tag = static_cast<Tag*>(fetch->userData);
     if (!tag || tag->closing) return;
+    if (tag->starting) {
+        tag->endedEarly = true;
+        return;
+    }
     tag->finish(fetch);
     delete tag;
     fetch->userData = nullptr;
@@ -121,8 +127,12 @@ RequestId WebDownloader::Get(std::string url, double timeoutSeconds, Callback do
         PostFinished(id, Failure("cannot start the transfer"));
         return id;
     }
-    // A fetch that failed at once has been delivered (and closed) already.
-    if (fetch->userData == tag) static_cast<Running*>(multi_)->emplace(id, fetch);
+    tag->starting = false;
+    if (tag->endedEarly) {
+        OnDone(fetch);
+    } else {
+        static_cast<Running*>(multi_)->emplace(id, fetch);
+    }
     return id;
 }
 
