@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/ads.h"
@@ -50,12 +51,31 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine current on this thread: the one that last ran a step, woke a component, loaded a scene or
-    // was made here (another live one when that one goes). Class-wide values are read through it.
+    // The engine current on this thread. Every public entry point that runs game code (Step, Advance,
+    // LoadScene, SetRawInput, BuildDrawList, NotifyApplicationPause, waking and destroying components, the
+    // destructor) makes its engine current for its duration (a `Scope`) and gives the previous one back on
+    // return. Outside them the current one is the newest engine made on this thread that is still alive,
+    // unless MakeCurrent chose another; when an engine goes, the one before it comes back, whatever order
+    // engines are destroyed in. Class-wide values are read through it.
     static Engine* Current();
-    // Makes this engine the current one (a test stepping two engines reads each one's values this way).
+    // Makes this engine the current one outside the entry points (a test reading two engines' values).
     void MakeCurrent();
     LocalStore& Locals() { return locals_; }
+
+    // An engine is used only on the thread that made it: any entry point called from another thread stops
+    // the program with a message naming both threads (its values and objects would be shared unguarded).
+    // The current engine while a scope lives; the previous one comes back when it ends.
+    class Scope {
+    public:
+        explicit Scope(const Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* engine_;
+        bool pushed_;
+    };
 
     // --- Objects
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -209,7 +229,9 @@ private:
     void DoLoadScene(int index);
     void RestartSceneClock();
     void CompactComponents();
+    void CheckThread() const;
 
+    const std::thread::id thread_ = std::this_thread::get_id();
     LocalStore locals_;  // first in, last out: objects going away may still read their class-wide values
     GameClock clock_;
     Random rules_;
