@@ -194,15 +194,20 @@ void Engine::RegisterScene(int index, std::string name, SceneBuilder build) {
     scenes_[index] = {std::move(name), std::move(build)};
 }
 
+void Engine::RegisterScene(int index, std::string name, std::function<void(Engine&)> build) {
+    RegisterScene(index, std::move(name), [build = std::move(build)](Engine& e, const std::any&) { build(e); });
+}
+
 const std::string& Engine::ActiveSceneName() const {
     static const std::string none;
     auto it = scenes_.find(sceneIndex_);
     return it == scenes_.end() ? none : it->second.name;
 }
 
-void Engine::LoadScene(int index) {
+void Engine::LoadScene(int index, std::any argument) {
     CheckThread();
     if (!scenes_.count(index)) return;
+    pendingArgument_ = std::move(argument);
     if (inStep_) {
         pendingScene_ = index;
         return;
@@ -213,6 +218,8 @@ void Engine::LoadScene(int index) {
 void Engine::DoLoadScene(int index) {
     const Scope scope(*this);
     pendingScene_ = -1;
+    const std::any argument = std::move(pendingArgument_);
+    pendingArgument_.reset();
     for (auto& o : objects_)
         if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
     FlushDestruction();
@@ -223,7 +230,7 @@ void Engine::DoLoadScene(int index) {
     std::vector<Ref<Component>> kept;
     for (Component* c : components_)
         if (c && !c->destroying_) kept.emplace_back(c);
-    scenes_.at(index).build(*this);
+    scenes_.at(index).build(*this, argument);
     for (const Ref<Component>& c : kept)
         if (c && c->IsActiveAndEnabled()) c->OnSceneLoaded();
 }

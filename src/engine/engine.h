@@ -13,6 +13,7 @@
 // Components and objects made during a step get their Start and first Update in the next one.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -106,13 +107,16 @@ public:
     }
 
     // --- Scenes by build index
-    using SceneBuilder = std::function<void(Engine&)>;
+    // A builder hears what LoadScene was given for this load (empty when nothing was: a scene loaded by its
+    // index alone, from a button); the game scene is given the level it plays this way.
+    using SceneBuilder = std::function<void(Engine&, const std::any& argument)>;
     void RegisterScene(int index, std::string name, SceneBuilder build);
+    void RegisterScene(int index, std::string name, std::function<void(Engine&)> build);
     // Takes effect at the end of the current step (at once when no step is running). Every scene starts its
     // game clock (time, frameCount) at 0 and its random generators from the scene seed, so what a scene does
     // never depends on the scenes before it; timed waits of the objects kept across the load keep their
     // distance.
-    void LoadScene(int index);
+    void LoadScene(int index, std::any argument = {});
     // The seed the next scenes start their random generators from (at first the engine's seed).
     void SetSceneSeed(uint64_t seed) { sceneSeed_ = seed; }
     // When set, asked for the scene seed of every scene about to load (by build index), instead of the last
@@ -294,6 +298,7 @@ private:
     std::map<int, SceneEntry> scenes_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
+    std::any pendingArgument_;
     bool inStep_ = false;
     bool quit_ = false;
     double accumulator_ = 0;

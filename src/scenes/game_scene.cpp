@@ -308,7 +308,7 @@ LevelEndBanner& MakeLevelEndBanner(engine::Engine& e) {
 
 }  // namespace
 
-void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) {
+void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, const LevelStart* start) {
     EnsurePersistentGroup(e);
     UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x140f24);
@@ -361,6 +361,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
+        if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;
             shooter.hooks.HoldsShot = [] { return LevelTutorial::instance && LevelTutorial::instance->HoldsShot(); };

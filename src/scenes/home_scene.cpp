@@ -1,6 +1,7 @@
 // Scene 0, the home screen: the title over a little parade of balls, the Play button, the music and sound
 // switches and a button for each of our other games whose store page the build names; the back key asks
 // whether to quit.
+#include <any>
 #include <array>
 #include <cmath>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
 #include "engine/ui.h"
+#include "match/level_start.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
@@ -182,7 +184,9 @@ void EnsurePersistentGroup(engine::Engine& engine) {
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {
     engine.RegisterScene(kHome, "HomeScene", [contentDir](engine::Engine& e) { BuildHome(e, contentDir); });
     engine.RegisterScene(kMap, "MapScene", [contentDir](engine::Engine& e) { BuildMapScene(e, contentDir); });
-    engine.RegisterScene(kGame, "GameScene", [contentDir](engine::Engine& e) { BuildGameScene(e, contentDir); });
+    engine.RegisterScene(kGame, "GameScene", [contentDir](engine::Engine& e, const std::any& argument) {
+        BuildGameScene(e, contentDir, std::any_cast<LevelStart>(&argument));
+    });
 }
 
 }  // namespace scenes

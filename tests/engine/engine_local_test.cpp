@@ -3,6 +3,7 @@
 // current engine is the one whose entry point runs, and an engine is used only on its own thread.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <latch>
 #include <memory>
@@ -215,4 +216,27 @@ TEST(EngineLocal, ATestStandInHoldsValuesWithNoEngine) {
         const TestStandIn fresh;
         EXPECT_EQ(Counters::steps, 0);
     }).join();
+}
+
+TEST(EngineScenes, ABuilderHearsWhatItsLoadWasGivenAtOnceOrAtTheEndOfAStep) {
+    Engine e;
+    std::vector<int> heard;
+    e.RegisterScene(0, "given", [&](Engine&, const std::any& argument) {
+        const int* n = std::any_cast<int>(&argument);
+        heard.push_back(n ? *n : -1);
+    });
+    e.LoadScene(0, 7);
+    e.LoadScene(0);  // by its index alone: nothing given
+    struct Loader : Component {
+        void Update() override {
+            if (!done) engine().LoadScene(0, 9);
+            done = true;
+        }
+        bool done = false;
+    };
+    GameObject& kept = e.CreateObject("kept");
+    e.DontDestroyOnLoad(kept);
+    kept.AddComponent<Loader>();
+    e.Step();
+    EXPECT_EQ(heard, (std::vector<int>{7, -1, 9}));
 }
