@@ -98,6 +98,10 @@ int RunWindow(const Options& options, const WindowTestDrive& drive) {
     }
     platform::SdlWindow& window = *opened;
     Game game(options);
+    // A headless run's summary line names its seed; a window's game says it here, so it can be played again.
+    if (!options.seedGiven)
+        std::fprintf(stderr, "chainpop: seed %llu (play this game again with --seed %llu)\n",
+                     static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.seed));
     // Every picture is made ahead on spare cores, so no frame of a later scene waits for its backdrop.
     const unsigned cores = std::thread::hardware_concurrency();
     game.Engine().Pictures().WarmUp(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
