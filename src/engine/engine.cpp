@@ -122,6 +122,7 @@ Engine* Engine::Current() { return currentEngine; }
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    CheckThread();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     if (parent) o.SetParent(parent, false);
@@ -149,6 +150,7 @@ void Engine::MarkDestroying(GameObject& obj) {
 }
 
 void Engine::Destroy(GameObject& obj, double delaySeconds) {
+    CheckThread();
     if (delaySeconds > 0) {
         delayedDestroy_.push_back({clock_.time + delaySeconds, &obj, obj.LifeToken()});
         return;

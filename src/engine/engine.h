@@ -64,8 +64,9 @@ public:
     void MakeCurrent();
     LocalStore& Locals() { return locals_; }
 
-    // An engine is used only on the thread that made it: any entry point called from another thread stops
-    // the program with a message naming both threads (its values and objects would be shared unguarded).
+    // An engine is used only on the thread that made it: an entry point (those above, making and destroying
+    // objects) called from another thread stops the program with a message naming both threads (its values
+    // and objects would be shared unguarded).
     // The current engine while a scope lives; the previous one comes back when it ends.
     class Scope {
     public:
