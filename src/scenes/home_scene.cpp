@@ -107,15 +107,13 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     controller.AddComponent<FirstSceneController>();
 
     MakeBackdrop(engine, "dusk");  // fitted to cover any screen shape
-    std::array<DialogController::Template, kDialogTypeCount> dialogs;
-    dialogs[static_cast<size_t>(DialogType::QuitGame)] = MakeQuitGameDialog;
-    dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
-    dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
-    dialogs[static_cast<size_t>(DialogType::Rate)] = [address = StorePage::ReadAddress(settings)](
-                                                         engine::Engine& e) -> engine::GameObject& {
+    const auto rate = [address = StorePage::ReadAddress(settings)](engine::Engine& e) -> engine::GameObject& {
         return MakeRateDialog(e, address);
     };
-    MakeDialogController(engine, std::move(dialogs));
+    MakeDialogController(engine, {{DialogType::QuitGame, MakeQuitGameDialog},
+                                  {DialogType::YesNo, MakeYesNoDialog},
+                                  {DialogType::Ok, MakeOkDialog},
+                                  {DialogType::Rate, rate}});
 
     engine::GameObject& logo = engine.CreateObject("Logo");
     logo.localPosition = {0, 3.3f, 0};
