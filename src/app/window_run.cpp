@@ -44,6 +44,8 @@ public:
             recorder_.Observe(engine_.Input());
             shots_.Observe();
             if (engine_.ScreenWidth() != width_ || engine_.ScreenHeight() != height_) resized_ = true;
+            // Written as it goes, so a window that dies (its display gone, a crash) keeps all but the last seconds.
+            if (recorder_.Steps() % kWriteEverySteps == 0) Write();
         });
     }
     ~WindowRecording() { engine_.SetStepObserver(nullptr); }
@@ -51,19 +53,8 @@ public:
     WindowRecording& operator=(const WindowRecording&) = delete;
 
     // False when the file could not be written.
-    bool Finish() const {
-        RecordedRun run;
-        run.seed = options_.seed;
-        run.screenWidth = width_;
-        run.screenHeight = height_;
-        run.level = options_.level;
-        run.tutorial = options_.TutorialShown();
-        run.frames = recorder_.Steps();
-        std::string error;
-        if (!recorder_.Write(options_.record, run, error)) {
-            std::fprintf(stderr, "chainpop: %s\n", error.c_str());
-            return false;
-        }
+    bool Finish() {
+        if (!Write()) return false;
         if (resized_)
             std::fprintf(stderr, "chainpop: the window changed size during the game; the recording plays at its "
                                  "first size, %dx%d, and may go another way after the change\n",
@@ -76,12 +67,31 @@ public:
     }
 
 private:
+    static constexpr int64_t kWriteEverySteps = 600;  // ten seconds of game
+
+    // The file as the game stands; a failure is told once.
+    bool Write() {
+        RecordedRun run;
+        run.seed = options_.seed;
+        run.screenWidth = width_;
+        run.screenHeight = height_;
+        run.level = options_.level;
+        run.tutorial = options_.TutorialShown();
+        run.frames = recorder_.Steps();
+        std::string error;
+        if (recorder_.Write(options_.record, run, error)) return true;
+        if (!writeFailed_) std::fprintf(stderr, "chainpop: %s\n", error.c_str());
+        writeFailed_ = true;
+        return false;
+    }
+
     const Options& options_;
     engine::Engine& engine_;
     InputRecorder recorder_;
     ShotCounter shots_;
     int width_, height_;
     bool resized_ = false;
+    bool writeFailed_ = false;
 };
 
 }  // namespace
