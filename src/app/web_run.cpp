@@ -1,8 +1,8 @@
 // The browser build's window: the same game as window_run.cpp, but the browser drives the frames
 // (emscripten_set_main_loop, one call per animation frame) instead of a loop of our own, so nothing blocks and
 // no stack has to be kept across frames. Progress is copied to IndexedDB after every commit and save of the
-// store, so a closed tab loses no more than a crashed game would on the desktop. The
-// page reads the game's state and the buttons' places through chainpop_status(), for its test.
+// store, so a closed tab loses no more than a crashed game would on the desktop. The page reads the game's
+// state (page_status.h) and the frame times through chainpop_status(), for its test.
 #ifdef __EMSCRIPTEN__
 
 #include <SDL.h>
@@ -16,22 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "ads/config_controller.h"
 #include "app/bot_driver.h"
 #include "app/frame_stats.h"
 #include "app/game.h"
-#include "app/run_summary.h"
+#include "app/page_status.h"
 #include "app/runner.h"
-#include "app/screen.h"
 #include "app/window_run.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "match/main_controller.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/web/persistent_folder.h"
-#include "progress/level_controller.h"
 #include "progress/run_state.h"
 #include "scenes/scenes.h"
 
@@ -117,35 +113,15 @@ struct WebSession {
     }
 
     std::string Status() {
-        engine::Engine& engine = game->Engine();
-        const int scene = engine.ActiveSceneIndex();
-        nlohmann::ordered_json j;
-        j["scene"] = scene == scenes::kHome ? "home" : scene == scenes::kMap ? "map" : scene == scenes::kGame ? "game" : "other";
+        nlohmann::ordered_json j = PageStatus(game->Engine());
         int w = 0, h = 0;
         window->OutputSize(w, h);
         j["width"] = w;
         j["height"] = h;
-        nlohmann::ordered_json dialogs = nlohmann::ordered_json::array();
-        for (const DialogType type : OpenDialogTypes()) dialogs.push_back(std::string(DialogTypeName(type, scene)));
-        j["dialogs"] = dialogs;
-        nlohmann::ordered_json taps = nlohmann::ordered_json::object();
-        for (const auto& [name, rect] : TappableRects(engine)) taps[name] = {rect.x, rect.y, rect.width, rect.height};
-        j["taps"] = taps;
-        const MainController* match = MainController::instance;
-        j["outcome"] = scene == scenes::kGame ? Outcome(match) : "none";
-        j["stars"] = scene == scenes::kGame && match ? match->numStars : 0;
-        j["storedStars"] = LevelController::GetNumStar(1, 0);
-        // The configuration the server sent, as kept in the store (null while none came).
-        const engine::SettingsStore* store = engine.Settings();
-        if (ConfigController::instance && store && store->HasKey(ConfigController::instance->StoreKey()))
-            j["storedConfig"] = store->GetString(ConfigController::instance->StoreKey());
-        else
-            j["storedConfig"] = nullptr;
         j["frameStats"] = nlohmann::ordered_json::parse(stats.Line())["frameStats"];
         std::vector<double> sorted = workMs;
         std::sort(sorted.begin(), sorted.end());
         j["workMedianMs"] = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
-        j["frames"] = engine.Clock().frameCount;
         return j.dump();
     }
 };
