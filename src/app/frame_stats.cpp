@@ -45,6 +45,11 @@ void FrameStats::Frame(int64_t steps) {
     steps_ += steps;
 }
 
+void FrameStats::Drawn(int64_t drawCalls, double blendedScreens) {
+    drawCalls_.push_back(static_cast<double>(drawCalls));
+    blendedScreens_.push_back(blendedScreens);
+}
+
 std::string FrameStats::Line() const {
     const double wall = std::chrono::duration<double>(Clock::now() - start_).count();
     std::vector<double> sorted = frameMs_;
@@ -57,6 +62,18 @@ std::string FrameStats::Line() const {
     stats["maxMs"] = sorted.empty() ? nlohmann::ordered_json() : Millis(sorted.back());
     stats["firstFrameMs"] = frames_ == 0 ? nlohmann::ordered_json() : Millis(firstFrameMs_);
     stats["cpuPerWall"] = wall > 0 ? std::round((ProcessCpuSeconds() - cpuAtStart_) / wall * 1000.0) / 1000.0 : 0.0;
+    if (!drawCalls_.empty()) {
+        const auto medianAndMost = [](std::vector<double> values) {
+            std::sort(values.begin(), values.end());
+            return std::pair{Percentile(values, 0.5), values.back()};
+        };
+        const auto [calls, mostCalls] = medianAndMost(drawCalls_);
+        const auto [blended, mostBlended] = medianAndMost(blendedScreens_);
+        stats["drawCallsMedian"] = calls;
+        stats["drawCallsMax"] = mostCalls;
+        stats["blendedScreensMedian"] = std::round(blended * 1000.0) / 1000.0;
+        stats["blendedScreensMax"] = std::round(mostBlended * 1000.0) / 1000.0;
+    }
     nlohmann::ordered_json line;
     line["frameStats"] = std::move(stats);
     return line.dump();

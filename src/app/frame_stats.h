@@ -17,8 +17,11 @@ public:
     void Start();
     // A frame is done, after `steps` engine steps (0 for a drawn frame that stepped nothing).
     void Frame(int64_t steps);
+    // What drawing the frame cost (window only): its draw calls, and the pixels it blended as a multiple of
+    // the output's.
+    void Drawn(int64_t drawCalls, double blendedScreens);
     // {"frameStats":{"steps":…,"frames":…,"medianMs":…,"p99Ms":…,"maxMs":…,"cpuPerWall":…}}; the times are
-    // null when no frame was done.
+    // null when no frame was done. Drawn frames add their draw calls and blended screens (median and most).
     std::string Line() const;
 
 private:
@@ -30,6 +33,8 @@ private:
     int64_t frames_ = 0;
     double firstFrameMs_ = 0;
     std::vector<double> frameMs_;  // from each frame to the next
+    std::vector<double> drawCalls_;
+    std::vector<double> blendedScreens_;
 };
 
 // The process's user and system CPU seconds so far (getrusage).

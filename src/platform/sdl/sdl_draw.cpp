@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "engine/log.h"
@@ -38,6 +39,33 @@ std::vector<uint8_t> BleedIntoTransparent(const engine::Picture& pic) {
     return out;
 }
 
+bool Opaque(const engine::Picture& pic) {
+    for (size_t i = 3; i < pic.rgba.size(); i += 4)
+        if (pic.rgba[i] != 255) return false;
+    return true;
+}
+
+// The output pixels a turned rectangle covers, as far as its bounding box lies on the output; 0 when none does.
+double OnOutputArea(const Placement& at, int width, int height) {
+    const float rad = glm::radians(at.rotationDeg);
+    const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    const glm::vec2 half{(c * at.size.x + s * at.size.y) * 0.5f, (s * at.size.x + c * at.size.y) * 0.5f};
+    const double boxW = std::min<double>(at.center.x + half.x, width) - std::max<double>(at.center.x - half.x, 0);
+    const double boxH = std::min<double>(at.center.y + half.y, height) - std::max<double>(at.center.y - half.y, 0);
+    if (boxW <= 0 || boxH <= 0) return 0;
+    const double box = 4.0 * half.x * half.y;
+    return box > 0 ? boxW * boxH * (static_cast<double>(at.size.x) * at.size.y / box) : 0;
+}
+
+// Whether an unturned (or half-turned) rectangle, shrunk by `inset` pixels, still covers the whole output.
+bool CoversOutput(const Placement& at, float inset, int width, int height) {
+    const float turn = std::fmod(std::abs(at.rotationDeg), 180.0f);
+    if (turn != 0) return false;
+    const glm::vec2 half = at.size * 0.5f - inset;
+    return at.center.x - half.x <= 0 && at.center.y - half.y <= 0 && at.center.x + half.x >= width &&
+           at.center.y + half.y >= height;
+}
+
 bool WellFormed(const engine::Picture& pic) {
     return pic.width > 0 && pic.height > 0 &&
            pic.rgba.size() == static_cast<size_t>(pic.width) * pic.height * 4;
@@ -69,11 +97,15 @@ Placement FilledPart(const Placement& full, engine::FillMethod method, float amo
 }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlFonts* fonts) : renderer_(renderer), text_(renderer, fonts) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlFonts* fonts, DrawerOptions options)
+    : renderer_(renderer), options_(options), text_(renderer, fonts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
-SdlDrawer::~SdlDrawer() { InvalidateAllPictures(); }
+SdlDrawer::~SdlDrawer() {
+    InvalidateAllPictures();
+    DropStillBack();
+}
 
 ViewportMapping SdlDrawer::Mapping(const engine::Camera& camera) const {
     int w = 0, h = 0;
@@ -83,22 +115,147 @@ ViewportMapping SdlDrawer::Mapping(const engine::Camera& camera) const {
 
 void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictures) {
     const ViewportMapping map = Mapping(list.camera);
+    counts_ = DrawCounts{};
+    counts_.outputPixels = static_cast<int64_t>(map.OutputWidth()) * map.OutputHeight();
+    const size_t first = FirstShown(list, map, pictures);
+    const size_t still = options_.keepStillBack ? StillBackCount(list, first, map, pictures) : 0;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (still > 0) {
+        SDL_RenderCopy(renderer_, still_.texture, nullptr, nullptr);
+        Count(static_cast<double>(counts_.outputPixels), false);
+        counts_.stillBackCopied = true;
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Color clear = ToSdlColor(list.clear);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        Count(static_cast<double>(counts_.outputPixels), false);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = first + still; i < list.cmds.size(); ++i) DrawOne(list.cmds[i], map, pictures);
+    text_.EndFrame();
+}
+
+void SdlDrawer::DrawOne(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures) {
+    switch (cmd.kind) {
+        case engine::DrawKind::Sprite: DrawSprite(cmd, map, pictures); break;
+        case engine::DrawKind::Text: DrawText(cmd, map); break;
+        case engine::DrawKind::Panel: DrawPanel(cmd, map); break;
+    }
+}
+
+void SdlDrawer::Count(double pixels, bool blended) {
+    if (countingOff_) return;
+    ++counts_.drawCalls;
+    if (blended) counts_.blendedPixels += pixels;
+}
+
+// A fader at full strength or an opaque full-screen picture hides everything behind it.
+bool SdlDrawer::Covers(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures) {
+    if (cmd.tint.a < 1 || cmd.fillMethod != engine::FillMethod::None) return false;
+    const Placement at{map.WorldToPixel(cmd.center), glm::abs(cmd.size) * map.PixelsPerWorld(), cmd.rotationDeg};
+    const int w = map.OutputWidth(), h = map.OutputHeight();
+    switch (cmd.kind) {
+        case engine::DrawKind::Panel: {
+            const bool borderShows = cmd.borderWidth > 0 && cmd.border.a > 0;
+            if (borderShows && cmd.border.a < 1) return false;
+            // The rounded corners and the one-pixel soft edge must lie off the output.
+            return CoversOutput(at, std::max(0.0f, cmd.cornerRadius) * map.PixelsPerWorld() + 1.0f, w, h);
+        }
+        case engine::DrawKind::Sprite: {
+            if (!CoversOutput(at, 1.0f, w, h)) return false;
+            if (cmd.picture == engine::kNoPicture) return true;
+            const PictureTexture* tex = Texture(cmd.picture, pictures);
+            return tex && tex->opaque;
+        }
+        case engine::DrawKind::Text: return false;
+    }
+    return false;
+}
+
+size_t SdlDrawer::FirstShown(const engine::DrawList& list, const ViewportMapping& map,
+                             engine::PictureLibrary& pictures) {
+    for (size_t i = list.cmds.size(); i-- > 0;)
+        if (Covers(list.cmds[i], map, pictures)) return i;
+    return 0;
+}
+
+bool SdlDrawer::StillBackFits(const engine::DrawList& list, size_t first, const ViewportMapping& map) const {
+    if (!still_.texture || still_.width != map.OutputWidth() || still_.height != map.OutputHeight()) return false;
+    if (!(still_.camera == list.camera) || !(still_.clear == list.clear)) return false;
+    if (still_.cmds.size() > list.cmds.size() - first) return false;
+    return std::equal(still_.cmds.begin(), still_.cmds.end(), list.cmds.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+// The back is kept once the same leading commands came for kSettleFrames frames in a row, and only when they
+// draw at least the output's area (less is cheaper drawn than copied).
+size_t SdlDrawer::StillBackCount(const engine::DrawList& list, size_t first, const ViewportMapping& map,
+                                 engine::PictureLibrary& pictures) {
+    size_t common = 0;
+    const size_t shown = list.cmds.size() - first;
+    if (lastCamera_ == list.camera && lastClear_ == list.clear) {
+        const size_t most = std::min(shown, lastCmds_.size());
+        while (common < most && list.cmds[first + common] == lastCmds_[common]) ++common;
+    }
+    settled_ = common == lastCommon_ ? settled_ + 1 : 0;
+    lastCommon_ = common;
+    lastCmds_.assign(list.cmds.begin() + static_cast<std::ptrdiff_t>(first), list.cmds.end());
+    lastCamera_ = list.camera;
+    lastClear_ = list.clear;
+
+    const bool fits = StillBackFits(list, first, map);
+    if (fits && still_.cmds.size() == common) return common;
+    if (settled_ < kSettleFrames || common == 0) return fits ? still_.cmds.size() : 0;
+    double area = 0;
+    const int w = map.OutputWidth(), h = map.OutputHeight();
+    for (size_t i = first; i < first + common; ++i) {
+        const engine::DrawCmd& cmd = list.cmds[i];
+        area += OnOutputArea({map.WorldToPixel(cmd.center), glm::abs(cmd.size) * map.PixelsPerWorld(), 0}, w, h);
+    }
+    if (area < static_cast<double>(w) * h) return fits ? still_.cmds.size() : 0;
+    if (!MakeStillBack(list, first, common, map, pictures)) return 0;
+    return common;
+}
+
+bool SdlDrawer::MakeStillBack(const engine::DrawList& list, size_t first, size_t count, const ViewportMapping& map,
+                              engine::PictureLibrary& pictures) {
+    const int w = map.OutputWidth(), h = map.OutputHeight();
+    if (!still_.texture || still_.width != w || still_.height != h) {
+        DropStillBack();
+        still_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!still_.texture) {
+            engine::Log(std::string("Cannot keep the still back of the screen: ") + SDL_GetError());
+            options_.keepStillBack = false;  // drawn whole every frame from now on
+            return false;
+        }
+        still_.width = w;
+        still_.height = h;
+        SDL_SetTextureBlendMode(still_.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still_.texture, SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(renderer_, still_.texture);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color clear = ToSdlColor(list.clear);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
-
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const engine::DrawCmd& cmd : list.cmds) {
-        switch (cmd.kind) {
-            case engine::DrawKind::Sprite: DrawSprite(cmd, map, pictures); break;
-            case engine::DrawKind::Text: DrawText(cmd, map); break;
-            case engine::DrawKind::Panel: DrawPanel(cmd, map); break;
-        }
-    }
-    text_.EndFrame();
+    countingOff_ = true;
+    for (size_t i = first; i < first + count; ++i) DrawOne(list.cmds[i], map, pictures);
+    countingOff_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    still_.camera = list.camera;
+    still_.clear = list.clear;
+    still_.cmds.assign(list.cmds.begin() + static_cast<std::ptrdiff_t>(first),
+                       list.cmds.begin() + static_cast<std::ptrdiff_t>(first + count));
+    return true;
+}
+
+void SdlDrawer::DropStillBack() {
+    if (still_.texture) SDL_DestroyTexture(still_.texture);
+    still_ = StillBack{};
 }
 
 void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map,
@@ -109,8 +266,11 @@ void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& ma
     const float amount = filled ? std::clamp(cmd.fillAmount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0 || full.size.x <= 0 || full.size.y <= 0) return;
     const bool radial = cmd.fillMethod == engine::FillMethod::Radial && amount < 1;
+    const double area = OnOutputArea(full, map.OutputWidth(), map.OutputHeight());
+    if (area <= 0) return;
 
     if (cmd.picture == engine::kNoPicture) {
+        Count(area * amount, true);
         // No picture: a plain tinted rectangle, as an untextured interface image.
         const Mesh mesh = radial ? RadialFillMesh(full, amount, false, cmd.tint)
                                  : RoundedPanelMesh(FilledPart(full, cmd.fillMethod, amount), 0, cmd.tint,
@@ -120,7 +280,11 @@ void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& ma
     }
     const PictureTexture* tex = Texture(cmd.picture, pictures);
     if (!tex) return;
+    // An opaque picture at full strength looks the same unblended; blending is most of a pixel's cost.
+    const bool blended = !tex->opaque || cmd.tint.a < 1;
+    SDL_SetTextureBlendMode(tex->texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (radial) {
+        Count(area * amount, blended);
         RenderMesh(renderer_, tex->texture, RadialFillMesh(full, amount, cmd.flipX, cmd.tint));
         return;
     }
@@ -139,6 +303,7 @@ void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& ma
     const SDL_FRect dst{part.center.x - part.size.x * 0.5f, part.center.y - part.size.y * 0.5f, part.size.x,
                         part.size.y};
     Tint(tex->texture, cmd.tint);
+    Count(area * shown, blended);
     SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, -cmd.rotationDeg, nullptr,
                       cmd.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -159,14 +324,21 @@ void SdlDrawer::DrawText(const engine::DrawCmd& cmd, const ViewportMapping& map)
     if (cmd.align == engine::TextAlign::Right) offset = boxHalf - w * 0.5f;
     const Placement pivot{map.WorldToPixel(cmd.center), {w, h}, cmd.rotationDeg};
     const glm::vec2 c = pivot.ToOutput({offset, 0});
+    const int outW = map.OutputWidth(), outH = map.OutputHeight();
 
     if (line->outline) {
         const float ow = line->outlineWidth * scale, oh = line->outlineHeight * scale;
         const SDL_FRect dst{c.x - ow * 0.5f, c.y - oh * 0.5f, ow, oh};
+        const double area = OnOutputArea({c, {ow, oh}, cmd.rotationDeg}, outW, outH);
+        if (area <= 0) return;
+        Count(area, true);
         Tint(line->outline, cmd.outline.WithAlpha(cmd.outline.a * cmd.tint.a));
         SDL_RenderCopyExF(renderer_, line->outline, nullptr, &dst, -cmd.rotationDeg, nullptr, SDL_FLIP_NONE);
     }
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    const double area = OnOutputArea({c, {w, h}, cmd.rotationDeg}, outW, outH);
+    if (area <= 0) return;
+    Count(area, true);
     Tint(line->fill, cmd.tint);
     SDL_RenderCopyExF(renderer_, line->fill, nullptr, &dst, -cmd.rotationDeg, nullptr, SDL_FLIP_NONE);
 }
@@ -174,6 +346,9 @@ void SdlDrawer::DrawText(const engine::DrawCmd& cmd, const ViewportMapping& map)
 void SdlDrawer::DrawPanel(const engine::DrawCmd& cmd, const ViewportMapping& map) {
     const float ppw = map.PixelsPerWorld();
     const Placement at{map.WorldToPixel(cmd.center), glm::abs(cmd.size) * ppw, cmd.rotationDeg};
+    const double area = OnOutputArea(at, map.OutputWidth(), map.OutputHeight());
+    if (area <= 0 || (cmd.tint.a <= 0 && (cmd.border.a <= 0 || cmd.borderWidth <= 0))) return;
+    Count(area, true);
     RenderMesh(renderer_, nullptr, RoundedPanelMesh(at, cmd.cornerRadius * ppw, cmd.tint, cmd.border,
                                                     cmd.borderWidth * ppw));
 }
@@ -187,7 +362,7 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
                          entry.height == pic->height;
     if (current) return entry.texture ? &entry : nullptr;
 
-    InvalidatePicture(id);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = PictureTexture{nullptr, pic->rgba.data(), pic->width, pic->height, true};
     if (!WellFormed(*pic)) {
         engine::Log("Picture '" + pictures.Name(id) + "': size " + std::to_string(pic->width) + " x " +
@@ -206,16 +381,19 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     entry.texture = texture;
+    entry.opaque = Opaque(*pic);
     return &entry;
 }
 
 void SdlDrawer::InvalidatePicture(engine::PictureId id) {
+    DropStillBack();  // it may show the picture
     if (id >= pictures_.size()) return;
     if (pictures_[id].texture) SDL_DestroyTexture(pictures_[id].texture);
     pictures_[id] = PictureTexture{};
 }
 
 void SdlDrawer::InvalidateAllPictures() {
+    DropStillBack();
     for (PictureTexture& t : pictures_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
         t = PictureTexture{};

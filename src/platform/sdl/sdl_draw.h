@@ -1,5 +1,7 @@
 // Draws a frame's DrawList onto an SDL_Renderer (a window's or a software one on a surface), the camera's view
-// filling the whole output: sprites from procedural pictures, text, and rounded panels.
+// filling the whole output: sprites from procedural pictures, text, and rounded panels. What is off the output
+// or under an opaque full-screen cover is not drawn; opaque pictures are drawn without blending. With the still
+// back kept (the window), the unchanging back of a scene is drawn once into a texture and copied each frame.
 #pragma once
 
 #include <SDL.h>
@@ -13,10 +15,25 @@
 
 namespace platform {
 
+// What the last frame cost the renderer: its draw calls (the clear or the still back's copy included) and the
+// pixels it blended, both as handed to SDL.
+struct DrawCounts {
+    int64_t drawCalls = 0;
+    double blendedPixels = 0;
+    int64_t outputPixels = 0;
+    bool stillBackCopied = false;  // the frame began with the kept still back rather than a clear
+};
+
+struct DrawerOptions {
+    // Keep the commands at the back that stayed the same for a few frames in a texture of the output's size
+    // and copy it, unblended, in place of the clear and those commands.
+    bool keepStillBack = false;
+};
+
 class SdlDrawer {
 public:
     // `fonts` may be null (text is then skipped); it must outlive the drawer, as must the renderer.
-    SdlDrawer(SDL_Renderer* renderer, const SdlFonts* fonts);
+    SdlDrawer(SDL_Renderer* renderer, const SdlFonts* fonts, DrawerOptions options = {});
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -36,6 +53,7 @@ public:
 
     size_t CachedPictureCount() const;
     size_t CachedTextCount() const { return text_.Size(); }
+    const DrawCounts& LastFrame() const { return counts_; }
 
 private:
     struct PictureTexture {
@@ -44,14 +62,46 @@ private:
         int width = 0;
         int height = 0;
         bool tried = false;
+        bool opaque = false;  // every texel's alpha is 255
     };
+    // The frame the still back was drawn for: the commands it holds and what they were drawn against.
+    struct StillBack {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        engine::Camera camera;
+        engine::Color clear;
+        std::vector<engine::DrawCmd> cmds;
+    };
+    static constexpr int kSettleFrames = 3;  // frames the back must stay the same before it is kept
 
     const PictureTexture* Texture(engine::PictureId id, engine::PictureLibrary& pictures);
     void DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures);
     void DrawText(const engine::DrawCmd& cmd, const ViewportMapping& map);
     void DrawPanel(const engine::DrawCmd& cmd, const ViewportMapping& map);
+    void DrawOne(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures);
+    // The first command to draw: the last one that covers the whole output opaquely, or 0.
+    size_t FirstShown(const engine::DrawList& list, const ViewportMapping& map, engine::PictureLibrary& pictures);
+    bool Covers(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures);
+    // How many commands from `first` on the kept still back stands for (made again when it went stale); 0: none.
+    size_t StillBackCount(const engine::DrawList& list, size_t first, const ViewportMapping& map,
+                          engine::PictureLibrary& pictures);
+    bool StillBackFits(const engine::DrawList& list, size_t first, const ViewportMapping& map) const;
+    bool MakeStillBack(const engine::DrawList& list, size_t first, size_t count, const ViewportMapping& map,
+                       engine::PictureLibrary& pictures);
+    void DropStillBack();
+    // Counts one draw of an output-pixel area; blended or not.
+    void Count(double pixels, bool blended);
 
     SDL_Renderer* renderer_;
+    DrawerOptions options_;
+    DrawCounts counts_;
+    StillBack still_;
+    std::vector<engine::DrawCmd> lastCmds_;  // the previous frame's, from its first shown command on
+    engine::Camera lastCamera_;
+    engine::Color lastClear_;
+    size_t lastCommon_ = 0;  // how many of them the frame before shared with its own previous frame
+    int settled_ = 0;        // frames that shared as many
+    bool countingOff_ = false;  // drawing into the still back: not the frame's cost
     SdlTextCache text_;
     std::vector<PictureTexture> pictures_;  // by PictureId
 };

@@ -36,7 +36,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->renderer_) return fail("cannot make a renderer");
-    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_);
+    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_, DrawerOptions{.keepStillBack = true});
     return w;
 }
 
