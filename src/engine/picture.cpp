@@ -16,6 +16,8 @@ PictureId PictureLibrary::Register(std::string name, Maker make) {
         Entry& entry = *entries_[it->second];
         entry.make = std::move(make);
         entry.picture = Picture{};
+        ++entry.version;
+        entry.released.store(false);
         entry.state.store(kNotMade);
         return it->second;
     }
@@ -52,6 +54,20 @@ const Picture* PictureLibrary::Get(PictureId id) {
     return &Make(*entries_[id]).picture;
 }
 
+uint32_t PictureLibrary::Version(PictureId id) const {
+    return id == kNoPicture || id >= entries_.size() ? 0 : entries_[id]->version;
+}
+
+// Only a made picture is released: nobody else writes a made entry, and one being made is left to its maker.
+void PictureLibrary::Release(PictureId id) {
+    if (id == kNoPicture || id >= entries_.size()) return;
+    Entry& entry = *entries_[id];
+    if (entry.state.load(std::memory_order_acquire) != kMade) return;
+    entry.released.store(true, std::memory_order_relaxed);
+    entry.picture = Picture{};
+    entry.state.store(kNotMade, std::memory_order_release);
+}
+
 const std::string& PictureLibrary::Name(PictureId id) const {
     return id < entries_.size() ? entries_[id]->name : entries_[kNoPicture]->name;
 }
@@ -62,7 +78,8 @@ void PictureLibrary::WarmUp(unsigned threads) {
     nextToWarm_ = 1;
     for (unsigned i = 0; i < threads; ++i)
         warmers_.emplace_back([this] {
-            for (size_t k = nextToWarm_++; k < entries_.size() && !stopWarming_; k = nextToWarm_++) Make(*entries_[k]);
+            for (size_t k = nextToWarm_++; k < entries_.size() && !stopWarming_; k = nextToWarm_++)
+                if (!entries_[k]->released.load(std::memory_order_relaxed)) Make(*entries_[k]);
         });
 }
 

@@ -1,5 +1,6 @@
 // Procedural pictures: CPU-side RGBA images made by code, registered by name and made once on first use.
-// Renderers refer to them by PictureId and cache their own texture per id.
+// Renderers refer to them by PictureId and cache their own texture per id; one that keeps its own copy may
+// release the library's, which is made again only if asked for again.
 #pragma once
 
 #include <atomic>
@@ -49,6 +50,12 @@ public:
     const Picture* Get(PictureId id);
     const std::string& Name(PictureId id) const;
     size_t Count() const { return entries_.size() - 1; }
+    // Changes whenever the name's maker is replaced, so a renderer can tell its copy is stale without
+    // looking at the pixels; 0 for kNoPicture or an unknown id.
+    uint32_t Version(PictureId id) const;
+    // Frees the pixels of a made picture whose renderer keeps its own copy; a later Get makes it again.
+    // A warm-up does not make it again.
+    void Release(PictureId id);
 
     // Makes every picture not made yet on `threads` background threads, so that no frame waits for one
     // later (a new scene's backdrop takes tens of milliseconds). Makers must then be safe to run at the same
@@ -64,7 +71,9 @@ private:
         std::string name;
         Maker make;
         Picture picture;
+        uint32_t version = 1;
         std::atomic<int> state{kNotMade};
+        std::atomic<bool> released{false};
     };
     Entry& Make(Entry& entry);
     void StopWarmUp();

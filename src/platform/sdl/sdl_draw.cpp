@@ -354,16 +354,18 @@ void SdlDrawer::DrawPanel(const engine::DrawCmd& cmd, const ViewportMapping& map
 }
 
 const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine::PictureLibrary& pictures) {
-    const engine::Picture* pic = pictures.Get(id);
-    if (!pic) return nullptr;
+    const uint32_t version = pictures.Version(id);
+    if (version == 0) return nullptr;
     if (id >= pictures_.size()) pictures_.resize(id + 1);
     PictureTexture& entry = pictures_[id];
-    const bool current = entry.tried && entry.source == pic->rgba.data() && entry.width == pic->width &&
-                         entry.height == pic->height;
-    if (current) return entry.texture ? &entry : nullptr;
+    if (entry.tried && entry.version == version) return entry.texture ? &entry : nullptr;
 
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = PictureTexture{nullptr, pic->rgba.data(), pic->width, pic->height, true};
+    entry = PictureTexture{};
+    entry.tried = true;
+    entry.version = version;
+    const engine::Picture* pic = pictures.Get(id);
+    if (!pic) return nullptr;
     if (!WellFormed(*pic)) {
         engine::Log("Picture '" + pictures.Name(id) + "': size " + std::to_string(pic->width) + " x " +
                     std::to_string(pic->height) + " does not match " + std::to_string(pic->rgba.size()) +
@@ -381,7 +383,10 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     entry.texture = texture;
+    entry.width = pic->width;
+    entry.height = pic->height;
     entry.opaque = Opaque(*pic);
+    if (options_.releaseUploaded) pictures.Release(id);
     return &entry;
 }
 

@@ -28,6 +28,9 @@ struct DrawerOptions {
     // Keep the commands at the back that stayed the same for a few frames in a texture of the output's size
     // and copy it, unblended, in place of the clear and those commands.
     bool keepStillBack = false;
+    // Free the library's pixels of a picture once its texture is made (they are made again if the textures
+    // are lost); only for a drawer that is the library's one reader.
+    bool releaseUploaded = false;
 };
 
 class SdlDrawer {
@@ -44,8 +47,7 @@ public:
     // The view on the renderer's current output size.
     ViewportMapping Mapping(const engine::Camera& camera) const;
 
-    // Must be called after PictureLibrary::Register replaces a maker: a remade picture of the same size often
-    // gets the old pixel buffer back, so the drawer cannot tell it changed. The next Draw rebuilds it.
+    // Drops one picture's texture (a replaced maker is noticed by its version anyway); the next Draw rebuilds it.
     void InvalidatePicture(engine::PictureId id);
     void InvalidateAllPictures();
     // After the renderer lost its textures (SDL_RENDER_DEVICE_RESET): everything is made again when next drawn.
@@ -58,7 +60,7 @@ public:
 private:
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
-        const uint8_t* source = nullptr;  // the pixels it was made from; a different buffer or size means remade
+        uint32_t version = 0;  // the library's version of the picture it was made from
         int width = 0;
         int height = 0;
         bool tried = false;
