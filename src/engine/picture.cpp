@@ -68,6 +68,14 @@ void PictureLibrary::Release(PictureId id) {
     entry.state.store(kNotMade, std::memory_order_release);
 }
 
+void PictureLibrary::Forget(PictureId id) {
+    if (id == kNoPicture || id >= entries_.size()) return;
+    StopWarmUp();
+    Entry& entry = *entries_[id];
+    entry.picture = Picture{};
+    entry.state.store(kNotMade);
+}
+
 const std::string& PictureLibrary::Name(PictureId id) const {
     return id < entries_.size() ? entries_[id]->name : entries_[kNoPicture]->name;
 }

@@ -114,6 +114,7 @@ ViewportMapping SdlDrawer::Mapping(const engine::Camera& camera) const {
 }
 
 void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictures) {
+    ++frame_;
     const ViewportMapping map = Mapping(list.camera);
     counts_ = DrawCounts{};
     counts_.outputPixels = static_cast<int64_t>(map.OutputWidth()) * map.OutputHeight();
@@ -135,6 +136,7 @@ void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictu
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (size_t i = first + still; i < list.cmds.size(); ++i) DrawOne(list.cmds[i], map, pictures);
     text_.EndFrame();
+    DropUnusedTextures();
 }
 
 void SdlDrawer::DrawOne(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures) {
@@ -258,6 +260,19 @@ void SdlDrawer::DropStillBack() {
     still_ = StillBack{};
 }
 
+void SdlDrawer::DropUnusedTextures() {
+    if (frame_ % 60 != 0) return;  // a look once a second is enough
+    // What the still back shows is in use though not drawn on its own.
+    for (const engine::DrawCmd& cmd : still_.cmds)
+        if (cmd.kind == engine::DrawKind::Sprite && cmd.picture < pictures_.size())
+            pictures_[cmd.picture].lastDrawn = frame_;
+    for (PictureTexture& entry : pictures_)
+        if (entry.texture && frame_ - entry.lastDrawn > kKeepUnusedFrames) {
+            SDL_DestroyTexture(entry.texture);
+            entry = PictureTexture{};  // made again from the picture when next drawn
+        }
+}
+
 void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map,
                            engine::PictureLibrary& pictures) {
     if (cmd.tint.a <= 0) return;
@@ -358,12 +373,14 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
     if (version == 0) return nullptr;
     if (id >= pictures_.size()) pictures_.resize(id + 1);
     PictureTexture& entry = pictures_[id];
+    entry.lastDrawn = frame_;
     if (entry.tried && entry.version == version) return entry.texture ? &entry : nullptr;
 
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = PictureTexture{};
     entry.tried = true;
     entry.version = version;
+    entry.lastDrawn = frame_;
     const engine::Picture* pic = pictures.Get(id);
     if (!pic) return nullptr;
     if (!WellFormed(*pic)) {

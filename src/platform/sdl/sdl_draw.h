@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -41,8 +42,11 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Renders one frame (does not present). Once per drawn frame: it also ages the text cache.
+    // Renders one frame (does not present). Once per drawn frame: it also ages the text cache and drops the
+    // textures of pictures not drawn for kKeepUnusedFrames frames (a level left behind, its backdrop and
+    // grooves), so a long session holds the textures of what it shows, not of every level it went through.
     void Draw(const engine::DrawList& list, engine::PictureLibrary& pictures);
+    static constexpr uint64_t kKeepUnusedFrames = 600;  // 10 s at 60 frames a second
 
     // The view on the renderer's current output size.
     ViewportMapping Mapping(const engine::Camera& camera) const;
@@ -64,7 +68,8 @@ private:
         int width = 0;
         int height = 0;
         bool tried = false;
-        bool opaque = false;  // every texel's alpha is 255
+        bool opaque = false;     // every texel's alpha is 255
+        uint64_t lastDrawn = 0;  // the frame that last drew it
     };
     // The frame the still back was drawn for: the commands it holds and what they were drawn against.
     struct StillBack {
@@ -93,6 +98,7 @@ private:
     void DropStillBack();
     // Counts one draw of an output-pixel area; blended or not.
     void Count(double pixels, bool blended);
+    void DropUnusedTextures();
 
     SDL_Renderer* renderer_;
     DrawerOptions options_;
@@ -106,6 +112,7 @@ private:
     bool countingOff_ = false;  // drawing into the still back: not the frame's cost
     SdlTextCache text_;
     std::vector<PictureTexture> pictures_;  // by PictureId
+    uint64_t frame_ = 0;                    // frames drawn
 };
 
 }  // namespace platform
