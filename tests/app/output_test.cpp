@@ -35,6 +35,7 @@ bool HasLine(const std::string& text, const std::string& line) {
 }  // namespace
 
 TEST(Output, EveryRunModePrintsItsSummaryAloneAndTheDebugLogOnlyWhenAsked) {
+    // Each run names its seed, so that the quiet and the verbose run are the same game.
     struct Case {
         const char* what;
         std::string args;  // a sweep takes no --data-dir
@@ -42,12 +43,12 @@ TEST(Output, EveryRunModePrintsItsSummaryAloneAndTheDebugLogOnlyWhenAsked) {
         std::vector<std::string> logged;  // debug lines the run writes
     };
     const Case cases[] = {
-        {"home screen", "--headless --frames 120 --data-dir", 1, {"TileManHInh1.78", "OnInitialized: PASS"}},
-        {"level run", "--headless --level-file " + kLevel + " --until end --autoplay --data-dir", 1,
+        {"home screen", "--headless --seed 1 --frames 120 --data-dir", 1, {"TileManHInh1.78", "OnInitialized: PASS"}},
+        {"level run", "--headless --seed 1 --level-file " + kLevel + " --until end --autoplay --data-dir", 1,
          {"OnInitialized: PASS"}},
         {"sweep", "--headless --autoplay --levels 1 --seeds 1", 2, {}},
-        {"campaign", "--headless --autoplay --seconds 20 --data-dir", 1, {"TileManHInh1.78"}},
-        {"window", "--frames 30 --data-dir", 0, {"TileManHInh1.78", "On Application Pause"}},
+        {"campaign", "--headless --seed 1 --autoplay --seconds 20 --data-dir", 1, {"TileManHInh1.78"}},
+        {"window", "--seed 1 --frames 30 --data-dir", 0, {"TileManHInh1.78", "On Application Pause"}},
     };
     for (const Case& c : cases) {
         TempDir dir;
