@@ -70,4 +70,37 @@ TEST(PictureLibrary, AForgottenPictureIsMadeAgainWhenNextAskedFor) {
     EXPECT_EQ(library.MadeCount(), 2u);
 }
 
+// A renderer that keeps its own copy releases the library's: the pixels go, a later Get makes them again,
+// and a warm-up does not; the version changes only when the maker is replaced.
+TEST(PictureLibrary, AReleasedPictureIsMadeAgainOnlyWhenAskedForAndAReplacedOneChangesVersion) {
+    engine::PictureLibrary library;
+    std::atomic<int> makes{0};
+    const engine::PictureId id = library.Register("backdrop", [&makes] {
+        ++makes;
+        engine::Picture p(16, 16);
+        p.At(1, 2)[1] = 7;
+        return p;
+    });
+    const uint32_t version = library.Version(id);
+    EXPECT_NE(version, 0u);
+    library.Get(id);
+    library.Release(id);
+    EXPECT_EQ(library.MadeCount(), 0u);
+    EXPECT_EQ(library.Version(id), version) << "the same picture, only not kept";
+    library.WarmUp(2);
+    library.FinishWarmUp();
+    EXPECT_EQ(makes.load(), 1) << "a warm-up leaves a released picture alone";
+    EXPECT_EQ(library.Get(id)->At(1, 2)[1], 7);
+    EXPECT_EQ(makes.load(), 2);
+
+    library.Register("backdrop", [] { return engine::Picture(2, 2); });
+    EXPECT_NE(library.Version(id), version);
+    library.WarmUp(1);
+    library.FinishWarmUp();
+    EXPECT_EQ(library.Get(id)->width, 2) << "a new maker is warmed up again";
+    EXPECT_EQ(library.Version(engine::kNoPicture), 0u);
+    EXPECT_EQ(library.Version(99), 0u);
+    library.Release(99);  // nothing to release
+}
+
 }  // namespace
