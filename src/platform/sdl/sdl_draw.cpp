@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 #include <string>
@@ -135,6 +136,7 @@ void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictu
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (size_t i = first + still; i < list.cmds.size(); ++i) DrawOne(list.cmds[i], map, pictures);
+    FlushBatch();
     text_.EndFrame();
     DropUnusedTextures();
 }
@@ -147,9 +149,9 @@ void SdlDrawer::DrawOne(const engine::DrawCmd& cmd, const ViewportMapping& map, 
     }
 }
 
-void SdlDrawer::Count(double pixels, bool blended) {
+void SdlDrawer::Count(double pixels, bool blended, bool call) {
     if (countingOff_) return;
-    ++counts_.drawCalls;
+    if (call) ++counts_.drawCalls;
     if (blended) counts_.blendedPixels += pixels;
 }
 
@@ -246,6 +248,7 @@ bool SdlDrawer::MakeStillBack(const engine::DrawList& list, size_t first, size_t
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     countingOff_ = true;
     for (size_t i = first; i < first + count; ++i) DrawOne(list.cmds[i], map, pictures);
+    FlushBatch();
     countingOff_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
     still_.camera = list.camera;
@@ -266,11 +269,10 @@ void SdlDrawer::DropUnusedTextures() {
     for (const engine::DrawCmd& cmd : still_.cmds)
         if (cmd.kind == engine::DrawKind::Sprite && cmd.picture < pictures_.size())
             pictures_[cmd.picture].lastDrawn = frame_;
+    // Atlas places are kept: they cost no texture of their own and the space would not come back.
     for (PictureTexture& entry : pictures_)
-        if (entry.texture && frame_ - entry.lastDrawn > kKeepUnusedFrames) {
-            SDL_DestroyTexture(entry.texture);
-            entry = PictureTexture{};  // made again from the picture when next drawn
-        }
+        if (entry.texture && entry.page < 0 && frame_ - entry.lastDrawn > kKeepUnusedFrames)
+            ForgetTexture(entry);  // made again from the picture when next drawn
 }
 
 void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map,
@@ -285,6 +287,7 @@ void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& ma
     if (area <= 0) return;
 
     if (cmd.picture == engine::kNoPicture) {
+        FlushBatch();
         Count(area * amount, true);
         // No picture: a plain tinted rectangle, as an untextured interface image.
         const Mesh mesh = radial ? RadialFillMesh(full, amount, false, cmd.tint)
@@ -297,7 +300,14 @@ void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& ma
     if (!tex) return;
     // An opaque picture at full strength looks the same unblended; blending is most of a pixel's cost.
     const bool blended = !tex->opaque || cmd.tint.a < 1;
-    SDL_SetTextureBlendMode(tex->texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_BlendMode blend = blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (tex->page >= 0) {
+        DrawFromAtlas(*tex, cmd, full, amount, radial, blend);
+        Count(area * amount, blended, false);
+        return;
+    }
+    FlushBatch();
+    SDL_SetTextureBlendMode(tex->texture, blend);
     if (radial) {
         Count(area * amount, blended);
         RenderMesh(renderer_, tex->texture, RadialFillMesh(full, amount, cmd.flipX, cmd.tint));
@@ -325,6 +335,7 @@ void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& ma
 
 void SdlDrawer::DrawText(const engine::DrawCmd& cmd, const ViewportMapping& map) {
     if (cmd.text.empty() || cmd.tint.a <= 0) return;
+    FlushBatch();
     const float linePixels = std::abs(cmd.size.y) * map.PixelsPerWorld();
     if (linePixels < 1) return;
     const int bucket = SdlTextCache::BucketPixels(linePixels);
@@ -363,6 +374,7 @@ void SdlDrawer::DrawPanel(const engine::DrawCmd& cmd, const ViewportMapping& map
     const Placement at{map.WorldToPixel(cmd.center), glm::abs(cmd.size) * ppw, cmd.rotationDeg};
     const double area = OnOutputArea(at, map.OutputWidth(), map.OutputHeight());
     if (area <= 0 || (cmd.tint.a <= 0 && (cmd.border.a <= 0 || cmd.borderWidth <= 0))) return;
+    FlushBatch();
     Count(area, true);
     RenderMesh(renderer_, nullptr, RoundedPanelMesh(at, cmd.cornerRadius * ppw, cmd.tint, cmd.border,
                                                     cmd.borderWidth * ppw));
@@ -376,8 +388,7 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
     entry.lastDrawn = frame_;
     if (entry.tried && entry.version == version) return entry.texture ? &entry : nullptr;
 
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = PictureTexture{};
+    ForgetTexture(entry);
     entry.tried = true;
     entry.version = version;
     entry.lastDrawn = frame_;
@@ -389,20 +400,24 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
                     " bytes of RGBA; not drawn");
         return nullptr;
     }
+    const std::vector<uint8_t> pixels = BleedIntoTransparent(*pic);
+    entry.width = pic->width;
+    entry.height = pic->height;
+    entry.opaque = Opaque(*pic);
+    if (PlaceInAtlas(entry, pixels, pic->width, pic->height)) {
+        if (options_.releaseUploaded) pictures.Release(id);
+        return &entry;
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
     if (!texture) {
         engine::Log("Picture '" + pictures.Name(id) + "': cannot make a texture: " + SDL_GetError());
         return nullptr;
     }
-    const std::vector<uint8_t> pixels = BleedIntoTransparent(*pic);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), pic->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     entry.texture = texture;
-    entry.width = pic->width;
-    entry.height = pic->height;
-    entry.opaque = Opaque(*pic);
     if (options_.releaseUploaded) pictures.Release(id);
     return &entry;
 }
@@ -410,21 +425,146 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
 void SdlDrawer::InvalidatePicture(engine::PictureId id) {
     DropStillBack();  // it may show the picture
     if (id >= pictures_.size()) return;
-    if (pictures_[id].texture) SDL_DestroyTexture(pictures_[id].texture);
-    pictures_[id] = PictureTexture{};
+    ForgetTexture(pictures_[id]);
+}
+
+void SdlDrawer::ForgetTexture(PictureTexture& entry) {
+    if (entry.texture && entry.page < 0) SDL_DestroyTexture(entry.texture);
+    const int page = entry.page;
+    const SDL_Rect place = entry.place;
+    entry = PictureTexture{};
+    entry.page = page;
+    entry.place = place;
 }
 
 void SdlDrawer::InvalidateAllPictures() {
     DropStillBack();
+    batch_ = Batch{};
     for (PictureTexture& t : pictures_) {
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.texture && t.page < 0) SDL_DestroyTexture(t.texture);
         t = PictureTexture{};
     }
+    for (AtlasPage& page : atlas_)
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    atlas_.clear();
 }
 
 void SdlDrawer::DropTextures() {
     InvalidateAllPictures();
     text_.Clear();
+}
+
+// Shelf packing: pictures go left to right along a shelf as tall as its tallest, shelves top to bottom. A
+// picture remade at its old size goes back to its old place.
+bool SdlDrawer::PlaceInAtlas(PictureTexture& entry, const std::vector<uint8_t>& pixels, int width, int height) {
+    if (!options_.atlas || width > kAtlasLargest || height > kAtlasLargest) return false;
+    const int padW = width + 2 * kAtlasPad, padH = height + 2 * kAtlasPad;
+    const bool reuse = entry.page >= 0 && entry.place.w == width && entry.place.h == height;
+    if (!reuse) {
+        AtlasPage* page = atlas_.empty() ? nullptr : &atlas_.back();
+        if (page && page->shelfX + padW > kAtlasSide) {
+            page->shelfX = 0;
+            page->shelfY += page->shelfHeight;
+            page->shelfHeight = 0;
+        }
+        if (!page || page->shelfY + padH > kAtlasSide) {
+            SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                     kAtlasSide, kAtlasSide);
+            if (!texture) {
+                engine::Log(std::string("Cannot make an atlas page, pictures get textures of their own: ") +
+                            SDL_GetError());
+                options_.atlas = false;
+                return false;
+            }
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            atlas_.push_back(AtlasPage{texture});
+            page = &atlas_.back();
+        }
+        entry.page = static_cast<int>(atlas_.size()) - 1;
+        entry.place = SDL_Rect{page->shelfX + kAtlasPad, page->shelfY + kAtlasPad, width, height};
+        page->shelfX += padW;
+        page->shelfHeight = std::max(page->shelfHeight, padH);
+    }
+    // The picture with its edge texels repeated kAtlasPad times around it.
+    std::vector<uint8_t> padded(static_cast<size_t>(padW) * padH * 4);
+    for (int y = 0; y < padH; ++y) {
+        const int sy = std::clamp(y - kAtlasPad, 0, height - 1);
+        for (int x = 0; x < padW; ++x) {
+            const int sx = std::clamp(x - kAtlasPad, 0, width - 1);
+            std::memcpy(&padded[(static_cast<size_t>(y) * padW + x) * 4],
+                        &pixels[(static_cast<size_t>(sy) * width + sx) * 4], 4);
+        }
+    }
+    const SDL_Rect area{entry.place.x - kAtlasPad, entry.place.y - kAtlasPad, padW, padH};
+    SDL_UpdateTexture(atlas_[static_cast<size_t>(entry.page)].texture, &area, padded.data(), padW * 4);
+    entry.texture = atlas_[static_cast<size_t>(entry.page)].texture;
+    return true;
+}
+
+void SdlDrawer::DrawFromAtlas(const PictureTexture& tex, const engine::DrawCmd& cmd, const Placement& full,
+                              float amount, bool radial, SDL_BlendMode blend) {
+    const float side = static_cast<float>(kAtlasSide);
+    const SDL_Rect& at = tex.place;
+    if (radial) {
+        Mesh mesh = RadialFillMesh(full, amount, cmd.flipX, cmd.tint);
+        for (SDL_Vertex& v : mesh.vertices)
+            v.tex_coord = {(static_cast<float>(at.x) + v.tex_coord.x * static_cast<float>(at.w)) / side,
+                           (static_cast<float>(at.y) + v.tex_coord.y * static_cast<float>(at.h)) / side};
+        Batched(tex.texture, blend, mesh);
+        return;
+    }
+    // The same whole-texel source rectangle a plain copy takes for a horizontal or vertical fill.
+    SDL_Rect src{0, 0, tex.width, tex.height};
+    float shown = 1;
+    if (cmd.fillMethod == engine::FillMethod::Horizontal) {
+        src.w = std::max(1, static_cast<int>(std::lround(tex.width * amount)));
+        if (cmd.flipX) src.x = tex.width - src.w;
+        shown = static_cast<float>(src.w) / tex.width;
+    } else if (cmd.fillMethod == engine::FillMethod::Vertical) {
+        src.h = std::max(1, static_cast<int>(std::lround(tex.height * amount)));
+        src.y = tex.height - src.h;
+        shown = static_cast<float>(src.h) / tex.height;
+    }
+    const bool filled = cmd.fillMethod == engine::FillMethod::Horizontal || cmd.fillMethod == engine::FillMethod::Vertical;
+    const Placement part = FilledPart(full, filled ? cmd.fillMethod : engine::FillMethod::None, shown);
+    float u0 = static_cast<float>(at.x + src.x) / side, u1 = static_cast<float>(at.x + src.x + src.w) / side;
+    const float v0 = static_cast<float>(at.y + src.y) / side, v1 = static_cast<float>(at.y + src.y + src.h) / side;
+    if (cmd.flipX) std::swap(u0, u1);
+    const glm::vec2 half = part.size * 0.5f;
+    const SDL_Color color = ToSdlColor(cmd.tint);
+    const auto corner = [&](glm::vec2 local, float u, float v) {
+        const glm::vec2 p = part.ToOutput(local);
+        return SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{u, v}};
+    };
+    Mesh quad;
+    quad.vertices = {corner({-half.x, half.y}, u0, v0), corner({half.x, half.y}, u1, v0),
+                     corner({half.x, -half.y}, u1, v1), corner({-half.x, -half.y}, u0, v1)};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    Batched(tex.texture, blend, quad);
+}
+
+void SdlDrawer::Batched(SDL_Texture* texture, SDL_BlendMode blend, const Mesh& mesh) {
+    if (mesh.Empty()) return;
+    if (batch_.texture != texture || batch_.blend != blend) {
+        FlushBatch();
+        batch_.texture = texture;
+        batch_.blend = blend;
+    }
+    const int base = static_cast<int>(batch_.vertices.size());
+    batch_.vertices.insert(batch_.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (int i : mesh.indices) batch_.indices.push_back(base + i);
+}
+
+void SdlDrawer::FlushBatch() {
+    if (!batch_.texture || batch_.indices.empty()) return;
+    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
+    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
+                       batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+    Count(0, false);
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 size_t SdlDrawer::CachedPictureCount() const {

@@ -12,6 +12,7 @@
 #include "engine/draw_list.h"
 #include "engine/picture.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/shape_mesh.h"
 #include "platform/sdl/viewport_mapping.h"
 
 namespace platform {
@@ -29,6 +30,9 @@ struct DrawerOptions {
     // Keep the commands at the back that stayed the same for a few frames in a texture of the output's size
     // and copy it, unblended, in place of the clear and those commands.
     bool keepStillBack = false;
+    // Put small pictures side by side in a few large textures and draw runs of sprites from one of them as one
+    // call (the window; SDL's software renderer draws such meshes a little differently from plain copies).
+    bool atlas = false;
     // Free the library's pixels of a picture once its texture is made (they are made again if the textures
     // are lost); only for a drawer that is the library's one reader.
     bool releaseUploaded = false;
@@ -70,6 +74,23 @@ private:
         bool tried = false;
         bool opaque = false;     // every texel's alpha is 255
         uint64_t lastDrawn = 0;  // the frame that last drew it
+        int page = -1;           // the atlas page it is on (texture is the page's), or -1: a texture of its own
+        SDL_Rect place{0, 0, 0, 0};  // where on the page
+    };
+    // A page of the atlas, filled shelf by shelf; its places are kept for the drawer's life.
+    struct AtlasPage {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    static constexpr int kAtlasSide = 2048;
+    static constexpr int kAtlasLargest = 256;  // larger pictures get a texture of their own
+    static constexpr int kAtlasPad = 2;        // edge texels repeated around each picture, as clamping would
+    // Sprites waiting to be drawn in one call: the same texture and blending, in drawing order.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
     // The frame the still back was drawn for: the commands it holds and what they were drawn against.
     struct StillBack {
@@ -96,8 +117,16 @@ private:
     bool MakeStillBack(const engine::DrawList& list, size_t first, size_t count, const ViewportMapping& map,
                        engine::PictureLibrary& pictures);
     void DropStillBack();
-    // Counts one draw of an output-pixel area; blended or not.
-    void Count(double pixels, bool blended);
+    // Counts one draw of an output-pixel area; blended or not. A batched one counts its pixels only.
+    void Count(double pixels, bool blended, bool call = true);
+    bool PlaceInAtlas(PictureTexture& entry, const std::vector<uint8_t>& pixels, int width, int height);
+    // Adds a textured mesh to the batch (drawing the batch first when it is of another texture or blending).
+    void Batched(SDL_Texture* texture, SDL_BlendMode blend, const Mesh& mesh);
+    void FlushBatch();
+    void DrawFromAtlas(const PictureTexture& tex, const engine::DrawCmd& cmd, const Placement& full, float amount,
+                       bool radial, SDL_BlendMode blend);
+    // Destroys a texture of its own; an atlas entry keeps its place, for the picture made again at that size.
+    void ForgetTexture(PictureTexture& entry);
     void DropUnusedTextures();
 
     SDL_Renderer* renderer_;
@@ -112,6 +141,8 @@ private:
     bool countingOff_ = false;  // drawing into the still back: not the frame's cost
     SdlTextCache text_;
     std::vector<PictureTexture> pictures_;  // by PictureId
+    std::vector<AtlasPage> atlas_;
+    Batch batch_;
     uint64_t frame_ = 0;                    // frames drawn
 };
 

@@ -75,7 +75,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     }
     if (!w->renderer_) return fail("cannot make a renderer");
     LogSoftwareGl(w->renderer_);
-    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_, DrawerOptions{.keepStillBack = true, .releaseUploaded = true});
+    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_, DrawerOptions{.keepStillBack = true, .atlas = true, .releaseUploaded = true});
     return w;
 }
 
