@@ -346,6 +346,35 @@ TEST(Offscreen, WhatIsCoveredOrOffTheFrameIsNotDrawn) {
     EXPECT_TRUE(Near(out.PixelAt(36, 64), Rgba{128, 0, 0, 255}, 4));
 }
 
+// Sprites from the atlas look as they do from textures of their own, turned, flipped and filled, and a run of
+// them is one draw call.
+TEST(Offscreen, AtlasSpritesLookTheSameInFewerCalls) {
+    engine::PictureLibrary pictures;
+    const auto quads = pictures.Register("quads", [] { return Quadrants(40); });
+    const auto green = pictures.Register("green", [] { return Solid(16, 16, 0, 255, 0, 200); });
+    engine::DrawList list;
+    list.clear = kBackdropColor;
+    list.cmds = {Sprite(quads, {-2, 3}, {2, 2}), Sprite(quads, {1.5f, 3}, {2, 2}), Sprite(green, {0, -1}, {1.5f, 1.5f}),
+                 Sprite(quads, {-1.5f, -4}, {2, 2}), Sprite(quads, {1.5f, -4}, {2, 2})};
+    list.cmds[1].rotationDeg = 90;
+    list.cmds[1].flipX = true;
+    list.cmds[3].fillMethod = engine::FillMethod::Horizontal;
+    list.cmds[3].fillAmount = 0.5f;
+    list.cmds[4].fillMethod = engine::FillMethod::Radial;
+    list.cmds[4].fillAmount = 0.25f;
+    OffscreenRenderer atlas(144, 256, {.atlas = true});
+    OffscreenRenderer own(144, 256);
+    atlas.Render(list, pictures);
+    own.Render(list, pictures);
+    int differing = 0;
+    for (int y = 2; y < 256; y += 4)
+        for (int x = 2; x < 144; x += 4) differing += !Near(atlas.PixelAt(x, y), own.PixelAt(x, y), 8);
+    EXPECT_LE(differing, 12) << "of 2304 probes; only edge pixels may round differently";
+    // The clear, the two opaque ones, the see-through one, the last two opaque ones: blending splits the runs.
+    EXPECT_EQ(atlas.Drawer()->LastFrame().drawCalls, 4);
+    EXPECT_EQ(own.Drawer()->LastFrame().drawCalls, 6);
+}
+
 // A drawer that releases the library's pixels once its texture is made keeps drawing the picture.
 TEST(Offscreen, AReleasedPictureKeepsBeingDrawn) {
     engine::PictureLibrary pictures;
