@@ -54,6 +54,10 @@ const Picture* PictureLibrary::Get(PictureId id) {
     return &Make(*entries_[id]).picture;
 }
 
+bool PictureLibrary::Made(PictureId id) const {
+    return id != kNoPicture && id < entries_.size() && entries_[id]->state.load(std::memory_order_acquire) == kMade;
+}
+
 uint32_t PictureLibrary::Version(PictureId id) const {
     return id == kNoPicture || id >= entries_.size() ? 0 : entries_[id]->version;
 }

@@ -56,6 +56,8 @@ public:
     // Changes whenever the name's maker is replaced, so a renderer can tell its copy is stale without
     // looking at the pixels; 0 for kNoPicture or an unknown id.
     uint32_t Version(PictureId id) const;
+    // Whether the picture is made (Get would not have to make it or wait for it).
+    bool Made(PictureId id) const;
     // Frees the pixels of a made picture whose renderer keeps its own copy; a later Get makes it again.
     // A warm-up does not make it again.
     void Release(PictureId id);

@@ -340,9 +340,17 @@ TEST(Offscreen, WhatIsCoveredOrOffTheFrameIsNotDrawn) {
     out.Render(list, pictures);
     EXPECT_EQ(out.Drawer()->LastFrame().drawCalls, 2) << "the clear and the fader";
     EXPECT_TRUE(Near(out.PixelAt(36, 64), Rgba{0, 0, 0, 255}));
+    // What waits behind the fader has its texture made meanwhile, once its picture is made.
+    const auto next = pictures.Register("next", [] { return Solid(8, 8, 0, 0, 255); });
+    list.cmds.insert(list.cmds.begin(), Sprite(next, {0, 2}, {2, 2}));
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 1u) << "the picture was not made yet";
+    pictures.Get(next);
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 2u);
     list.cmds.back().tint = engine::kBlack.WithAlpha(0.5f);  // half faded: what is behind shows
     out.Render(list, pictures);
-    EXPECT_EQ(out.Drawer()->LastFrame().drawCalls, 3);
+    EXPECT_EQ(out.Drawer()->LastFrame().drawCalls, 4) << "the clear, two sprites and the fader";
     EXPECT_TRUE(Near(out.PixelAt(36, 64), Rgba{128, 0, 0, 255}, 4));
 }
 

@@ -138,7 +138,22 @@ void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictu
     for (size_t i = first + still; i < list.cmds.size(); ++i) DrawOne(list.cmds[i], map, pictures);
     FlushBatch();
     text_.EndFrame();
+    UploadHidden(list, first, pictures);
     DropUnusedTextures();
+}
+
+void SdlDrawer::UploadHidden(const engine::DrawList& list, size_t count, engine::PictureLibrary& pictures) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    for (size_t i = 0; i < count; ++i) {
+        const engine::DrawCmd& cmd = list.cmds[i];
+        if (cmd.kind != engine::DrawKind::Sprite || !pictures.Made(cmd.picture)) continue;
+        if (cmd.picture < pictures_.size() && pictures_[cmd.picture].tried &&
+            pictures_[cmd.picture].version == pictures.Version(cmd.picture))
+            continue;
+        Texture(cmd.picture, pictures);
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > kHiddenUploadMs * ticksPerMs) return;
+    }
 }
 
 void SdlDrawer::DrawOne(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures) {

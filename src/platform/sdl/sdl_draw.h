@@ -128,6 +128,10 @@ private:
     // Destroys a texture of its own; an atlas entry keeps its place, for the picture made again at that size.
     void ForgetTexture(PictureTexture& entry);
     void DropUnusedTextures();
+    // Makes the textures of commands hidden under a full cover (the next scene behind the fader) that are
+    // ready, for at most kHiddenUploadMs, so the frame that shows them has them.
+    void UploadHidden(const engine::DrawList& list, size_t count, engine::PictureLibrary& pictures);
+    static constexpr double kHiddenUploadMs = 6;
 
     SDL_Renderer* renderer_;
     DrawerOptions options_;
