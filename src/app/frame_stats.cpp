@@ -75,6 +75,8 @@ void FrameStats::Frame(int64_t steps) {
     const Clock::duration time = now - last_;
     // The first frame has no frame before it: its time (the first scene's first drawing) is start-up, and so
     // is every frame after it until the game first steps (the pictures still being made on spare cores).
+    const bool firstStep = frames_ > 0 && steps_ == 0 && steps > 0;
+    if (firstStep) firstStep_ = time;
     if (frames_++ == 0 || (steps_ == 0 && steps == 0))
         firstFrame_ += time;
     else
@@ -124,6 +126,7 @@ std::string FrameStats::Line() const {
         stats["drawCallsMax"] = mostDrawCalls_;
         stats["blendedScreensMedian"] = static_cast<double>(MedianBucket(byBlended_, drawn_)) / 100.0;
         stats["blendedScreensMax"] = std::round(mostBlended_ * 100.0) / 100.0;
+        stats["firstStepMs"] = Millis(std::chrono::duration<double, std::milli>(firstStep_).count());
     }
     nlohmann::ordered_json line;
     line["frameStats"] = std::move(stats);

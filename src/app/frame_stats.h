@@ -61,6 +61,7 @@ private:
     int64_t steps_ = 0;
     int64_t frames_ = 0;
     Clock::duration firstFrame_{};
+    Clock::duration firstStep_{};  // the first frame that stepped the game, after one that drew without a step
     DurationHistogram frameTimes_;  // from each frame to the next
     // Drawn frames by draw calls (the last bucket: that many or more) and by blended hundredths of a screen.
     static constexpr size_t kDrawCallBuckets = 4096;

@@ -58,6 +58,9 @@ public:
     uint32_t Version(PictureId id) const;
     // Whether the picture is made (Get would not have to make it or wait for it).
     bool Made(PictureId id) const;
+    // Starts making the picture on a thread of its own unless it is made or asked for already (a renderer's
+    // for what waits behind the fader); a Get meanwhile waits for it. Registering stops it as it stops a warm-up.
+    void MakeSoon(PictureId id);
     // Frees the pixels of a made picture whose renderer keeps its own copy; a later Get makes it again.
     // A warm-up does not make it again.
     void Release(PictureId id);
@@ -79,8 +82,9 @@ private:
         uint32_t version = 1;
         std::atomic<int> state{kNotMade};
         std::atomic<bool> released{false};
+        bool askedSoon = false;  // main thread only
     };
-    Entry& Make(Entry& entry);
+    Entry& Make(Entry& entry, bool warming = false);
     void StopWarmUp();
 
     std::vector<std::unique_ptr<Entry>> entries_;  // index 0 is kNoPicture

@@ -164,7 +164,7 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
         std::vector<std::string> expected{"steps", "frames", "medianMs", "p99Ms", "maxMs", "firstFrameMs", "cpuPerWall"};
         if (c.window)  // what drawing cost
             expected.insert(expected.end(),
-                            {"drawCallsMedian", "drawCallsMax", "blendedScreensMedian", "blendedScreensMax"});
+                            {"drawCallsMedian", "drawCallsMax", "blendedScreensMedian", "blendedScreensMax", "firstStepMs"});
         EXPECT_EQ(keys, expected) << c.what;
         EXPECT_EQ(stats["steps"], 30) << c.what;
         // Headless, each frame is one step; a window may draw frames that step nothing.

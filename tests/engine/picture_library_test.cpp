@@ -103,4 +103,45 @@ TEST(PictureLibrary, AReleasedPictureIsMadeAgainOnlyWhenAskedForAndAReplacedOneC
     library.Release(99);  // nothing to release
 }
 
+// Pictures released as soon as they are made while warm-up threads wait for the same ones: every waiter
+// comes back (none sleeps on a picture that went back to "not made") and none makes a released one again.
+TEST(PictureLibrary, ReleasingWhatAWarmUpWaitsForLeavesNoThreadWaiting) {
+    engine::PictureLibrary library;
+    std::atomic<int> makes{0};
+    constexpr int kPictures = 300;
+    for (int i = 0; i < kPictures; ++i)
+        library.Register("p" + std::to_string(i), [&makes] {
+            ++makes;
+            return engine::Picture(32, 32);
+        });
+    library.WarmUp(4);
+    for (engine::PictureId id = 1; id <= kPictures; ++id) {
+        library.Get(id);
+        library.Release(id);
+    }
+    library.FinishWarmUp();
+    EXPECT_EQ(makes.load(), kPictures);
+    EXPECT_EQ(library.MadeCount(), 0u);
+}
+
+// Asked for soon, a picture is made on a thread of its own, once, and a Get meanwhile gets it whole.
+TEST(PictureLibrary, APictureAskedForSoonIsMadeOnceInTheBackground) {
+    engine::PictureLibrary library;
+    std::atomic<int> makes{0};
+    const engine::PictureId id = library.Register("grooves", [&makes] {
+        ++makes;
+        return engine::Picture(64, 64);
+    });
+    library.Register("other", [] { return engine::Picture(2, 2); });  // a registration stopped what ran; asking starts again
+    for (int i = 0; i < 5; ++i) library.MakeSoon(id);
+    EXPECT_EQ(library.Get(id)->width, 64);
+    library.FinishWarmUp();
+    EXPECT_EQ(makes.load(), 1);
+    EXPECT_TRUE(library.Made(id));
+    library.MakeSoon(id);  // made already: nothing to do
+    library.MakeSoon(engine::kNoPicture);
+    library.FinishWarmUp();
+    EXPECT_EQ(makes.load(), 1);
+}
+
 }  // namespace

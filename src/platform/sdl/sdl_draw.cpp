@@ -147,10 +147,14 @@ void SdlDrawer::UploadHidden(const engine::DrawList& list, size_t count, engine:
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     for (size_t i = 0; i < count; ++i) {
         const engine::DrawCmd& cmd = list.cmds[i];
-        if (cmd.kind != engine::DrawKind::Sprite || !pictures.Made(cmd.picture)) continue;
+        if (cmd.kind != engine::DrawKind::Sprite || cmd.picture == engine::kNoPicture) continue;
         if (cmd.picture < pictures_.size() && pictures_[cmd.picture].tried &&
             pictures_[cmd.picture].version == pictures.Version(cmd.picture))
             continue;
+        if (!pictures.Made(cmd.picture)) {
+            pictures.MakeSoon(cmd.picture);  // on a thread of its own; its texture comes in a later frame
+            continue;
+        }
         Texture(cmd.picture, pictures);
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) > kHiddenUploadMs * ticksPerMs) return;
     }

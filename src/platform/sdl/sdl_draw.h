@@ -128,8 +128,8 @@ private:
     // Destroys a texture of its own; an atlas entry keeps its place, for the picture made again at that size.
     void ForgetTexture(PictureTexture& entry);
     void DropUnusedTextures();
-    // Makes the textures of commands hidden under a full cover (the next scene behind the fader) that are
-    // ready, for at most kHiddenUploadMs, so the frame that shows them has them.
+    // Makes the textures of commands hidden under a full cover (the next scene behind the fader), for at most
+    // kHiddenUploadMs, so the frame that shows them has them; pictures not made yet are started on a thread.
     void UploadHidden(const engine::DrawList& list, size_t count, engine::PictureLibrary& pictures);
     static constexpr double kHiddenUploadMs = 6;
 
