@@ -10,9 +10,10 @@ PictureLibrary::PictureLibrary() { entries_.push_back(std::make_unique<Entry>())
 
 PictureLibrary::~PictureLibrary() { StopWarmUp(); }
 
+// A new name leaves a warm-up running: it warms the entries of its own list, which a new one does not move.
 PictureId PictureLibrary::Register(std::string name, Maker make) {
-    StopWarmUp();
     if (auto it = byName_.find(name); it != byName_.end()) {
+        StopWarmUp();  // a thread may be making the entry with the maker being replaced
         Entry& entry = *entries_[it->second];
         entry.make = std::move(make);
         entry.picture = Picture{};
@@ -104,11 +105,13 @@ const std::string& PictureLibrary::Name(PictureId id) const {
 void PictureLibrary::WarmUp(unsigned threads) {
     StopWarmUp();
     stopWarming_ = false;
-    nextToWarm_ = 1;
+    nextToWarm_ = 0;
+    warmList_.clear();
+    for (size_t k = 1; k < entries_.size(); ++k) warmList_.push_back(entries_[k].get());
     for (unsigned i = 0; i < threads; ++i)
         warmers_.emplace_back([this] {
-            for (size_t k = nextToWarm_++; k < entries_.size() && !stopWarming_; k = nextToWarm_++)
-                Make(*entries_[k], true);
+            for (size_t k = nextToWarm_++; k < warmList_.size() && !stopWarming_; k = nextToWarm_++)
+                Make(*warmList_[k], true);
         });
 }
 

@@ -40,8 +40,8 @@ public:
     PictureLibrary(const PictureLibrary&) = delete;
     PictureLibrary& operator=(const PictureLibrary&) = delete;
 
-    // Registers (or replaces) a maker; returns the id the name will keep for the library's lifetime. Stops a
-    // warm-up first.
+    // Registers (or replaces) a maker; returns the id the name will keep for the library's lifetime. Replacing
+    // one stops a warm-up first; a new name does not (a warm-up makes what was registered when it began).
     PictureId Register(std::string name, Maker make);
     // The id of a registered name, or kNoPicture.
     PictureId Find(std::string_view name) const;
@@ -90,6 +90,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;  // index 0 is kNoPicture
     std::unordered_map<std::string, PictureId> byName_;
     std::vector<std::thread> warmers_;
+    std::vector<Entry*> warmList_;  // what the running warm-up makes, fixed when it began
     std::atomic<bool> stopWarming_{false};
     std::atomic<size_t> nextToWarm_{0};
 };

@@ -41,8 +41,12 @@ TEST(PictureLibrary, ARegistrationDuringAWarmUpStopsItAndReplacesThePicture) {
     const engine::PictureId id = library.Register("p7", [] { return engine::Picture(2, 3); });
     EXPECT_EQ(library.Get(id)->width, 2) << "the new maker's picture";
     library.WarmUp(2);
+    // A new name while it runs leaves it running; the new picture is made when asked for.
+    const engine::PictureId added = library.Register("new", [] { return engine::Picture(5, 5); });
     library.FinishWarmUp();
     EXPECT_EQ(library.MadeCount(), 100u);
+    EXPECT_EQ(library.Get(added)->width, 5);
+    EXPECT_EQ(library.MadeCount(), 101u);
 }
 
 // A forgotten picture gives its pixels back and is made again, the same, when next asked for.
