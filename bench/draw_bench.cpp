@@ -1,4 +1,4 @@
-// What a frame costs the renderer on the game's scenes, with the window's drawer (the still back kept, the
+// What a frame costs the renderer on the game's scenes, with the window's drawer (the still back kept, the atlas,
 // library's pixels freed once uploaded): draw calls and blended pixels per frame, the latter as a multiple of
 // the output's pixels, on the home screen, the map, level 1 and a boss level at 540 x 960. The time is one
 // frame drawn by SDL's software renderer; the window's GL renderer costs follow the blended pixels. The
@@ -25,7 +25,7 @@ constexpr int kSettleSteps = 240;  // past the fader and the scene's opening
 struct Scene {
     std::optional<int> level;  // none: the home screen
     bool map = false;
-    bool keepStillBack = true;  // false: as every frame was drawn whole before
+    bool keepStillBack = true;  // and the atlas; false: every frame drawn whole, a texture per picture
 };
 
 void BM_DrawScene(benchmark::State& state, Scene scene) {
@@ -44,7 +44,7 @@ void BM_DrawScene(benchmark::State& state, Scene scene) {
         app::Game game(options);
         engine::Engine& engine = game.Engine();
         engine.SetScreenSize(kWidth, kHeight);
-        platform::OffscreenRenderer out(kWidth, kHeight, {.keepStillBack = scene.keepStillBack, .releaseUploaded = true});
+        platform::OffscreenRenderer out(kWidth, kHeight, {.keepStillBack = scene.keepStillBack, .atlas = scene.keepStillBack, .releaseUploaded = true});
         if (!out.Ok()) {
             state.SkipWithError(out.Error().c_str());
             return;
