@@ -176,8 +176,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                              ->excludes(chainDemoOpt);
     auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "A bot plays the --level given, or without one the "
                                                                  "campaign from the home screen");
-    cli.add_option("--bot", out.bot, "How the bot plays: expert (default) or newcomer, a new player's pace and aim")
-        ->check(CLI::IsMember({"expert", "newcomer"}));
+    cli.add_option("--bot", out.bot, "How the bot plays: expert (default), skilled (a practised player) or newcomer (a new player)")
+        ->check(CLI::IsMember({"expert", "skilled", "newcomer"}));
     auto* replayOpt = cli.add_option("--replay", out.replay, "Headless: scripted input and dump times (JSON file)")
                           ->excludes(autoplayOpt);
     auto* dumpOpt = cli.add_option("--dump-state", out.dumpState, "Headless: write the state dumps to this JSON file");

@@ -127,6 +127,7 @@ public:
         const nlohmann::json line = nlohmann::json::parse(summary);
         Row& row = rows_[level];
         if (line["outcome"] == "win") row.won.push_back(line["seed"].get<uint64_t>());
+        ++runs_;
         const int score = line["score"].get<int>();
         row.bestScore = row.bestScore ? std::max(*row.bestScore, score) : score;
     }
@@ -140,6 +141,17 @@ public:
             std::printf("%s\n", j.dump().c_str());
         }
     }
+    // The whole sweep's wins for the profile that played it, with the booster count every run started with.
+    void PrintTotal(const Options& sweep) const {
+        size_t won = 0;
+        for (const auto& [level, row] : rows_) won += row.won.size();
+        nlohmann::ordered_json j;
+        j["bot"] = sweep.bot;
+        j["boosters"] = sweep.boosters ? nlohmann::ordered_json(*sweep.boosters) : nlohmann::ordered_json();
+        j["won"] = won;
+        j["runs"] = runs_;
+        std::printf("%s\n", j.dump().c_str());
+    }
 
 private:
     struct Row {
@@ -147,6 +159,7 @@ private:
         std::optional<int> bestScore;  // none while no run of the level has finished
     };
     std::map<int, Row> rows_;
+    size_t runs_ = 0;  // finished runs
 };
 
 }  // namespace
@@ -175,6 +188,7 @@ int RunSweep(const Options& options) {
         table.Add(pairs[k].level, result.summary);
     }
     table.Print(sweep.sweepLevels);
+    table.PrintTotal(sweep);
     return code;
 }
 
