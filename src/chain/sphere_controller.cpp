@@ -288,6 +288,9 @@ void SphereController::RemoveFromListTypes(Type type) {
 
 void SphereController::ChangeSphereType(Sphere& sphere, Type newType) {
     RemoveFromListTypes(sphere.type == Type::Hidden ? sphere.hiddenType : sphere.type);
+    // A multi-colour ball painted over is one no more: the checks of multi-colour balls leave it.
+    if (sphere.type == Type::MultiColor && newType != Type::MultiColor && sphere.controller)
+        RemoveFrom(sphere.controller->listMultiColors, sphere);
     sphere.type = newType;
     if (ChainUtils::IsNormalBall(newType)) Add2ListTypes(newType);
 }
