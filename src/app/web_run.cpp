@@ -102,6 +102,9 @@ struct WebSession {
         engine.BuildDrawList(list);
         window->Present(list, engine.Pictures());
         stats.Frame(steps);
+        const platform::DrawCounts& drawn = window->Drawer().LastFrame();
+        if (drawn.outputPixels > 0)
+            stats.Drawn(drawn.drawCalls, drawn.blendedPixels / static_cast<double>(drawn.outputPixels));
         runSteps += steps;
         if (limit && runSteps >= *limit) Stop();
     }
