@@ -16,6 +16,7 @@
 #include "engine/screen_fit.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
+#include "hazards/first_time_cards.h"
 #include "match/guide_controller.h"
 #include "match/item.h"
 #include "match/level_tutorial.h"
@@ -225,7 +226,9 @@ void MakeHint(engine::Engine& e) {
         h.otherTipShowing = [] {
             const GuideController* guides = GuideController::instance;
             const LevelTutorial* tutorial = LevelTutorial::instance;
-            return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft());
+            const FirstTimeCards* cards = FirstTimeCards::instance;
+            return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft()) ||
+                   (cards && (cards->Showing() || cards->HasQueued()));
         };
     });
 }
