@@ -155,7 +155,8 @@ void FirstTimeCards::Show(Card card) {
     showing_ = card;
     if (!holding_) SphereController::HoldClock();
     holding_ = true;
-    if (card == Card::Boosters) Utils::ShowBoosterHint();  // the footer's one-line hint would say it again
+    if (card == Card::Boosters) Utils::ShowBoosterHint();
+    if (hideTips) hideTips();  // the footer's one-line hint would say it again
     if (!panel) return;
     if (dress) dress(card);
     const float y = LevelTutorial::FreeBoardHeight(panelSize, PANEL_Y);

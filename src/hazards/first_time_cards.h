@@ -10,8 +10,8 @@
 // the guide's panel asks for its card with Request.
 //
 // One card at a time: the others queue. While a card is up the chains wait (it holds the chains' clock,
-// SphereController::HoldClock, as the first level's hints do); a card waits for its turn while a hint, a tip or
-// a dialog is on screen. Where the cards show is `enabled`, as for the first level's hints.
+// SphereController::HoldClock, as the first level's hints do); a card waits for its turn while a hint or a
+// dialog is on screen, and a level's tip gives way to it. Where the cards show is `enabled`, as for the first level's hints.
 #pragma once
 
 #include <array>
@@ -55,8 +55,10 @@ public:
     engine::Ref<engine::GameObject> panel;
     std::function<void(Card)> dress;
     glm::vec2 panelSize{6.4f, 3.0f};
-    // editor: whether something else teaches on screen now (a hint, a tip): a card waits for its turn.
+    // editor: whether something else teaches on screen now (a hint): a card waits for its turn; and what
+    // takes the level's tips away when a card comes.
     std::function<bool()> otherTipShowing;
+    std::function<void()> hideTips;
     static inline engine::RunLocal<bool>& enabled = RunState::tutorialEnabled;
 
     void Awake() override { ClaimInstance(this); }
@@ -70,6 +72,8 @@ public:
     void Request(Card card);
     std::optional<Card> Showing() const { return showing_; }
     bool HasQueued() const { return !queue_.empty(); }
+    // A card is up or waiting, or the cards have not yet looked at the level's start: other tips wait.
+    bool Busy() const { return running_ && (!started_ || showing_ || !queue_.empty()); }
 
     static std::string_view NameOf(Card card) { return CARD_NAMES[static_cast<size_t>(card)]; }
     static bool Seen(Card card);

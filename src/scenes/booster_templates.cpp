@@ -228,7 +228,7 @@ void MakeHint(engine::Engine& e) {
             const LevelTutorial* tutorial = LevelTutorial::instance;
             const FirstTimeCards* cards = FirstTimeCards::instance;
             return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft()) ||
-                   (cards && (cards->Showing() || cards->HasQueued()));
+                   (cards && cards->Busy());
         };
     });
 }

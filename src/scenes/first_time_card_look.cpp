@@ -7,6 +7,7 @@
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "hazards/first_time_cards.h"
+#include "hazards/timer_countdown.h"
 #include "match/guide.h"
 #include "match/guide_controller.h"
 #include "match/level_tutorial.h"
@@ -18,13 +19,16 @@ namespace {
 
 using Card = FirstTimeCards::Card;
 
-constexpr glm::vec2 kPanel{6.6f, 3.2f};
-constexpr glm::vec3 kPictureAt{-2.45f, 0.78f, -0.02f};
-constexpr float kPicture = 1.3f;
-constexpr glm::vec3 kTitleAt{0.55f, 0.82f, -0.01f};
-constexpr glm::vec3 kLine1At{0.0f, -0.02f, -0.01f};
+// Narrow enough to stand inside a ring of path.
+constexpr glm::vec2 kPanel{5.0f, 3.0f};
+constexpr glm::vec3 kPictureAt{-1.72f, 0.72f, -0.02f};
+constexpr float kPicture = 1.1f;
+constexpr glm::vec3 kTitleAt{0.55f, 0.74f, -0.01f};
+constexpr glm::vec3 kLine1At{0.0f, -0.08f, -0.01f};
 constexpr glm::vec3 kLine2At{0.0f, -0.42f, -0.01f};
-constexpr glm::vec3 kOkAt{0.0f, -1.08f, -0.02f};
+constexpr glm::vec3 kOkAt{0.0f, -1.0f, -0.02f};
+constexpr float kLineText = 21;   // UI units
+constexpr float kTitleText = 32;
 
 // What a card's picture is: a picture of the game, maybe with a second one over it (its offset and share of the
 // picture's size), or the countdown's plate.
@@ -154,20 +158,20 @@ void MakeFirstTimeCards(engine::Engine& e) {
     // The countdown's plate in small, as it stands under the top bar.
     engine::GameObject& plate = e.CreateObject("Plate", &picture);
     plate.localPosition.z = -0.01f;
-    auto& plateLook = plate.AddComponent<engine::PanelRenderer>(glm::vec2{1.3f, 0.56f}, engine::Color::Rgb(0x1d1533), 0.18f);
+    auto& plateLook = plate.AddComponent<engine::PanelRenderer>(glm::vec2{1.1f, 0.5f}, engine::Color::Rgb(0x1d1533), 0.18f);
     plateLook.border = engine::Color::Rgb(0xffd45a, 0.8f);
     plateLook.borderWidth = 0.03f;
     plateLook.order = 2;
-    auto* plateText = MakeLabel(e, "Seconds", "48", {0.0f, 0.0f, -0.01f}, 34, engine::Color::Rgb(0xfff4d6), &plate)
+    auto* plateText = MakeLabel(e, "Seconds", "48", {0.0f, 0.0f, -0.01f}, 30, engine::Color::Rgb(0xfff4d6), &plate)
                           .GetComponent<engine::TextRenderer>();
     plateText->order = 3;
 
-    auto* title = MakeLabel(e, "Title", "", kTitleAt, 36, engine::Color::Rgb(0xffd45a), &panel)
+    auto* title = MakeLabel(e, "Title", "", kTitleAt, kTitleText, engine::Color::Rgb(0xffd45a), &panel)
                       .GetComponent<engine::TextRenderer>();
-    auto* line1 = MakeLabel(e, "Line1", "", kLine1At, 25, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
-    auto* line2 = MakeLabel(e, "Line2", "", kLine2At, 25, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
+    auto* line1 = MakeLabel(e, "Line1", "", kLine1At, kLineText, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
+    auto* line2 = MakeLabel(e, "Line2", "", kLine2At, kLineText, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
     title->order = line1->order = line2->order = 2;
-    engine::Button& ok = MakeButton(e, "Ok", "OK", kOkAt, {200, 66}, "green", [self] {
+    engine::Button& ok = MakeButton(e, "Ok", "OK", kOkAt, {180, 60}, "green", [self] {
         if (self) self->Ok();
     }, &panel);
     ok.tapName = std::string(FirstTimeCards::OK_TAP_NAME);
@@ -192,6 +196,7 @@ void MakeFirstTimeCards(engine::Engine& e) {
             overLook->size = glm::vec2{kPicture, kPicture} * look.overShare;
             overObject->localPosition = {look.overAt.x * kPicture, look.overAt.y * kPicture, -0.02f};
         }
+        if (const TimerCountdown* countdown = TimerCountdown::instance) plateText->text = std::to_string(countdown->timed);
         plateText->color = card == Card::CountdownSurvive ? engine::Color::Rgb(0x9be870) : engine::Color::Rgb(0xfff4d6);
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");
@@ -199,8 +204,16 @@ void MakeFirstTimeCards(engine::Engine& e) {
     };
     cards.otherTipShowing = [] {
         const LevelTutorial* tutorial = LevelTutorial::instance;
-        const GuideController* guides = GuideController::instance;
-        return (tutorial && tutorial->Showing()) || (guides && guides->IsAnyShowing());
+        return tutorial && tutorial->Showing();
+    };
+    // A level's tip gives way to a card: the card says more, and the chains wait under it.
+    cards.hideTips = [] {
+        if (GuideController* guides = GuideController::instance)
+            for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
+                const auto type = static_cast<Guide::Type>(i);
+                if (type == Guide::Type::bossxanh || type == Guide::Type::bomtime) continue;  // cards themselves
+                if (guides->IsShowing(type)) guides->Done(type);
+            }
     };
 
     // The boss and timed-bomb guides of the match's guide table show their cards.
