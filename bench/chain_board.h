@@ -1,7 +1,10 @@
 // The board both chain benchmarks roll: two chains of 150 linked balls on long zig-zag paths, made with the
-// game's ball templates and placed 0.52 apart from the entrance on.
+// game's ball templates and placed 0.52 apart from the entrance on. A board of other chain lengths lays as
+// many more rows of path as its balls need.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chain/game_state.h"
@@ -16,10 +19,12 @@ namespace benchboard {
 inline constexpr int kBallsPerChain = 150;
 inline constexpr int kFramesPerDirection = 3000;  // the chains roll back and forth so a long run never ends
 
-// A zig-zag of long rows: about 120 units of path.
-inline PathNodes ZigZag(float x0) {
+inline constexpr int kRows = 12;
+
+// A zig-zag of long rows, one unit apart: about 10 units of path a row (120 for kRows).
+inline PathNodes ZigZag(float x0, int rows = kRows) {
     PathNodes nodes;
-    for (int row = 0; row < 12; ++row) {
+    for (int row = 0; row < rows; ++row) {
         const float y = 6.0f - static_cast<float>(row);
         nodes.push_back({row % 2 == 0 ? x0 : x0 + 10.0f, y, 0.0f});
         nodes.push_back({row % 2 == 0 ? x0 + 10.0f : x0, y, 0.0f});
@@ -32,12 +37,21 @@ struct ChainBoard {
     std::vector<SphereController*> chains;
     std::vector<Sphere*> heads;
 
+    // Rows of path for chains of `balls`: the chain and as much room again ahead of it as the 150-ball board
+    // has, so the heads roll the same way whatever the length.
+    static int RowsFor(int balls) {
+        constexpr float kRowLength = 10.0f;
+        const float room = static_cast<float>(kRows) * kRowLength - Sphere::SPACING * static_cast<float>(kBallsPerChain);
+        return std::max(kRows, static_cast<int>(std::ceil((Sphere::SPACING * static_cast<float>(balls) + room) / kRowLength)));
+    }
+
     // Leaves the balls placed but not yet started: the caller adds what it needs, then steps once.
-    ChainBoard() {
+    explicit ChainBoard(int ballsPerChain = kBallsPerChain) {
         GameState::Init();
         Attacks level;
         level.numPaths = 2;
-        level.paths = {ZigZag(-5.0f), ZigZag(-4.5f)};
+        const int rows = RowsFor(ballsPerChain);
+        level.paths = {ZigZag(-5.0f, rows), ZigZag(-4.5f, rows)};
         SphereController::attacks = level;
         scenes::MakeMonoUtils(engine);
         engine::GameObject& holder = engine.CreateObject("SphereControllers");
@@ -45,13 +59,19 @@ struct ChainBoard {
             chains.push_back(&holder.AddComponentWith<SphereController>([i](SphereController& c) { c.index = i; }));
         engine.Step();  // set-up: path set made, spawner waiting
         for (SphereController* chain : chains) {
-            for (int k = 0; k < kBallsPerChain; ++k) chain->Spawn(k == 0);
+            for (int k = 0; k < ballsPerChain; ++k) chain->Spawn(k == 0);
             const Waypoints w = chain->waypoints();
-            for (int k = 0; k < kBallsPerChain; ++k) {
+            // Tail first, each ball measured from the one behind it, so laying a long chain stays linear.
+            glm::vec3 marker = w[0];
+            int markerIndex = 0;
+            float arc = 1.0f + Sphere::SPACING;
+            for (int k = ballsPerChain - 1; k >= 0; --k) {
                 Sphere* s = chain->At(k);
-                int index = 0;
-                const float arc = 1.0f + Sphere::SPACING * static_cast<float>(kBallsPerChain - k);
-                s->gameObject().SetPosition(*PathGeometry::GetPosition(w, w[0], 0, PathGeometry::AHEAD, arc, index));
+                int index = markerIndex;
+                marker = *PathGeometry::GetPosition(w, marker, markerIndex, PathGeometry::AHEAD, arc, index);
+                markerIndex = index;
+                arc = Sphere::SPACING;
+                s->gameObject().SetPosition(marker);
                 s->pathIndex = index;
             }
             heads.push_back(chain->At(0));

@@ -1,7 +1,8 @@
 // One whole game frame: two chains of 150 linked balls rolling along long paths with the game's ball
 // templates (shadows, shine, triggers), a shot in flight, the contact pass with the chain rules answering
 // every contact, the heads' speed eases and explosion bursts coming and going. BM_GameFrame is one
-// Engine::Step of that board.
+// Engine::Step of that board; BM_GameFrameBalls the same frame with chains of another length, from 100 to
+// 10,000 balls in all, its `perBall` the frame's time divided by the balls.
 #include <benchmark/benchmark.h>
 
 #include "chain_board.h"
@@ -17,10 +18,13 @@ constexpr float kShotTurnX = 4.0f;
 
 struct Board : benchboard::ChainBoard {
     Sphere* shot = nullptr;
+    float shotRowY = kShotRowY;
 
-    Board() {
+    explicit Board(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
+        // Below the last row of path, as on the 150-ball board.
+        shotRowY = kShotRowY - static_cast<float>(RowsFor(ballsPerChain) - benchboard::kRows);
         shot = SphereController::Spawn(Sphere::Type::Sphere2);
-        shot->gameObject().SetPosition({-kShotTurnX, kShotRowY, 0.0f});
+        shot->gameObject().SetPosition({-kShotTurnX, shotRowY, 0.0f});
         shot->flyingDirection = {1.0f, 0.0f, 0.0f};
         shot->Fly();
         engine.Step();  // every ball's start
@@ -37,9 +41,11 @@ struct Board : benchboard::ChainBoard {
         if (std::abs(at.x) > kShotTurnX) shot->flyingDirection.x = at.x > 0 ? -1.0f : 1.0f;
         if (frame % kBurstEvery != 0) return;
         MonoUtils& m = *MonoUtils::instance;
+        const int balls = static_cast<int>(chains[0]->spheres.size());
         for (int i = 0; i < kBurstsAtOnce; ++i) {
             engine::GameObject* burst = MonoUtils::Make(m.sphereExplosionColors[static_cast<size_t>(i)], engine);
-            burst->SetPosition(chains[0]->At(40 + 10 * i)->position());
+            const int at = std::min(40 + 10 * i, balls * (i + 1) / (kBurstsAtOnce + 1));
+            burst->SetPosition(chains[0]->At(at)->position());
         }
     }
 };
@@ -56,6 +62,25 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(board.engine.Tweens().Count());
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The argument is the balls in all, half on each chain; 40,000 is about the most a level can bring (two paths
+// of the most waves of the longest waves, docs/levels.md).
+void BM_GameFrameBalls(benchmark::State& state) {
+    Board board(static_cast<int>(state.range(0) / 2));
+    int64_t frame = 0;
+    for (auto _ : state) {
+        board.engine.Step();
+        board.Tick(++frame);
+    }
+    const double balls = static_cast<double>(board.chains[0]->spheres.size() + board.chains[1]->spheres.size());
+    state.counters["balls"] = balls;
+    state.counters["perBall"] =
+        benchmark::Counter(balls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["contacts"] = static_cast<double>(board.engine.Contacts().ContactCount());
+}
+BENCHMARK(BM_GameFrameBalls)
+    ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(40000)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -137,6 +137,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Chainpop: a ball-chain shooter"};
     cli.set_version_flag("--version", std::string("chainpop ") + CHAINPOP_VERSION);
     cli.add_flag("--headless", out.headless, "Run without a window (fixed steps, no audio device)");
+    cli.add_flag("--verbose", out.verbose, "Show the debug log on standard error (or set CHAINPOP_VERBOSE=1)");
     NumberOption frames(cli, "--frames", "Stop after N steps of 1/60 s");
     NumberOption seconds(cli, "--seconds", "Stop after T seconds of game time");
     CLI::Option* framesOpt = frames.Get();

@@ -58,6 +58,8 @@ struct Options {
     bool TutorialShown() const { return tutorial || (!headless && !autoplay); }
     // The configuration server's root address instead of the build's (empty: the build's).
     std::string configRoot;
+    // The debug log on standard error (also CHAINPOP_VERBOSE in the environment).
+    bool verbose = false;
 
     // A sweep (--levels, --seeds): the bot plays every (level, seed) pair to its end, each in an engine of its
     // own with a store in memory, `jobs` at a time (0: one per core).

@@ -44,6 +44,8 @@ public:
             recorder_.Observe(engine_.Input());
             shots_.Observe();
             if (engine_.ScreenWidth() != width_ || engine_.ScreenHeight() != height_) resized_ = true;
+            // Written as it goes, so a window that dies (its display gone, a crash) keeps all but the last seconds.
+            if (recorder_.Steps() % kWriteEverySteps == 0) Write();
         });
     }
     ~WindowRecording() { engine_.SetStepObserver(nullptr); }
@@ -51,19 +53,8 @@ public:
     WindowRecording& operator=(const WindowRecording&) = delete;
 
     // False when the file could not be written.
-    bool Finish() const {
-        RecordedRun run;
-        run.seed = options_.seed;
-        run.screenWidth = width_;
-        run.screenHeight = height_;
-        run.level = options_.level;
-        run.tutorial = options_.TutorialShown();
-        run.frames = recorder_.Steps();
-        std::string error;
-        if (!recorder_.Write(options_.record, run, error)) {
-            std::fprintf(stderr, "chainpop: %s\n", error.c_str());
-            return false;
-        }
+    bool Finish() {
+        if (!Write()) return false;
         if (resized_)
             std::fprintf(stderr, "chainpop: the window changed size during the game; the recording plays at its "
                                  "first size, %dx%d, and may go another way after the change\n",
@@ -76,12 +67,31 @@ public:
     }
 
 private:
+    static constexpr int64_t kWriteEverySteps = 600;  // ten seconds of game
+
+    // The file as the game stands; a failure is told once.
+    bool Write() {
+        RecordedRun run;
+        run.seed = options_.seed;
+        run.screenWidth = width_;
+        run.screenHeight = height_;
+        run.level = options_.level;
+        run.tutorial = options_.TutorialShown();
+        run.frames = recorder_.Steps();
+        std::string error;
+        if (recorder_.Write(options_.record, run, error)) return true;
+        if (!writeFailed_) std::fprintf(stderr, "chainpop: %s\n", error.c_str());
+        writeFailed_ = true;
+        return false;
+    }
+
     const Options& options_;
     engine::Engine& engine_;
     InputRecorder recorder_;
     ShotCounter shots_;
     int width_, height_;
     bool resized_ = false;
+    bool writeFailed_ = false;
 };
 
 }  // namespace
@@ -98,6 +108,10 @@ int RunWindow(const Options& options, const WindowTestDrive& drive) {
     }
     platform::SdlWindow& window = *opened;
     Game game(options);
+    // A headless run's summary line names its seed; a window's game says it here, so it can be played again.
+    if (!options.seedGiven)
+        std::fprintf(stderr, "chainpop: seed %llu (play this game again with --seed %llu)\n",
+                     static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.seed));
     // Every picture is made ahead on spare cores, so no frame of a later scene waits for its backdrop.
     const unsigned cores = std::thread::hardware_concurrency();
     game.Engine().Pictures().WarmUp(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));

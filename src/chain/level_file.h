@@ -30,11 +30,14 @@ public:
     static constexpr int MAX_COLORS = 6;
     // Bounds that keep every level playable and its cost small; the shipped levels stay far inside them
     // (docs/levels.md lists them with the reasons).
+    // Waves and wave balls bound the balls a level brings (two paths of 40 waves of 500 balls and a pusher:
+    // about 40,000, a 6 ms frame); objects bound the scene objects (100 bosses on one spot, each throwing
+    // twice a second: a 2 ms frame at worst). Measured in bench/game_frame_bench.cpp and docs/levels.md.
     static constexpr int MAX_PATH_NODES = 1000;
-    static constexpr int MAX_WAVES = 100;
+    static constexpr int MAX_WAVES = 40;
     static constexpr int MAX_WAVE_BALLS = 500;
     static constexpr int MAX_SHIELDS = 100;
-    static constexpr int MAX_OBJECTS = 1000;
+    static constexpr int MAX_OBJECTS = 100;
     static constexpr float MAX_SPEED = 10.0f;
     static constexpr float MAX_SECONDS = 3600.0f;
 

@@ -116,11 +116,10 @@ void PathView::Awake() {
     for (const std::vector<glm::vec3>& w : paths->waypoints())
         if (w.size() >= 2) lines.push_back(w);
     engine::PictureLibrary& pictures = engine().Pictures();
-    const engine::PictureId grooves =
-        pictures.Register(GrooveName(lines), [lines] { return PaintGrooves(lines, GROOVE_WIDTH); });
+    grooves_ = pictures.Register(GrooveName(lines), [lines] { return PaintGrooves(lines, GROOVE_WIDTH); });
     engine::GameObject& groove = engine().CreateObject("Grooves", &gameObject());
     groove.SetPosition({0.0f, 0.0f, art::layer::kGroove});
-    groove.AddComponent<engine::SpriteRenderer>(grooves,
+    groove.AddComponent<engine::SpriteRenderer>(grooves_,
                                                 glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
 
     const engine::PictureId hole = pictures.Find(art::pic::kHole);
@@ -130,3 +129,5 @@ void PathView::Awake() {
         o.AddComponent<engine::SpriteRenderer>(hole, glm::vec2{HOLE_SIZE, HOLE_SIZE});
     }
 }
+
+void PathView::OnDestroy() { engine().Pictures().Forget(grooves_); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/picture.h"  // PictureId
 
 class PathView : public engine::Component {
 public:
@@ -10,4 +11,10 @@ public:
 
     // Reads the Paths component of its own object.
     void Awake() override;
+    // The grooves picture is this level's alone: its pixels go with the level (a long session would otherwise
+    // keep those of every level it went through).
+    void OnDestroy() override;
+
+private:
+    engine::PictureId grooves_ = engine::kNoPicture;
 };

@@ -55,26 +55,41 @@ void ContactSystem::Add(Collider& c) {
     if (c.serial_ != 0) return;
     c.serial_ = nextSerial_++;
     colliders_.push_back(&c);  // serials grow, so the list stays sorted by serial
+    serials_.push_back(c.serial_);
 }
 
+// The slot is left empty, and the list closed up once holes make up half of it. The contacts of the removed
+// collider stay in the last step's list: the next step finds them ended and, the collider being gone, tells
+// nobody.
 void ContactSystem::Remove(Collider& c) {
-    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), c.serial_,
-                               [](const Collider* a, uint64_t s) { return a->serial_ < s; });
-    if (it != colliders_.end() && *it == &c) colliders_.erase(it);
-    const uint64_t s = c.serial_;
-    std::erase_if(contacts_, [s](Pair p) { return First(p) == s || Second(p) == s; });
+    auto it = std::lower_bound(serials_.begin(), serials_.end(), c.serial_);
+    const size_t i = static_cast<size_t>(it - serials_.begin());
+    if (it != serials_.end() && *it == c.serial_ && colliders_[i] == &c) {
+        colliders_[i] = nullptr;
+        ++holes_;
+    }
     c.serial_ = 0;
+    if (holes_ * 2 <= colliders_.size()) return;
+    size_t kept = 0;
+    for (size_t k = 0; k < colliders_.size(); ++k) {
+        if (!colliders_[k]) continue;
+        colliders_[kept] = colliders_[k];
+        serials_[kept] = serials_[k];
+        ++kept;
+    }
+    colliders_.resize(kept);
+    serials_.resize(kept);
+    holes_ = 0;
 }
 
 Collider* ContactSystem::BySerial(uint64_t serial) const {
-    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), serial,
-                               [](const Collider* a, uint64_t s) { return a->serial_ < s; });
-    return (it != colliders_.end() && (*it)->serial_ == serial) ? *it : nullptr;
+    auto it = std::lower_bound(serials_.begin(), serials_.end(), serial);
+    return (it != serials_.end() && *it == serial) ? colliders_[static_cast<size_t>(it - serials_.begin())] : nullptr;
 }
 
-void ContactSystem::MoveBodies(std::vector<PhysicsBody*>& bodies, float dt) {
+void ContactSystem::MoveBodies(const std::vector<PhysicsBody*>& bodies, float dt) {
     for (PhysicsBody* b : bodies) {
-        if (!b->IsActiveAndEnabled() || b->gameObject().IsDestroying()) continue;
+        if (!b || !b->IsActiveAndEnabled() || b->gameObject().IsDestroying()) continue;
         if (!IsFinite(b->velocity)) b->velocity = glm::vec3(0.0f);  // refused: the body stops
         GameObject& o = b->gameObject();
         o.SetPosition(o.Position() + b->velocity * dt);
@@ -88,6 +103,7 @@ void ContactSystem::Gather() {
     const GameObject* lastParent = nullptr;
     GameObject::Pose parentPose{};
     for (Collider* c : colliders_) {
+        if (!c) continue;
         const GameObject& o = c->gameObject();
         if (!c->IsActiveAndEnabled() || o.IsDestroying()) continue;
         glm::vec3 position = o.localPosition;
@@ -141,12 +157,20 @@ bool ContactSystem::Overlap(const Proxy& a, const Proxy& b) {
 // Each small collider sits in the one grid cell of its centre; cells are at least as wide as the largest small
 // collider, so a pair can only touch across neighbouring cells and each pair is tested once (own cell, then
 // the four neighbours ahead). Colliders larger than a cell are tested against everything.
+//
+// Cells are numbered row by row from the colliders' lower-left corner. A board that fits in a modest grid is
+// laid out by counting (DenseCells); one spread so wide that its grid would hold far more cells than
+// colliders, by sorting the occupied cells alone (SparseCells). Both give the same cells in the same order,
+// so the pairs come out in the same order whichever is used, and the cost follows the colliders, never the
+// board's extent.
 void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
     out.clear();
     const size_t n = proxies_.size();
     if (n < 2) return;
     constexpr float kCell = 0.6f;
-    constexpr int kMaxCells = 64;
+    // Cell numbers stay well inside 32 bits however far apart the colliders are.
+    constexpr float kMaxCellsPerAxis = 1 << 24;
+    constexpr size_t kDenseCells = 4096;  // a dense grid of this many cells costs less than sorting
     small_.clear();
     big_.clear();
     glm::vec2 lo{0, 0}, hi{0, 0};
@@ -163,26 +187,13 @@ void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
         first = false;
     }
     const glm::vec2 extent = hi - lo;
-    const float cell = std::max({kCell, extent.x / kMaxCells, extent.y / kMaxCells});
-    const int nx = std::min(kMaxCells, static_cast<int>(extent.x / cell) + 1);
-    const int ny = std::min(kMaxCells, static_cast<int>(extent.y / cell) + 1);
-    cellOf_.resize(n);
-    cellStart_.assign(static_cast<size_t>(nx) * ny + 1, 0);
-    for (uint32_t i : small_) {
-        const glm::vec2 c = proxies_[i].center;
-        const int x = std::clamp(static_cast<int>((c.x - lo.x) / cell), 0, nx - 1);
-        const int y = std::clamp(static_cast<int>((c.y - lo.y) / cell), 0, ny - 1);
-        cellOf_[i] = static_cast<uint32_t>(y * nx + x);
-        ++cellStart_[cellOf_[i] + 1];
-    }
-    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    cellItems_.resize(small_.size());
-    cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (uint32_t i : small_) cellItems_[cursor_[cellOf_[i]]++] = i;
-
-    // The small colliders in cell order, so a cell and its neighbours are read from consecutive memory.
-    sorted_.resize(cellItems_.size());
-    for (size_t k = 0; k < cellItems_.size(); ++k) sorted_[k] = proxies_[cellItems_[k]];
+    const float cell = std::max({kCell, extent.x / kMaxCellsPerAxis, extent.y / kMaxCellsPerAxis});
+    const int64_t nx = static_cast<int64_t>(extent.x / cell) + 1;
+    const int64_t ny = static_cast<int64_t>(extent.y / cell) + 1;
+    if (nx * ny <= static_cast<int64_t>(std::max(kDenseCells, 4 * small_.size())))
+        DenseCells(static_cast<int>(nx), static_cast<int>(ny), cell, lo);
+    else
+        SparseCells(cell, lo);
 
     // Every candidate pair is written and kept only when it touches, so the test has no branch to mispredict.
     size_t found = 0;
@@ -206,25 +217,25 @@ void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
         found += hit ? 1 : 0;
     };
     const Proxy* items = sorted_.data();
-    // Cells are numbered row by row, so the neighbours ahead of a cell are two runs of consecutive items: the
-    // rest of its own cell with the cell to its right, and the three cells of the row above.
-    for (int y = 0; y < ny; ++y) {
-        for (int x = 0; x < nx; ++x) {
-            const size_t c = static_cast<size_t>(y) * nx + x;
-            const uint32_t b0 = cellStart_[c], b1 = cellStart_[c + 1];
-            if (b0 == b1) continue;
-            const uint32_t sideEnd = x + 1 < nx ? cellStart_[c + 2] : b1;
-            uint32_t upBegin = 0, upEnd = 0;
-            if (y + 1 < ny) {
-                const size_t row = static_cast<size_t>(y + 1) * nx;
-                upBegin = cellStart_[row + static_cast<size_t>(std::max(x - 1, 0))];
-                upEnd = cellStart_[row + static_cast<size_t>(std::min(x + 1, nx - 1)) + 1];
-            }
-            for (uint32_t a = b0; a < b1; ++a) {
-                const Proxy& pa = items[a];
-                for (uint32_t b = a + 1; b < sideEnd; ++b) test(pa, items[b]);
-                for (uint32_t b = upBegin; b < upEnd; ++b) test(pa, items[b]);
-            }
+    // The neighbours ahead of a cell are two runs of consecutive items: the rest of its own cell with the cell
+    // to its right, and the three cells of the row above. The cells of the row above are found by a cursor
+    // that only moves forward, as the cells are visited in order.
+    auto keyOf = [](uint64_t x, uint64_t y) { return (y << 32) | x; };
+    const size_t occupied = cells_.size() - 1;
+    size_t up = 0;
+    for (size_t k = 0; k < occupied; ++k) {
+        const uint64_t x = cells_[k].key & 0xffffffffULL, y = cells_[k].key >> 32;
+        const uint32_t b0 = cells_[k].begin, b1 = cells_[k + 1].begin;
+        const uint32_t sideEnd = k + 1 < occupied && cells_[k + 1].key == keyOf(x + 1, y) ? cells_[k + 2].begin : b1;
+        const uint64_t upFirst = keyOf(x > 0 ? x - 1 : 0, y + 1), upLast = keyOf(x + 1, y + 1);
+        while (up < occupied && cells_[up].key < upFirst) ++up;
+        size_t upStop = up;
+        while (upStop < occupied && cells_[upStop].key <= upLast) ++upStop;
+        const uint32_t upBegin = cells_[up].begin, upEnd = cells_[upStop].begin;
+        for (uint32_t a = b0; a < b1; ++a) {
+            const Proxy& pa = items[a];
+            for (uint32_t b = a + 1; b < sideEnd; ++b) test(pa, items[b]);
+            for (uint32_t b = upBegin; b < upEnd; ++b) test(pa, items[b]);
         }
     }
     for (size_t a = 0; a < big_.size(); ++a) {
@@ -232,6 +243,52 @@ void ContactSystem::FindOverlaps(std::vector<Pair>& out) {
         for (uint32_t s : small_) test(proxies_[big_[a]], proxies_[s]);
     }
     out.assign(candidates, candidates + found);
+}
+
+void ContactSystem::DenseCells(int nx, int ny, float cell, glm::vec2 lo) {
+    const size_t n = proxies_.size();
+    cellOf_.resize(n);
+    cellStart_.assign(static_cast<size_t>(nx) * static_cast<size_t>(ny) + 1, 0);
+    for (uint32_t i : small_) {
+        const glm::vec2 c = proxies_[i].center;
+        const int x = std::clamp(static_cast<int>((c.x - lo.x) / cell), 0, nx - 1);
+        const int y = std::clamp(static_cast<int>((c.y - lo.y) / cell), 0, ny - 1);
+        cellOf_[i] = static_cast<uint32_t>(y * nx + x);
+        ++cellStart_[cellOf_[i] + 1];
+    }
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellItems_.resize(small_.size());
+    cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (uint32_t i : small_) cellItems_[cursor_[cellOf_[i]]++] = i;
+
+    // The small colliders in cell order, so a cell and its neighbours are read from consecutive memory.
+    sorted_.resize(cellItems_.size());
+    for (size_t k = 0; k < cellItems_.size(); ++k) sorted_[k] = proxies_[cellItems_[k]];
+    cells_.clear();
+    for (size_t c = 0; c + 1 < cellStart_.size(); ++c) {
+        if (cellStart_[c] == cellStart_[c + 1]) continue;
+        const uint64_t x = c % static_cast<size_t>(nx), y = c / static_cast<size_t>(nx);
+        cells_.push_back({(y << 32) | x, cellStart_[c]});
+    }
+    cells_.push_back({~0ULL, static_cast<uint32_t>(sorted_.size())});
+}
+
+void ContactSystem::SparseCells(float cell, glm::vec2 lo) {
+    keyed_.clear();
+    for (uint32_t i : small_) {
+        const glm::vec2 c = proxies_[i].center;
+        const auto x = static_cast<uint64_t>(std::max((c.x - lo.x) / cell, 0.0f));
+        const auto y = static_cast<uint64_t>(std::max((c.y - lo.y) / cell, 0.0f));
+        keyed_.emplace_back((y << 32) | x, i);  // by cell, then in list order, as DenseCells lays them
+    }
+    std::sort(keyed_.begin(), keyed_.end());
+    sorted_.resize(keyed_.size());
+    cells_.clear();
+    for (size_t k = 0; k < keyed_.size(); ++k) {
+        sorted_[k] = proxies_[keyed_[k].second];
+        if (k == 0 || keyed_[k].first != keyed_[k - 1].first) cells_.push_back({keyed_[k].first, static_cast<uint32_t>(k)});
+    }
+    cells_.push_back({~0ULL, static_cast<uint32_t>(sorted_.size())});
 }
 
 void ContactSystem::Step() {
@@ -291,7 +348,7 @@ Collider* ContactSystem::TopmostAt(glm::vec2 point) const {
     Collider* best = nullptr;
     float bestZ = 0;
     for (Collider* c : colliders_) {
-        if (!c->IsActiveAndEnabled() || c->gameObject().IsDestroying() || !c->Contains(point)) continue;
+        if (!c || !c->IsActiveAndEnabled() || c->gameObject().IsDestroying() || !c->Contains(point)) continue;
         const float z = c->gameObject().Position().z;
         if (!best || z <= bestZ) {
             best = c;

@@ -68,13 +68,15 @@ class ContactSystem {
 public:
     void Add(Collider& c);
     void Remove(Collider& c);
-    void MoveBodies(std::vector<PhysicsBody*>& bodies, float dt);
+    // Skips the null entries (bodies gone since the list was compacted).
+    void MoveBodies(const std::vector<PhysicsBody*>& bodies, float dt);
     // Finds this step's overlaps and sends begin/end to both sides.
     void Step();
     // The collider under a world point nearest the viewer (smallest z), or null.
     Collider* TopmostAt(glm::vec2 point) const;
+    // As the last step found them (a collider removed since still counts in its pairs).
     size_t ContactCount() const { return contacts_.size(); }
-    size_t ColliderCount() const { return colliders_.size(); }
+    size_t ColliderCount() const { return colliders_.size() - holes_; }
     // Contacts that began / ended in the last step.
     size_t BegunCount() const { return begun_.size(); }
     size_t EndedCount() const { return ended_.size(); }
@@ -127,10 +129,16 @@ private:
     };
     void Gather();
     void FindOverlaps(std::vector<Pair>& out);
+    // Lays the small colliders out by grid cell into sorted_, and describes the occupied cells in cells_.
+    void DenseCells(int nx, int ny, float cell, glm::vec2 lo);
+    void SparseCells(float cell, glm::vec2 lo);
     static bool Overlap(const Proxy& a, const Proxy& b);
     Collider* BySerial(uint64_t serial) const;
 
-    std::vector<Collider*> colliders_;  // in serial order
+    // In serial order, null where one was removed; serials_ beside it for the search, kept for the holes too.
+    std::vector<Collider*> colliders_;
+    std::vector<uint64_t> serials_;
+    size_t holes_ = 0;
     uint64_t nextSerial_ = 1;
     std::vector<Proxy> proxies_;
     std::vector<Pair> contacts_;  // in the order they were found
@@ -140,6 +148,13 @@ private:
     PairSet oldSet_, newSet_;
     bool oldSetBuilt_ = false;  // oldSet_ holds (at least) contacts_
     std::vector<uint32_t> small_, big_, cellOf_, cellStart_, cellItems_, cursor_;
+    // An occupied grid cell: its place (row << 32 | column) and where its colliders start in sorted_.
+    struct Cell {
+        uint64_t key;
+        uint32_t begin;
+    };
+    std::vector<Cell> cells_;  // in row-major order, then one past the last with begin = sorted_.size()
+    std::vector<std::pair<uint64_t, uint32_t>> keyed_;  // SparseCells' working list
 };
 
 }  // namespace engine

@@ -74,6 +74,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component& c) {
+    c.slot_ = components_.size();
     components_.push_back(&c);
     componentPasses_.push_back(0);
 }
@@ -217,7 +218,7 @@ void Engine::Step() {
     if (web_) web_->Poll();
 
     // 2. bodies and contacts
-    contacts_.MoveBodies(bodies_, clock_.deltaTime);
+    contacts_.MoveBodies(bodies_.Items(), clock_.deltaTime);
     contacts_.Step();
 
     // 3 - 6
@@ -267,8 +268,8 @@ int Engine::Advance(double realSeconds, int maxSteps) {
 UiElement* Engine::UiElementAt(glm::vec2 world) const {
     UiElement* top = nullptr;
     float topZ = 0;
-    for (UiElement* e : ui_) {
-        if (!e->IsActiveAndEnabled() || e->gameObject().IsDestroying() || !e->blocksPointer) continue;
+    for (UiElement* e : ui_.Items()) {
+        if (!e || !e->IsActiveAndEnabled() || e->gameObject().IsDestroying() || !e->blocksPointer) continue;
         if (!e->Contains(world)) continue;
         const float z = e->gameObject().Position().z;
         if (!top || z <= topZ) {
@@ -416,11 +417,9 @@ void Engine::DestroyNow(GameObject& obj) {
     obj.dead_ = true;  // ready for deletion
 }
 
-// Short-lived components are the newest, so the search starts at the back; components_.size() when absent.
 size_t Engine::ComponentIndex(const Component* c) const {
-    for (size_t i = components_.size(); i-- > 0;)
-        if (components_[i] == c) return i;
-    return components_.size();
+    const size_t i = c->slot_;
+    return i < components_.size() && components_[i] == c ? i : components_.size();
 }
 
 void Engine::CompactComponents() {
@@ -428,6 +427,7 @@ void Engine::CompactComponents() {
     size_t kept = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!components_[i]) continue;
+        components_[i]->slot_ = kept;
         components_[kept] = components_[i];
         componentPasses_[kept] = componentPasses_[i];
         ++kept;
@@ -451,10 +451,11 @@ void Engine::BuildDrawList(DrawList& out) const {
     };
     std::vector<Key> keys;
     std::vector<DrawCmd> cmds;
-    keys.reserve(renderers_.size());
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-        const Renderer* r = renderers_[i];
-        if (!r->IsActiveAndEnabled() || r->gameObject().IsDestroying()) continue;
+    const std::vector<Renderer*>& renderers = renderers_.Items();
+    keys.reserve(renderers_.Count());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const Renderer* r = renderers[i];
+        if (!r || !r->IsActiveAndEnabled() || r->gameObject().IsDestroying()) continue;
         const size_t first = cmds.size();
         DrawList sink;
         r->Emit(sink);
@@ -520,14 +521,10 @@ void Engine::SetSleepTimeoutHandler(std::function<void(SleepTimeout)> handler) {
     if (sleepTimeoutHandler_) sleepTimeoutHandler_(sleepTimeout_);
 }
 
-void Engine::UnregisterBody(PhysicsBody& b) { std::erase(bodies_, &b); }
-void Engine::RegisterRenderer(Renderer& r) { renderers_.push_back(&r); }
-// Short-lived renderers (bursts, falling bombs) sit at the back, so the search starts there.
-void Engine::UnregisterRenderer(Renderer& r) {
-    const auto it = std::find(renderers_.rbegin(), renderers_.rend(), &r);
-    if (it != renderers_.rend()) renderers_.erase(std::next(it).base());
-}
-void Engine::RegisterUi(UiElement& e) { ui_.push_back(&e); }
-void Engine::UnregisterUi(UiElement& e) { std::erase(ui_, &e); }
+void Engine::UnregisterBody(PhysicsBody& b) { bodies_.Remove(b); }
+void Engine::RegisterRenderer(Renderer& r) { renderers_.Add(r); }
+void Engine::UnregisterRenderer(Renderer& r) { renderers_.Remove(r); }
+void Engine::RegisterUi(UiElement& e) { ui_.Add(e); }
+void Engine::UnregisterUi(UiElement& e) { ui_.Remove(e); }
 
 }  // namespace engine

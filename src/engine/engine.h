@@ -33,6 +33,7 @@
 #include "engine/purchases.h"
 #include "engine/random.h"
 #include "engine/sequence.h"
+#include "engine/slot_list.h"
 #include "engine/tween.h"
 
 namespace engine {
@@ -193,7 +194,7 @@ public:
     void UnregisterRenderer(Renderer& r);
     void RegisterUi(UiElement& e);
     void UnregisterUi(UiElement& e);
-    void RegisterBody(PhysicsBody& b) { bodies_.push_back(&b); }
+    void RegisterBody(PhysicsBody& b) { bodies_.Add(b); }
     void UnregisterBody(PhysicsBody& b);
     void RegisterComponent(Component& c);
     void CallAwake(Component& c);
@@ -246,11 +247,12 @@ private:
     // Beside each entry of components_, what the frame's passes already know of it (kStarted, kNoUpdate,
     // kNoLateUpdate), so a pass skips a component that has nothing to do without reading it.
     std::vector<uint8_t> componentPasses_;
+    // Where the component sits in components_ (each one knows its slot), or components_.size() when absent.
     size_t ComponentIndex(const Component* c) const;
     static constexpr uint8_t kStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4, kGone = kStarted | kNoUpdate | kNoLateUpdate;
     size_t deadComponents_ = 0;
-    std::vector<Renderer*> renderers_;
-    std::vector<UiElement*> ui_;
+    SlotList<Renderer> renderers_;
+    SlotList<UiElement> ui_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     struct Delayed {
@@ -263,7 +265,7 @@ private:
     std::weak_ptr<const char> pressedUiLife_;
     ScrollArea* pressedScroll_ = nullptr;
     std::weak_ptr<const char> pressedScrollLife_;
-    std::vector<PhysicsBody*> bodies_;
+    SlotList<PhysicsBody> bodies_;
 
     struct SceneEntry {
         std::string name;

@@ -262,12 +262,17 @@ std::string JsonReader::PathOf(std::string_view member) const {
     return path_.empty() ? SafeName(member) : path_ + "." + SafeName(member);
 }
 
+void JsonReader::NoteRead(const char* member) {
+    const auto [it, added] = used_.emplace(member);
+    if (added) usedInOrder_.push_back(&*it);
+}
+
 void JsonReader::RejectUnknownMembers() const {
     for (const auto& [name, value] : object_->items()) {
-        if (std::find(used_.begin(), used_.end(), name) != used_.end()) continue;
+        if (used_.count(name)) continue;
         std::string known;
-        for (const std::string& member : used_) {
-            known += (known.empty() ? "'" : ", '") + member + "'";
+        for (const std::string* member : usedInOrder_) {
+            known += (known.empty() ? "'" : ", '") + *member + "'";
         }
         Fail(PathOf(name), known.empty() ? "is not known (this record has no members)"
                                          : "is not known (known members: " + known + ")");

@@ -40,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,7 @@ public:
     // An absent member leaves `out` as it was (its default).
     template <class T>
     void Read(const char* member, T& out) {
-        if (std::find(used_.begin(), used_.end(), member) == used_.end()) used_.emplace_back(member);
+        NoteRead(member);
         auto it = object_->find(member);
         if (it != object_->end()) Convert(*it, PathOf(member), out);
     }
@@ -137,10 +138,16 @@ private:
     void ConvertEnum(const nlohmann::json& value, const std::string& path, E& out) const;
     void ConvertVec3(const nlohmann::json& value, const std::string& path, glm::vec3& out) const;
 
+    // Remembers that the record reads `member`, once, so RejectUnknownMembers knows it.
+    void NoteRead(const char* member);
+
     std::string file_;
     std::string path_;
     const nlohmann::json* object_;
-    std::vector<std::string> used_;
+    // The members read, kept in a hash set so each read and each check costs the same however many there
+    // are, and in the order they were first read (pointing into the set) for the refusal's list.
+    std::unordered_set<std::string> used_;
+    std::vector<const std::string*> usedInOrder_;
 };
 
 namespace json_read_detail {

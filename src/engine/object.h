@@ -126,6 +126,7 @@ private:
     bool destroying_ = false;
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    size_t slot_ = 0;  // its place in the engine's list of components
     std::vector<std::pair<std::string, SequenceId>> invokes_;
 };
 

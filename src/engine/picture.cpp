@@ -52,6 +52,14 @@ const Picture* PictureLibrary::Get(PictureId id) {
     return &Make(*entries_[id]).picture;
 }
 
+void PictureLibrary::Forget(PictureId id) {
+    if (id == kNoPicture || id >= entries_.size()) return;
+    StopWarmUp();
+    Entry& entry = *entries_[id];
+    entry.picture = Picture{};
+    entry.state.store(kNotMade);
+}
+
 const std::string& PictureLibrary::Name(PictureId id) const {
     return id < entries_.size() ? entries_[id]->name : entries_[kNoPicture]->name;
 }

@@ -47,6 +47,9 @@ public:
     // The picture, made on first request (or waited for, when a warm-up thread is making it). Null for
     // kNoPicture or an unknown id.
     const Picture* Get(PictureId id);
+    // Drops a made picture's pixels; its name, id and maker stay, and the next Get makes it again. For a
+    // picture a scene makes for itself (a level's grooves), when the scene goes. Stops a warm-up first.
+    void Forget(PictureId id);
     const std::string& Name(PictureId id) const;
     size_t Count() const { return entries_.size() - 1; }
 

@@ -62,11 +62,16 @@ SequenceId Scheduler::Start(Sequence sequence, Component& host) {
     Sequence::Handle h = sequence.Release();
     if (!h) return 0;
     const SequenceId id = nextId_++;
-    h.promise().scheduler = this;
-    h.promise().id = id;
-    running_.emplace(id, Running{h, &host, host.LifeToken()});
+    Host(id, &host, host.LifeToken(), h);
     RunUntilSuspended(id);
     return id;
+}
+
+void Scheduler::Host(SequenceId id, const Component* host, std::weak_ptr<const char> life, Sequence::Handle h) {
+    h.promise().scheduler = this;
+    h.promise().id = id;
+    running_.emplace(id, Running{h, host, std::move(life)});
+    byHost_[host].push_back(id);
 }
 
 SequenceId Scheduler::StartChildOf(SequenceId parent, Sequence child) {
@@ -78,9 +83,7 @@ SequenceId Scheduler::StartChildOf(SequenceId parent, Sequence child) {
         return 0;
     }
     const SequenceId id = nextId_++;
-    h.promise().scheduler = this;
-    h.promise().id = id;
-    running_.emplace(id, Running{h, it->second.host, it->second.hostLife});
+    Host(id, it->second.host, it->second.hostLife, h);
     RunUntilSuspended(id);
     return id;
 }
@@ -102,8 +105,15 @@ void Scheduler::Finish(SequenceId id) {
     auto it = running_.find(id);
     if (it == running_.end()) return;
     Sequence::Handle h = it->second.handle;
+    if (auto hosted = byHost_.find(it->second.host); hosted != byHost_.end()) {
+        std::vector<SequenceId>& ids = hosted->second;
+        if (auto at = std::find(ids.begin(), ids.end(), id); at != ids.end()) {
+            *at = ids.back();
+            ids.pop_back();
+        }
+        if (ids.empty()) byHost_.erase(hosted);
+    }
     running_.erase(it);
-    std::erase_if(waits_, [id](const Wait& w) { return w.id == id; });
     h.destroy();
 }
 
@@ -118,9 +128,9 @@ void Scheduler::Stop(SequenceId id) {
 }
 
 void Scheduler::StopAll(const Component& host) {
-    std::vector<SequenceId> ids;
-    for (auto& [id, r] : running_)
-        if (r.host == &host) ids.push_back(id);
+    auto hosted = byHost_.find(&host);
+    if (hosted == byHost_.end()) return;
+    std::vector<SequenceId> ids = hosted->second;
     std::sort(ids.begin(), ids.end());
     for (SequenceId id : ids) Stop(id);
 }
@@ -149,6 +159,10 @@ void Scheduler::Resume(double now, int64_t frame) {
     std::vector<bool> take(count, false);
     for (size_t i = 0; i < count; ++i) {
         Wait& w = waits_[i];
+        if (!running_.count(w.id)) {  // the wait of a finished sequence: dropped unread
+            take[i] = true;
+            continue;
+        }
         bool due = false;
         switch (w.kind) {
             case WaitKind::Time: due = now + kTimeTolerance >= w.until; break;

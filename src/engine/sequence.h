@@ -122,8 +122,13 @@ private:
     };
     void RunUntilSuspended(SequenceId id);
     void Finish(SequenceId id);
+    void Host(SequenceId id, const Component* host, std::weak_ptr<const char> life, Sequence::Handle h);
 
     std::unordered_map<SequenceId, Running> running_;
+    // The running sequences of each host, so stopping a host's sequences does not walk every sequence.
+    std::unordered_map<const Component*, std::vector<SequenceId>> byHost_;
+    // A finished sequence's wait stays here until the next Resume drops it, unread: finishing never walks
+    // the waits of every sequence.
     std::vector<Wait> waits_;
     SequenceId nextId_ = 1;
     std::vector<SequenceId> runningNow_;  // sequences inside resume() right now, nested children last

@@ -123,7 +123,7 @@ struct SettingsStore::Impl {
         std::error_code ec;
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
         if (ec) {
-            Log("Settings store: cannot create the folder " + path.parent_path().string() + " (" + ec.message() +
+            LogError("Settings store: cannot create the folder " + path.parent_path().string() + " (" + ec.message() +
                 "); settings are kept in memory for this run");
             OpenMemory();
             return;
@@ -138,11 +138,11 @@ struct SettingsStore::Impl {
         }
         if (failure) {
             if (CopyReadOnly(path)) {
-                Log("Settings store " + path.string() + " cannot be written (" + failure->why +
+                LogError("Settings store " + path.string() + " cannot be written (" + failure->why +
                     "); the saved progress is shown, but nothing is saved this run");
                 return;
             }
-            Log("Settings store " + path.string() + " cannot be opened (" + failure->why +
+            LogError("Settings store " + path.string() + " cannot be opened (" + failure->why +
                 "); settings are kept in memory for this run");
             OpenMemory();
             return;
@@ -206,7 +206,7 @@ struct SettingsStore::Impl {
     void OpenMemory() {
         file.clear();
         if (std::optional<Failure> failure = Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
-            Log("Settings store: cannot open even an in-memory database (" + failure->why + ")");
+            LogError("Settings store: cannot open even an in-memory database (" + failure->why + ")");
     }
 
     // Opens, checks that the content is ours (or empty), sets the journal up and prepares the statements.
@@ -306,7 +306,7 @@ struct SettingsStore::Impl {
         std::error_code ec;
         fs::rename(path, target, ec);
         if (ec) {
-            Log("Settings store " + path.string() + " is unusable (" + why + ") and cannot be moved aside (" +
+            LogError("Settings store " + path.string() + " is unusable (" + why + ") and cannot be moved aside (" +
                 ec.message() + "); settings are kept in memory for this run");
             return false;
         }
@@ -319,13 +319,13 @@ struct SettingsStore::Impl {
         shm += "-shm";
         if (fs::exists(wal, ec)) fs::rename(wal, targetWal, ec);
         fs::remove(shm, ec);
-        Log("Settings store " + path.string() + " is unusable (" + why + "); moved it to " + target.string() +
+        LogError("Settings store " + path.string() + " is unusable (" + why + "); moved it to " + target.string() +
             " and started empty");
         return true;
     }
 
     void Report(const char* action, std::string_view key) const {
-        Log(std::string("Settings store: cannot ") + action + " " + Quoted(key) + " (" + sqlite3_errmsg(db) + ")");
+        LogError(std::string("Settings store: cannot ") + action + " " + Quoted(key) + " (" + sqlite3_errmsg(db) + ")");
     }
 
     // The value of `key` through `take` when it holds one of `kind`, else `def`.
@@ -371,7 +371,7 @@ struct SettingsStore::Impl {
         // Busy: another process is checkpointing or still reading the journal. The commits are in the journal
         // either way; syncing it makes them as durable as a finished checkpoint would.
         if ((rc & 0xff) == SQLITE_BUSY && SyncJournal()) return;
-        Log("Settings store: cannot save (" + why + ")");
+        LogError("Settings store: cannot save (" + why + ")");
     }
 
     bool Transaction(const std::function<void()>& change) {
@@ -405,7 +405,7 @@ struct SettingsStore::Impl {
         if (Run(commit) != SQLITE_DONE) {
             std::string keys;
             for (const std::string& key : changedKeys) keys += (keys.empty() ? "" : ", ") + Quoted(key);
-            Log("Settings store: cannot save " + (keys.empty() ? std::string("a change") : keys) + " (" +
+            LogError("Settings store: cannot save " + (keys.empty() ? std::string("a change") : keys) + " (" +
                 sqlite3_errmsg(db) + ")");
             if (!sqlite3_get_autocommit(db)) Run(rollback);
             saveAfterCommit = false;
@@ -475,7 +475,7 @@ void SettingsStore::DeleteAll() {
     if (!impl_ || !impl_->eraseAll) return;
     InUse inUse(impl_->eraseAll);
     if (sqlite3_step(impl_->eraseAll) != SQLITE_DONE)
-        Log(std::string("Settings store: cannot delete all keys (") + sqlite3_errmsg(impl_->db) + ")");
+        LogError(std::string("Settings store: cannot delete all keys (") + sqlite3_errmsg(impl_->db) + ")");
 }
 
 void SettingsStore::Save() {

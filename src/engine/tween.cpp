@@ -96,10 +96,12 @@ bool TweenSystem::Finite(const Tween& t) {
 
 TweenId TweenSystem::Add(Tween t) {
     if (!Finite(t)) return 0;
-    t.id = nextId_++;
+    const TweenId id = nextId_++;
+    t.id = id;
     t.life = t.obj->LifeToken();
-    tweens_.push_back(std::move(t));
-    return tweens_.back().id;
+    byObject_[t.obj].push_back(id);
+    (stepping_ ? made_ : tweens_).push_back(std::move(t));
+    return id;
 }
 
 TweenSystem::Tween TweenSystem::Make(Kind kind, GameObject& obj, float seconds, float speed, TweenOptions options) {
@@ -151,17 +153,56 @@ TweenId TweenSystem::Value(GameObject& host, float from, float to, float seconds
     return Add(std::move(t));
 }
 
+TweenSystem::Tween* TweenSystem::Find(TweenId id) {
+    for (std::vector<Tween>* list : {&tweens_, &made_}) {
+        auto it = std::lower_bound(list->begin(), list->end(), id, [](const Tween& t, TweenId i) { return t.id < i; });
+        if (it != list->end() && it->id == id) return it->stopped ? nullptr : &*it;
+    }
+    return nullptr;
+}
+
+// A tween stopped from its own callback keeps its callbacks until the callback returns.
+void TweenSystem::MarkStopped(Tween& t) {
+    t.stopped = true;
+    ++stopped_;
+    if (t.id == calling_) return;
+    t.options = {};
+    t.points = {};
+}
+
+void TweenSystem::Compact() {
+    if (stepping_ || stopped_ == 0 || stopped_ * 2 < tweens_.size()) return;
+    std::erase_if(tweens_, [](const Tween& t) { return t.stopped; });
+    stopped_ = 0;
+}
+
 void TweenSystem::Stop(TweenId id) {
-    std::erase_if(tweens_, [id](const Tween& t) { return t.id == id; });
+    Tween* t = Find(id);
+    if (!t) return;
+    auto it = byObject_.find(t->obj);
+    if (it != byObject_.end()) {
+        std::vector<TweenId>& ids = it->second;
+        if (auto at = std::find(ids.begin(), ids.end(), id); at != ids.end()) {
+            *at = ids.back();
+            ids.pop_back();
+        }
+        if (ids.empty()) byObject_.erase(it);
+    }
+    MarkStopped(*t);
+    Compact();
 }
 
 void TweenSystem::StopAll(const GameObject& obj) {
-    std::erase_if(tweens_, [&obj](const Tween& t) { return t.obj == &obj; });
+    auto it = byObject_.find(&obj);
+    if (it == byObject_.end()) return;
+    const std::vector<TweenId> ids = std::move(it->second);
+    byObject_.erase(it);
+    for (TweenId id : ids)
+        if (Tween* t = Find(id)) MarkStopped(*t);
+    Compact();
 }
 
-bool TweenSystem::IsRunning(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id; });
-}
+bool TweenSystem::IsRunning(TweenId id) const { return const_cast<TweenSystem*>(this)->Find(id) != nullptr; }
 
 // The start values are taken when the tween begins (after its delay), as the object is then.
 void TweenSystem::Begin(Tween& t) {
@@ -196,18 +237,13 @@ void TweenSystem::Apply(Tween& t, float progress) {
 }
 
 void TweenSystem::Step(float dt) {
-    // Callbacks may start or stop tweens: work on ids of the tweens present now.
-    std::vector<TweenId> ids;
-    ids.reserve(tweens_.size());
-    for (const Tween& t : tweens_) ids.push_back(t.id);
-    for (TweenId id : ids) {
-        auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id; });
-        if (it == tweens_.end()) continue;
-        if (it->life.expired()) {
-            tweens_.erase(it);
+    stepping_ = true;
+    for (Tween& t : tweens_) {
+        if (t.stopped) continue;
+        if (t.life.expired()) {
+            Stop(t.id);
             continue;
         }
-        Tween& t = *it;
         float step = dt;
         if (t.options.delay > 0) {
             t.options.delay -= step;
@@ -218,12 +254,26 @@ void TweenSystem::Step(float dt) {
         if (!t.begun) Begin(t);
         t.elapsed += step;
         const bool done = t.duration <= 0 || t.elapsed + 1e-6f >= t.duration;
+        calling_ = t.id;
         Apply(t, done ? 1.0f : t.elapsed / t.duration);
+        calling_ = 0;
+        if (t.stopped) {  // by its own callback
+            t.options = {};
+            t.points = {};
+            continue;
+        }
         if (!done) continue;
         auto complete = std::move(t.options.onComplete);
-        Stop(id);  // before the callback, which may start a new tween on the same object
+        Stop(t.id);  // before the callback, which may start a new tween on the same object
         if (complete) complete();
     }
+    stepping_ = false;
+    // The tweens made meanwhile join the list; they are stepped from the next step on.
+    if (!made_.empty()) {
+        for (Tween& t : made_) tweens_.push_back(std::move(t));
+        made_.clear();
+    }
+    Compact();
 }
 
 }  // namespace engine

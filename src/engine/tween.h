@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object.h"
@@ -55,15 +56,16 @@ public:
     void Stop(TweenId id);
     void StopAll(const GameObject& obj);
     bool IsRunning(TweenId id) const;
-    size_t Count() const { return tweens_.size(); }
+    size_t Count() const { return tweens_.size() + made_.size() - stopped_; }
 
-    // Advances every tween that existed when the step began by dt seconds.
+    // Advances every tween that existed when the step began by dt seconds, in the order they were made.
     void Step(float dt);
 
 private:
     enum class Kind { Move, Path, Scale, Value };
     struct Tween {
         TweenId id;
+        bool stopped = false;  // its slot waits for the next compaction
         Kind kind;
         GameObject* obj;
         std::weak_ptr<const char> life;
@@ -81,8 +83,21 @@ private:
     TweenId Add(Tween t);
     void Begin(Tween& t);
     void Apply(Tween& t, float progress);
+    // The running tween of that id, or null.
+    Tween* Find(TweenId id);
+    void MarkStopped(Tween& t);
+    void Compact();
 
+    // Both in creation order, so sorted by id: a tween is found by a binary search and stopped by marking its
+    // slot, and the list is compacted once stopped slots make up half of it, never while a step walks it.
+    // Tweens made during a step wait in made_, so the list a step walks never moves under its callbacks.
     std::vector<Tween> tweens_;
+    std::vector<Tween> made_;
+    size_t stopped_ = 0;  // marked slots in both lists
+    bool stepping_ = false;
+    TweenId calling_ = 0;  // the tween whose callback runs now: its callbacks are kept until it returns
+    // The running tweens of each object, so dropping an object's tweens does not walk every tween.
+    std::unordered_map<const GameObject*, std::vector<TweenId>> byObject_;
     TweenId nextId_ = 1;
 };
 

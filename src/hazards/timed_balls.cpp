@@ -74,7 +74,10 @@ void ReadJson(engine::JsonReader& reader, TimedBallFields& fields) {
     reader.Read("life", fields.life);
     reader.Check(fields.time >= 0.5f && fields.time <= 3600.0f, "time", "seconds between two balls, from 0.5 to 3600");
     reader.Check(!fields.point.empty() && fields.point.size() <= 100, "point", "a list of 1 to 100 positions");
-    reader.Check(fields.life > 0.0f && fields.life <= 3600.0f, "life", "seconds above 0 and at most 3600");
+    // At most four balls of one maker are alive at once: a level's makers then put a few hundred balls on
+    // the field at worst, however long it is played.
+    reader.Check(fields.life > 0.0f && fields.life <= 3600.0f && fields.life <= 4.0f * fields.time, "life",
+                 "seconds above 0 and at most 3600 and 4 times 'time'");
 }
 
 engine::GameObject& MakeHienTimerBall(engine::Engine& e, glm::vec3 at, const TimedBallFields& fields) {

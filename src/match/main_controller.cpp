@@ -172,7 +172,7 @@ void MainController::LoadLevel() {
     LevelLoad load = ReadRecord();
     if (!load) {
         loadError = load.error;
-        engine::Log("Level " + std::to_string(level) + " cannot be played: " + load.error);
+        engine::LogError("Level " + std::to_string(level) + " cannot be played: " + load.error);
         RunState::unplayableLevel = "level " + std::to_string(level) + ": " + load.error;
         if (hooks.ShowLoadError) hooks.ShowLoadError(level, load.error);
         return;

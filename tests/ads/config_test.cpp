@@ -3,6 +3,7 @@
 // time-out, a body that is no configuration, an empty body and one over 64 KiB change nothing and (all but the
 // empty one) say why in the log. And the ads' build settings, read strictly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -234,7 +235,9 @@ TEST(AdSettings, BadMembersAreRefusedNamingTheFileTheMemberAndTheValue) {
         {R"({"gameConfig": {"rewardedVideoPerid": 5}})", "gameConfig.rewardedVideoPerid"},
         {R"({"gameConfig": {"admob": {"androidBaner": "x"}}})", "gameConfig.admob.androidBaner"},
     };
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "chainpop_ad_settings.json";
+    // A name of this process's own: test runs of other builds may write theirs at the same moment.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("chainpop_ad_settings_" + std::to_string(getpid()) + ".json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::ofstream(file) << c.json;

@@ -32,6 +32,30 @@ inline ProcessResult RunChainpop(const std::string& args, const std::string& she
     return result;
 }
 
+// Standard output and standard error apart.
+struct SplitResult {
+    std::string out;
+    std::string err;
+    int exitCode = -1;
+};
+
+inline std::string ReadText(const std::filesystem::path& file);
+
+// As RunChainpop, with standard error going to `errFile` and read from there.
+inline SplitResult RunChainpopApart(const std::string& args, const std::filesystem::path& errFile,
+                                    const std::string& shell = "") {
+    const std::string cmd = shell + " " + std::string(CHAINPOP_BINARY) + " " + args + " 2>" + errFile.string();
+    SplitResult result;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) result.out += buf;
+        const int status = pclose(p);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    result.err = ReadText(errFile);
+    return result;
+}
+
 // A folder removed when the test ends.
 class TempDir {
 public:

@@ -58,10 +58,10 @@ TEST(NewGame, TheFirstHintHoldsTheChainsAtTheirEntries) {
     EXPECT_FALSE(Kinds(Dumps(dir).back()).empty()) << "the chains never came once the hint went";
 }
 
-// Two runs without --seed are two games, and each says its seed, in the log and in the summary.
+// Two runs without --seed are two games, and each says its seed, in the summary and in the debug log.
 TEST(NewGame, ARunWithoutASeedTakesAFreshOneAndPrintsIt) {
     TempDir a, b;
-    const auto first = RunChainpop(Level(2, a, "--seconds 6"));
+    const auto first = RunChainpop(Level(2, a, "--seconds 6 --verbose"));
     const auto second = RunChainpop(Level(2, b, "--seconds 6"));
     const json s1 = SummaryOf(first.output);
     const json s2 = SummaryOf(second.output);

@@ -328,6 +328,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"PressInTheReleaseStep",
                   R"({"input": [{"at": 1, "press": [0, 1]}, {"at": 1.99, "release": true}, {"at": 2, "press": [0, 1]}]})",
                   "input[2]: presses in the same step"},
+        // What a recorded game says of its run, and the actions only a mouse makes.
+        BadReplay{"SeedNegative", R"({"seed": -1})", "'seed' must be a whole number from 0 to 18446744073709551615, got -1"},
+        BadReplay{"SeedText", R"({"seed": "7"})", "'seed' must be a whole number"},
+        BadReplay{"ScreenOneSide", R"({"screen": [720]})", "'screen' must be [width, height] in pixels, each from 90 to 8192"},
+        BadReplay{"ScreenTooSmall", R"({"screen": [720, 80]})", "'screen' must be [width, height]"},
+        BadReplay{"LevelZero", R"({"level": 0})", "'level' must be a level number, 1 or more, got 0"},
+        BadReplay{"TutorialText", R"({"tutorial": "yes"})", "'tutorial' must be true or false"},
+        BadReplay{"FramesZero", R"({"frames": 0})", "'frames' must be the steps the game ran, 1 to 100000000, got 0"},
+        BadReplay{"HoverWhileDown", R"({"input": [{"at": 1, "press": [0, 1]}, {"at": 2, "hover": [0, 2]}]})",
+                  "input[1]: hovers while the finger of input[0] is down"},
+        BadReplay{"HoverOffTheRecordedScreen", R"({"screen": [720, 1560], "input": [{"at": 1, "hover": [0, 8]}]})",
+                  "input[0]: 'hover' [0,8] is off the screen (x from -3.6 to 3.6, y from -7.8 to 7.8)"},
+        BadReplay{"LeaveFalse", R"({"input": [{"at": 1, "leave": false}]})", "input[0]: 'leave' must be true"},
+        BadReplay{"WheelZero", R"({"input": [{"at": 1, "wheel": 0}]})", "input[0]: 'wheel' is the notches turned"},
+        BadReplay{"WheelHuge", R"({"input": [{"at": 1, "wheel": 1000}]})", "input[0]: 'wheel' is the notches turned"},
         BadReplay{"DumpNotAList", R"({"dump": 4})", "'dump' must be a list"},
         BadReplay{"DumpText", R"({"dump": ["later"]})", "dump[0]: expected a time"},
         BadReplay{"DumpEndNotLast", R"({"dump": ["end", 4]})", "dump[0]: \"end\" must be the last"},
@@ -352,6 +367,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "input[1]: tap \"booster-2\" at 0.9000 s, but no button \"booster-2\" can be tapped at that time "
                   "(buttons that can: \"aim-guide\", \"close\", \"map\", \"music\", \"replay\", \"resume\", \"sound\")"}),
     [](const testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
+
+// A recorded game carries its run: played with no other option it takes the file's seed, level, screen and
+// length (a press above the canvas, on the taller screen it was made on, is accepted); the command line's own
+// choices come first.
+TEST(Runner, ARecordedGamePlaysAsItsFileSaysUnlessTheCommandLineChooses) {
+    TempDir dir;
+    const auto file = dir / "recorded.json";
+    apptest::WriteText(file, R"({"seed": 7, "screen": [720, 1560], "level": 2, "frames": 360,
+        "input": [{"at": 1, "hover": [1, 7.5]}, {"at": 4, "press": [0, 7.5]}, {"at": 4.5, "release": true},
+                  {"at": 4.6, "wheel": 1.5}, {"at": 4.7, "leave": true}], "dump": ["end"]})");
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const auto asRecorded = RunChainpop("--headless --replay " + file.string() + data + "1");
+    ASSERT_EQ(asRecorded.exitCode, 0) << asRecorded.output;
+    const nlohmann::json summary = SummaryOf(asRecorded.output);
+    EXPECT_EQ(summary["level"], 2);
+    EXPECT_EQ(summary["seed"], 7);
+    EXPECT_EQ(summary["frames"], 360);
+    EXPECT_EQ(summary["shots"], 1) << "the press above the canvas fired";
+
+    const auto chosen = RunChainpop("--headless --replay " + file.string() + " --seed 8 --frames 60" + data + "2");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
+    EXPECT_EQ(SummaryOf(chosen.output)["seed"], 8);
+    EXPECT_EQ(SummaryOf(chosen.output)["frames"], 60);
+}
 
 TEST(Runner, UnreadableReplayFileIsNamed) {
     TempDir dir;

@@ -206,6 +206,13 @@ fs::path InAClosedFolder(const fs::path& folder) {
     return levels / "Level_1.json";
 }
 
+// `count` copies of a JSON value, comma-separated.
+std::string Repeated(const std::string& value, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i == 0 ? "" : ", ") + value;
+    return list;
+}
+
 std::string Nodes(int count) {
     std::string nodes;
     for (int i = 0; i < count; ++i) nodes += i == 0 ? "[0, 0]" : ", [0, 0]";
@@ -215,7 +222,7 @@ std::string Nodes(int count) {
 std::vector<Fault> Faults() {
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
     const std::string noWaves = "{" + std::string(kPath) + "}";
-    const std::string waves = "expected a list of 1 to 100 waves";
+    const std::string waves = "expected a list of 1 to 40 waves";
     const std::string oneTo500 = "expected a ball count from 1 to 500";
     return {
         {"NestedFiftyThousandDeep", "{\"speed\": " + deep + "}", {},
@@ -245,6 +252,12 @@ std::vector<Fault> Faults() {
         {"PathOfTooManyNodes", LevelWith(R"("paths": [[)" + Nodes(LevelFile::MAX_PATH_NODES + 1) + "]]"), {},
          {"member 'paths[0]' holds 1001 nodes, expected at most 1000"}},
         {"NoWaves", noWaves, {}, {"member 'attacks' is missing, " + waves}},
+        {"TooManyWaves", LevelWith(R"("attacks": [)" + Repeated(R"({"listBalls": "1"})", LevelFile::MAX_WAVES + 1) + "]"),
+         {}, {"member 'attacks' has value [{\"listBalls\":\"1\"}", waves}},
+        {"TooManyObjects",
+         LevelWith(R"("objects": [)" +
+                   Repeated(R"({"template": "Decoration", "at": [0, 0], "picture": "fx/Ring"})", LevelFile::MAX_OBJECTS + 1) + "]"),
+         {}, {"member 'objects' has value [{", "expected at most 100 scene objects"}},
         {"EmptyWaveList", LevelWith(R"("attacks": [])"), {}, {"member 'attacks' has value [], " + waves}},
         {"RandomWaveOfNoBall", LevelWith(R"("attacks": [{"ballFrom": 0, "ballTo": 0}])"), {},
          {"member 'attacks[0].ballFrom' has value 0, " + oneTo500}},

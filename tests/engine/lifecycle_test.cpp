@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/instance.h"
+#include "engine/renderers.h"
 
 using namespace engine;
 
@@ -206,4 +207,32 @@ TEST_F(LifecycleTest, WheelNotchesHandedOverBetweenStepsAddUpForTheNextStepOnly)
     EXPECT_FLOAT_EQ(e.Input().wheel, 1.5f);
     e.Step();
     EXPECT_FLOAT_EQ(e.Input().wheel, 0);
+}
+
+// Components and renderers leave their lists without disturbing the others: after many go, the rest still
+// update in creation order and draw in registration order (equal depth).
+TEST_F(LifecycleTest, WhatIsLeftAfterManyGoKeepsItsOrder) {
+    Engine e;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 200; ++i) {
+        GameObject& o = e.CreateObject("o" + std::to_string(i));
+        o.localPosition = {static_cast<float>(i), 0, 0};
+        o.AddComponent<PanelRenderer>(glm::vec2{1, 1}, kWhite);
+        o.AddComponent<Probe>(std::to_string(i));
+        objects.push_back(&o);
+    }
+    e.Step();
+    for (int i = 0; i < 200; ++i)
+        if (i % 5 != 3) e.Destroy(*objects[static_cast<size_t>(i)]);
+    log.clear();
+    e.Step();
+    std::vector<std::string> updates, expected;
+    for (const std::string& entry : log)
+        if (entry.ends_with(".Update")) updates.push_back(entry);
+    for (int i = 3; i < 200; i += 5) expected.push_back(std::to_string(i) + ".Update");
+    EXPECT_EQ(updates, expected);
+    DrawList list;
+    e.BuildDrawList(list);
+    ASSERT_EQ(list.cmds.size(), 40u);
+    for (size_t k = 0; k < list.cmds.size(); ++k) EXPECT_EQ(list.cmds[k].center.x, static_cast<float>(3 + 5 * k));
 }

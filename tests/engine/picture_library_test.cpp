@@ -45,4 +45,29 @@ TEST(PictureLibrary, ARegistrationDuringAWarmUpStopsItAndReplacesThePicture) {
     EXPECT_EQ(library.MadeCount(), 100u);
 }
 
+// A forgotten picture gives its pixels back and is made again, the same, when next asked for.
+TEST(PictureLibrary, AForgottenPictureIsMadeAgainWhenNextAskedFor) {
+    engine::PictureLibrary library;
+    int makes = 0;
+    const engine::PictureId id = library.Register("grooves", [&makes] {
+        ++makes;
+        engine::Picture p(720, 1280);
+        p.At(3, 4)[0] = 9;
+        return p;
+    });
+    library.Register("kept", [] { return engine::Picture(4, 4); });
+    library.Get(id);
+    library.Get(library.Find("kept"));
+    library.Forget(id);
+    EXPECT_EQ(library.MadeCount(), 1u) << "only the other picture stays made";
+    const engine::Picture* again = library.Get(id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(makes, 2);
+    EXPECT_EQ(again->width, 720);
+    EXPECT_EQ(again->At(3, 4)[0], 9);
+    library.Forget(engine::kNoPicture);  // nothing to forget
+    library.Forget(99);
+    EXPECT_EQ(library.MadeCount(), 2u);
+}
+
 }  // namespace

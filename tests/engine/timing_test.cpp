@@ -1,6 +1,7 @@
 // Timed sequences, delayed calls, tweens and the fixed-step clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/engine.h"
@@ -157,4 +158,77 @@ TEST(Random, SameSeedSameSequenceAndInclusiveRanges) {
     }
     EXPECT_TRUE(sawMin && sawMax);
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+namespace {
+struct Asker : Component {
+    int asked = 0;
+    Sequence WaitForever() { co_await WaitUntil{[this] { return ++asked < 0; }}; }
+};
+}  // namespace
+
+// A stopped sequence's condition is never asked again (it may name what has gone), and stopping every
+// sequence of one host leaves the other hosts' running.
+TEST(Sequences, StoppedSequencesAreNeverAskedAgainAndHostsStopAlone) {
+    Engine e;
+    std::vector<Asker*> hosts;
+    for (int i = 0; i < 50; ++i) hosts.push_back(&e.CreateObject("h").AddComponent<Asker>());
+    std::vector<SequenceId> ids;
+    for (Asker* h : hosts)
+        for (int k = 0; k < 3; ++k) ids.push_back(h->StartSequence(h->WaitForever()));
+    e.Step();
+    const int askedBefore = hosts[7]->asked;
+    EXPECT_GT(askedBefore, 0);
+    e.Sequences().StopAll(*hosts[7]);
+    e.Sequences().Stop(ids[0]);
+    for (int i = 0; i < 5; ++i) e.Step();
+    EXPECT_EQ(hosts[7]->asked, askedBefore);
+    EXPECT_EQ(e.Sequences().RunningCount(), 150u - 3u - 1u);
+    EXPECT_FALSE(e.Sequences().IsRunning(ids[0]));
+    EXPECT_TRUE(e.Sequences().IsRunning(ids[1]));
+    EXPECT_TRUE(e.Sequences().IsRunning(ids[24]));
+    EXPECT_EQ(hosts[8]->asked, hosts[9]->asked);
+}
+
+// Many tweens started and stopped, some from their own callbacks: the running ones step in the order they
+// were made, a tween made during a step waits for the next, and one stopping itself never completes.
+TEST(Tweens, ManyStartAndStopInCreationOrder) {
+    Engine e;
+    std::vector<int> order;
+    std::vector<TweenId> ids;
+    std::vector<GameObject*> objects;
+    int completions = 0;
+    bool lateMade = false;
+    for (int i = 0; i < 100; ++i) {
+        GameObject& o = e.CreateObject("o");
+        objects.push_back(&o);
+        TweenOptions opt;
+        opt.onUpdate = [&, i](float) {
+            order.push_back(i);
+            if (i == 51) e.Tweens().Stop(ids[51]);  // itself
+            if (i == 61 && !lateMade) {
+                lateMade = true;
+                TweenOptions late;
+                late.onUpdate = [&](float) { order.push_back(1000); };
+                e.Tweens().Value(*objects[0], 0, 1, 1.0f, late);
+            }
+        };
+        opt.onComplete = [&] { ++completions; };
+        ids.push_back(e.Tweens().Value(o, 0, 1, i == 51 ? 0.0f : 1.0f, opt));
+    }
+    for (int i = 0; i < 100; i += 2) e.Tweens().Stop(ids[i]);  // half: the list compacts
+    e.Tweens().StopAll(*objects[99]);
+    e.Step();
+    std::vector<int> expected;
+    for (int i = 1; i < 99; i += 2) expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    order.clear();
+    e.Step();
+    expected.erase(std::find(expected.begin(), expected.end(), 51));
+    expected.push_back(1000);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(e.Tweens().Count(), expected.size());
+    EXPECT_FALSE(e.Tweens().IsRunning(ids[51]));
+    EXPECT_TRUE(e.Tweens().IsRunning(ids[53]));
 }

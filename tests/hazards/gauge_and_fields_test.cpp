@@ -101,6 +101,8 @@ TEST(HazardFieldsTest, BadFieldsAreRefusedNamingTheMemberAndValue) {
          "mem.json: member 'objects[0].point[0]' has value [1], expected [x, y] or [x, y, z]"},
         {R"({"template": "HienTimerBall", "at": [0, 0], "point": [[1, 2]], "time": 0})",
          "mem.json: member 'objects[0].time' has value 0, expected seconds between two balls, from 0.5 to 3600"},
+        {R"({"template": "HienTimerBall", "at": [0, 0], "point": [[1, 2]], "time": 2, "life": 8.5})",
+         "mem.json: member 'objects[0].life' has value 8.5, expected seconds above 0 and at most 3600 and 4 times 'time'"},
         {R"({"template": "BombTime", "at": [0, 0], "size": "big"})",
          "mem.json: member 'objects[0].size' has value \"big\", expected a number"},
         {R"({"template": "UltimateIceBoom", "at": [0, 0], "timeH": 0})",

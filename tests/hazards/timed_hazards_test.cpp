@@ -117,14 +117,14 @@ TEST_F(TimedHazardsTest, TimedBallSecondsCarryIntoTheNextTick) {
 }
 
 TEST_F(TimedHazardsTest, TimedBallsAppearAtTheirPointsEveryInterval) {
-    BuildWith(R"([{"template": "HienTimerBall", "at": [0, 0], "time": 2, "life": 30,
+    BuildWith(R"([{"template": "HienTimerBall", "at": [0, 0], "time": 2, "life": 8,
                    "point": [[-2, -2], [2, -2.5, 0]]}])");
     auto balls = [&] { return e.FindAllWithTag("BallTime"); };
     ASSERT_TRUE(RunUntil([&] { return !balls().empty(); }, 2.5));
     EXPECT_NEAR(Now(), 2.0, 2 * kStep);
-    Run(9.0);
+    Run(7.0);
     const std::vector<engine::GameObject*> made = balls();
-    EXPECT_EQ(made.size(), 5u);  // at 2, 4, 6, 8 and 10 s
+    EXPECT_EQ(made.size(), 4u);  // at 2, 4, 6 and 8 s
     int left = 0;
     for (const engine::GameObject* b : made) {
         const glm::vec3 p = b->Position();
@@ -135,7 +135,7 @@ TEST_F(TimedHazardsTest, TimedBallsAppearAtTheirPointsEveryInterval) {
         EXPECT_NE(b->GetComponent<engine::CircleCollider>(), nullptr);
     }
     EXPECT_GT(left, 0);
-    EXPECT_LT(left, 5);
+    EXPECT_LT(left, 4);
 }
 
 TEST_F(TimedHazardsTest, TimedBallGoesAtTheEndOfItsLife) {

@@ -132,6 +132,31 @@ TEST(Offscreen, TintAlphaAndPlainRectangles) {
     EXPECT_EQ(out.Drawer()->CachedPictureCount(), 1u);
 }
 
+// A picture left off the screen for long (the backdrop of a level played before) gives its texture back, and
+// is drawn as before when it comes back.
+TEST(Offscreen, TheTextureOfAPictureNotDrawnForLongIsDroppedAndMadeAgain) {
+    engine::PictureLibrary pictures;
+    const auto before = pictures.Register("before", [] { return Solid(8, 8, 255, 0, 0); });
+    const auto now = pictures.Register("now", [] { return Solid(8, 8, 0, 255, 0); });
+    engine::DrawList both;
+    both.clear = engine::kBlack;
+    both.cmds = {Sprite(before, {-2, 0}, {2, 2}), Sprite(now, {2, 0}, {2, 2})};
+    engine::DrawList later = both;
+    later.cmds = {Sprite(now, {2, 0}, {2, 2})};
+
+    OffscreenRenderer out(90, 160);
+    out.Render(both, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 2u);
+    for (uint64_t frame = 0; frame < SdlDrawer::kKeepUnusedFrames - 60; ++frame) out.Render(later, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 2u) << "a short while away keeps the texture";
+    for (int frame = 0; frame < 120; ++frame) out.Render(later, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 1u);
+    out.Render(both, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 2u);
+    EXPECT_TRUE(Near(out.PixelAt(20, 80), kRed));
+    EXPECT_TRUE(Near(out.PixelAt(70, 80), kGreen));
+}
+
 // --- A small scene in a wider-than-9:16 frame, also saved as PNG and read back ------------------------------
 
 class OffscreenScene : public testing::Test {

@@ -82,6 +82,7 @@ ViewportMapping SdlDrawer::Mapping(const engine::Camera& camera) const {
 }
 
 void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictures) {
+    ++frame_;
     const ViewportMapping map = Mapping(list.camera);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -99,6 +100,16 @@ void SdlDrawer::Draw(const engine::DrawList& list, engine::PictureLibrary& pictu
         }
     }
     text_.EndFrame();
+    DropUnusedTextures();
+}
+
+void SdlDrawer::DropUnusedTextures() {
+    if (frame_ % 60 != 0) return;  // a look once a second is enough
+    for (PictureTexture& entry : pictures_)
+        if (entry.texture && frame_ - entry.lastDrawn > kKeepUnusedFrames) {
+            SDL_DestroyTexture(entry.texture);
+            entry = PictureTexture{};  // made again from the picture when next drawn
+        }
 }
 
 void SdlDrawer::DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map,
@@ -185,10 +196,11 @@ const SdlDrawer::PictureTexture* SdlDrawer::Texture(engine::PictureId id, engine
     PictureTexture& entry = pictures_[id];
     const bool current = entry.tried && entry.source == pic->rgba.data() && entry.width == pic->width &&
                          entry.height == pic->height;
+    entry.lastDrawn = frame_;
     if (current) return entry.texture ? &entry : nullptr;
 
     InvalidatePicture(id);
-    entry = PictureTexture{nullptr, pic->rgba.data(), pic->width, pic->height, true};
+    entry = PictureTexture{nullptr, pic->rgba.data(), pic->width, pic->height, true, frame_};
     if (!WellFormed(*pic)) {
         engine::Log("Picture '" + pictures.Name(id) + "': size " + std::to_string(pic->width) + " x " +
                     std::to_string(pic->height) + " does not match " + std::to_string(pic->rgba.size()) +

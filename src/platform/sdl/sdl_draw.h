@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -21,8 +22,11 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Renders one frame (does not present). Once per drawn frame: it also ages the text cache.
+    // Renders one frame (does not present). Once per drawn frame: it also ages the text cache and drops the
+    // textures of pictures not drawn for kKeepUnusedFrames frames (a level left behind, its backdrop and
+    // grooves), so a long session holds the textures of what it shows, not of every level it went through.
     void Draw(const engine::DrawList& list, engine::PictureLibrary& pictures);
+    static constexpr uint64_t kKeepUnusedFrames = 600;  // 10 s at 60 frames a second
 
     // The view on the renderer's current output size.
     ViewportMapping Mapping(const engine::Camera& camera) const;
@@ -44,16 +48,19 @@ private:
         int width = 0;
         int height = 0;
         bool tried = false;
+        uint64_t lastDrawn = 0;  // the frame that last drew it
     };
 
     const PictureTexture* Texture(engine::PictureId id, engine::PictureLibrary& pictures);
     void DrawSprite(const engine::DrawCmd& cmd, const ViewportMapping& map, engine::PictureLibrary& pictures);
     void DrawText(const engine::DrawCmd& cmd, const ViewportMapping& map);
     void DrawPanel(const engine::DrawCmd& cmd, const ViewportMapping& map);
+    void DropUnusedTextures();
 
     SDL_Renderer* renderer_;
     SdlTextCache text_;
     std::vector<PictureTexture> pictures_;  // by PictureId
+    uint64_t frame_ = 0;                    // frames drawn
 };
 
 }  // namespace platform
