@@ -1,6 +1,8 @@
 #include "hazards/first_time_cards.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chain/khien_ball.h"
 #include "chain/paths.h"
@@ -57,9 +59,12 @@ std::optional<Card> ItemCard(const Item& item) {
     return std::nullopt;
 }
 
+// Where the level's first object of kind T stands, if it has one.
 template <typename T>
-bool Has(const engine::Engine& e) {
-    return !e.FindObjectsOfType<T>().empty();
+std::optional<glm::vec3> PlaceOf(const engine::Engine& e) {
+    const auto all = e.FindObjectsOfType<T>();
+    if (all.empty()) return std::nullopt;
+    return all.front()->gameObject().Position();
 }
 
 }  // namespace
@@ -78,11 +83,11 @@ void FirstTimeCards::OnDestroy() {
     holding_ = false;
 }
 
-void FirstTimeCards::Request(Card card) {
+void FirstTimeCards::Request(Card card, std::optional<glm::vec3> about) {
     const auto index = static_cast<size_t>(card);
     if (!running_ || asked_[index]) return;
     asked_[index] = true;
-    if (!Seen(card)) queue_.push_back(card);
+    if (!Seen(card)) queue_.push_back({card, about});
 }
 
 void FirstTimeCards::Update() {
@@ -95,7 +100,7 @@ void FirstTimeCards::Update() {
     }
     WatchBoard();
     if (!showing_ && !queue_.empty() && MayShow()) {
-        const Card next = queue_.front();
+        const Asked next = queue_.front();
         queue_.pop_front();
         Show(next);
     }
@@ -109,15 +114,15 @@ void FirstTimeCards::WatchLevelStart() {
     if (match.sphereControllers.size() >= 2) Request(Card::TwoPaths);
     if (const TimerCountdown* countdown = TimerCountdown::instance)
         Request(countdown->_winOrLose ? Card::CountdownSurvive : Card::CountdownBeat);
-    if (Has<BombTime>(e)) Request(Card::TimeBomb);
-    if (Has<UltiMate>(e)) Request(Card::UltimateGauge);
-    if (Has<RubyIncrease>(e)) Request(Card::RubyPickup);
-    if (Has<BossManager>(e)) Request(Card::BossOgre);
-    if (Has<BossManager1>(e)) Request(Card::BossBat);
-    if (Has<BossManagerDacBiet>(e)) Request(Card::BossGolem);
-    if (Has<BossManager2>(e)) Request(Card::BossShade);
-    if (Has<BossManager3>(e)) Request(Card::BossYeti);
-    if (Has<BossManager4>(e)) Request(Card::BossWisp);
+    const std::pair<Card, std::optional<glm::vec3>> placed[] = {
+        {Card::TimeBomb, PlaceOf<BombTime>(e)},          {Card::UltimateGauge, PlaceOf<UltiMate>(e)},
+        {Card::RubyPickup, PlaceOf<RubyIncrease>(e)},    {Card::BossOgre, PlaceOf<BossManager>(e)},
+        {Card::BossBat, PlaceOf<BossManager1>(e)},       {Card::BossGolem, PlaceOf<BossManagerDacBiet>(e)},
+        {Card::BossShade, PlaceOf<BossManager2>(e)},     {Card::BossYeti, PlaceOf<BossManager3>(e)},
+        {Card::BossWisp, PlaceOf<BossManager4>(e)},
+    };
+    for (const auto& [card, at] : placed)
+        if (at) Request(card, at);
 }
 
 void FirstTimeCards::WatchBoard() {
@@ -127,21 +132,22 @@ void FirstTimeCards::WatchBoard() {
         for (const engine::Ref<Sphere>& ref : chain->spheres) {
             const Sphere* ball = ref.get();
             if (!ball || !OnScreen(e, ball->position())) continue;
-            if (const std::optional<Card> card = BallCard(*ball)) Request(*card);
+            if (const std::optional<Card> card = BallCard(*ball)) Request(*card, ball->position());
         }
     }
     for (const KhienBall* shield : e.FindObjectsOfType<KhienBall>())
         if (shield->gameObject().activeInHierarchy() && OnScreen(e, shield->gameObject().Position()))
-            Request(Card::Shield);
+            Request(Card::Shield, shield->gameObject().Position());
     for (const Item* item : e.FindObjectsOfType<Item>()) {
         if (item->IsUsed() || !OnScreen(e, item->gameObject().Position())) continue;
-        Request(Card::ItemDrops);
-        if (const std::optional<Card> card = ItemCard(*item)) Request(*card);
+        const glm::vec3 at = item->gameObject().Position();
+        Request(Card::ItemDrops, at);
+        if (const std::optional<Card> card = ItemCard(*item)) Request(*card, at);
     }
     for (const TimedBallLook* ball : e.FindObjectsOfType<TimedBallLook>())
-        if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls);
+        if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());
     if (const UltimateIceBoom* bomb = UltimateIceBoom::instance; bomb && bomb->boss && bomb->boss->activeInHierarchy())
-        Request(Card::IceBomb);
+        Request(Card::IceBomb, bomb->boss->Position());
 }
 
 bool FirstTimeCards::MayShow() const {
@@ -151,7 +157,8 @@ bool FirstTimeCards::MayShow() const {
     return !(otherTipShowing && otherTipShowing());
 }
 
-void FirstTimeCards::Show(Card card) {
+void FirstTimeCards::Show(const Asked& asked) {
+    const Card card = asked.card;
     showing_ = card;
     if (!holding_) SphereController::HoldClock();
     holding_ = true;
@@ -159,7 +166,9 @@ void FirstTimeCards::Show(Card card) {
     if (hideTips) hideTips();  // the footer's one-line hint would say it again
     if (!panel) return;
     if (dress) dress(card);
-    const float y = LevelTutorial::FreeBoardHeight(panelSize, PANEL_Y);
+    std::vector<std::pair<glm::vec2, float>> about;
+    if (asked.about) about.push_back({{asked.about->x, asked.about->y}, ABOUT_CLEARANCE});
+    const float y = LevelTutorial::FreeBoardHeight(panelSize, PANEL_Y, about);
     panel->localPosition.y = y - (panel->parent() ? panel->parent()->Position().y : 0.0f);
     panel->SetActive(true);
 }

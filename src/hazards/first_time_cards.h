@@ -20,6 +20,8 @@
 #include <optional>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
@@ -49,6 +51,7 @@ public:
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
     static constexpr float PANEL_Y = -1.6f;         // where a card stands when the whole board is free
+    static constexpr float ABOUT_CLEARANCE = 0.9f;  // how far it keeps from the thing it is about
 
     // editor: the card's panel, hidden until a card shows, and how it is dressed for a card (its picture and
     // texts); the panel's size, for finding it free space.
@@ -68,8 +71,9 @@ public:
 
     // The card's OK: it goes and is stored as seen; the next in the queue follows.
     void Ok();
-    // Asks for a card (once per level and only if never seen); it shows when its turn comes.
-    void Request(Card card);
+    // Asks for a card (once per level and only if never seen); it shows when its turn comes, clear of
+    // `about` (the thing it explains, when it has a place) if the board leaves room.
+    void Request(Card card, std::optional<glm::vec3> about = std::nullopt);
     std::optional<Card> Showing() const { return showing_; }
     bool HasQueued() const { return !queue_.empty(); }
     // A card is up or waiting, or the cards have not yet looked at the level's start: other tips wait.
@@ -80,12 +84,17 @@ public:
     static void MarkSeen(Card card);
 
 private:
+    struct Asked {
+        Card card;
+        std::optional<glm::vec3> about;
+    };
+
     void WatchLevelStart();
     void WatchBoard();
     bool MayShow() const;
-    void Show(Card card);
+    void Show(const Asked& asked);
 
-    std::deque<Card> queue_;
+    std::deque<Asked> queue_;
     std::array<bool, CARD_COUNT> asked_{};  // asked for in this level already
     std::optional<Card> showing_;
     double nextAt_ = 0.0;

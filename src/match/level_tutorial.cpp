@@ -125,8 +125,10 @@ bool LevelTutorial::Due(Hint hint) const {
     return false;
 }
 
-float LevelTutorial::FreeBoardHeight(glm::vec2 size, float preferredY) {
+float LevelTutorial::FreeBoardHeight(glm::vec2 size, float preferredY,
+                                     const std::vector<std::pair<glm::vec2, float>>& alsoClear) {
     KeepOut keepOut;
+    keepOut.circles = alsoClear;
     keepOut.lineWidth = 2.0f * Sphere::RADIUS + 0.1f;
     if (const Paths* paths = Paths::instance)
         for (const std::vector<glm::vec3>& path : paths->waypoints()) {
