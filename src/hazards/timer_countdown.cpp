@@ -89,8 +89,8 @@ void ReadJson(engine::JsonReader& reader, CountdownFields& fields) {
 
 constexpr glm::vec2 kPlate{2.3f, 0.5f};
 constexpr float kTextHeight = 0.34f;
-constexpr glm::vec3 kGoalOffset{0.0f, -0.42f, 0.0f};
-constexpr glm::vec3 kHurryUpOffset{0.0f, -0.82f, 0.0f};
+constexpr glm::vec3 kGoalOffset{kPlate.x / 2 + 1.2f, 0.0f, 0.0f};  // beside the plate, on its line
+constexpr glm::vec3 kHurryUpOffset{0.0f, -0.55f, 0.0f};
 
 engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const CountdownFields& fields) {
     // The template puts the root at `at`; the plate and its line ride in the top bar's layer.
@@ -105,7 +105,7 @@ engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const Co
     label.order = 1;
     label.outline = engine::Color::Rgb(0x000000, 0.6f);
 
-    // What running out means, under the plate: the same seconds are to be survived or beaten.
+    // What running out means, beside the plate: the same seconds are to be survived or beaten.
     engine::GameObject& goal = e.CreateObject("Goal", &root);
     goal.localPosition = plate.localPosition + kGoalOffset;
     auto& goalText = goal.AddComponent<engine::TextRenderer>(
