@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "progress/player_prefs.h"
@@ -87,6 +88,7 @@ void WriteAndReadBack(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogToStderr(false);
+    new engine::Engine;  // the prefs' class-wide values belong to an engine; this one lives as long as the run
     store = new engine::SettingsStore(engine::SettingsStore::InMemory());
     CPlayerPrefs::Init(store, kSalt);
     const std::optional<prefs_crypto::AesKey> derived =

@@ -86,7 +86,7 @@ std::vector<std::string> BotDriver::Wanted() const {
     if (FullScreenAdOnScreen()) return {"close"};
     const int scene = engine_.ActiveSceneIndex();
     const std::vector<DialogType> dialogs = OpenDialogTypes();
-    if (!dialogs.empty()) return WantedOnDialog(dialogs.back(), scene);
+    if (!dialogs.empty()) return WantedOnDialog(dialogs.back());
     // A hint of the first level: read, then its button (the chains wait meanwhile).
     if (scene == scenes::kGame && TapPointOf(engine_, kHintButton)) return {kHintButton};
     // A first-time card: the same.
@@ -101,9 +101,9 @@ std::vector<std::string> BotDriver::Wanted() const {
     return {};
 }
 
-std::vector<std::string> BotDriver::WantedOnDialog(DialogType top, int scene) const {
+std::vector<std::string> BotDriver::WantedOnDialog(DialogType top) const {
     // The continue offer: giving up ends the level as lost, so a level run always comes to its end.
-    if (top == DialogType::PromoteQuit && scene == scenes::kGame) return {"no"};
+    if (top == DialogType::VideoBack) return {"no"};
     if (mode_ == Mode::Level) return {};
     switch (top) {
         case DialogType::Complete:
@@ -115,7 +115,8 @@ std::vector<std::string> BotDriver::WantedOnDialog(DialogType top, int scene) co
         case DialogType::QuitGame:  // stay in the game
         case DialogType::YesNo:
         case DialogType::Rate:  // later
-        case DialogType::PromoteQuit: return {"no"};
+        case DialogType::PromoteQuit:
+        case DialogType::VideoBack: return {"no"};
         case DialogType::Shop: return {"close"};
         case DialogType::Settings:
         case DialogType::InviteFriends: break;

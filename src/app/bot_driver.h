@@ -42,7 +42,7 @@ private:
     // What to tap on this screen, the first of them that can be tapped; empty when the bot plays (or, off
     // the game scene, when there is nothing to do).
     std::vector<std::string> Wanted() const;
-    std::vector<std::string> WantedOnDialog(DialogType top, int scene) const;
+    std::vector<std::string> WantedOnDialog(DialogType top) const;
 
     engine::Engine& engine_;
     Mode mode_;

@@ -12,7 +12,7 @@
 #include "engine/json_read.h"
 #include "engine/log.h"
 #include "engine/web_download.h"
-#include "match/main_controller.h"
+#include "match/level_start.h"
 #include "platform/ads/test_ad_service.h"
 #include "platform/purchases/test_purchase_service.h"
 #include "progress/ad_settings.h"
@@ -195,17 +195,16 @@ void Game::Start() {
 
 // As the map's level button does it: the chosen level becomes the current level, then the game scene
 // loads. The record is read here, so a broken one stops the run instead of showing an empty board, and handed
-// to the match controller.
+// to the scene with its level number.
 void Game::StartLevel() {
     const int level = level_.value_or(1);
     const std::filesystem::path file =
         levelFile_.empty() ? LevelFile::PathFor(contentDir_ / "levels", level) : levelFile_;
     LevelLoad load = LevelFile::Load(file);
     if (!load) throw StartError("level " + std::to_string(level) + ": " + load.error);
-    LevelController::SetCurrentLevel(level);
-    engine_->LoadScene(scenes::kGame);
-    // The match controller plays the record just read: the file is read once.
-    if (MainController::instance) MainController::instance->record = std::move(load.attacks);
+    LevelController::SetCurrentLevel(level);  // the chosen level, stored as the level button stores it
+    // The scene plays the record just read: the file is read once.
+    engine_->LoadScene(scenes::kGame, LevelStart{level, std::move(load.attacks)});
 }
 
 }  // namespace app

@@ -78,22 +78,6 @@ bool FullScreenAdOnScreen() {
     return std::any_of(ads.begin(), ads.end(), [](const std::string& ad) { return ad == "interstitial" || ad == "rewarded"; });
 }
 
-std::string_view DialogTypeName(DialogType type, int scene) {
-    switch (type) {
-        case DialogType::QuitGame: return "QuitGame";
-        case DialogType::Pause: return "Pause";
-        case DialogType::Settings: return "Settings";
-        case DialogType::YesNo: return "YesNo";
-        case DialogType::Ok: return "Ok";
-        case DialogType::Shop: return "Shop";
-        case DialogType::InviteFriends: return "InviteFriends";
-        case DialogType::PromoteQuit: return scene == scenes::kGame ? "VideoBack" : "PromoteQuit";
-        case DialogType::Complete: return "Complete";
-        case DialogType::Rate: return "Rate";
-    }
-    return "?";
-}
-
 int LastLevelButton(const engine::Engine& engine) {
     constexpr std::string_view kPrefix = "level-";
     int last = 0;

@@ -58,9 +58,6 @@ std::vector<std::string> AdsOnScreen();
 // An interstitial or a rewarded video covers the screen.
 bool FullScreenAdOnScreen();
 
-// A dialog type's name in scene `scene`: the table's index 7 is the continue dialog ("VideoBack") in the
-// game scene and the promotion quit dialog ("PromoteQuit") elsewhere.
-std::string_view DialogTypeName(DialogType type, int scene);
 
 // The highest N of the "level-N" buttons in the scene (active ones, reachable or not), 0 when there is none.
 int LastLevelButton(const engine::Engine& engine);

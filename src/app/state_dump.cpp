@@ -195,7 +195,7 @@ json StateDump(const engine::Engine& engine, int64_t frame) {
     dump["frame"] = frame;
     dump["scene"] = scene;
     json dialogs = json::array();
-    for (DialogType type : OpenDialogTypes()) dialogs.push_back(std::string(DialogTypeName(type, scene)));
+    for (DialogType type : OpenDialogTypes()) dialogs.push_back(std::string(DialogTypeName(type)));
     dump["dialogs"] = std::move(dialogs);
     dump["ads"] = AdsOnScreen();
     dump["buttons"] = TappableNames(engine);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "engine/finite.h"
 #include "engine/renderers.h"
@@ -10,33 +13,86 @@
 
 namespace engine {
 namespace {
+// The engines current on this thread, innermost last: each live engine once for being made here (or made
+// current), and once more for every entry point of it that is running.
+thread_local std::vector<Engine*> currentStack;
 thread_local Engine* currentEngine = nullptr;
-thread_local std::vector<Engine*> liveEngines;  // on this thread, oldest first
-thread_local LocalStore standIn;                // class-wide values read with no engine at all
 std::atomic<size_t> nextLocalId{0};
 
-void SetCurrentEngine(Engine* engine) {
-    currentEngine = engine;
-    LocalStore::SetCurrent(engine ? &engine->Locals() : nullptr);
+void ShowTop() {
+    currentEngine = currentStack.empty() ? nullptr : currentStack.back();
+    LocalStore::SetCurrent(currentEngine ? &currentEngine->Locals() : nullptr);
+}
+
+void Push(Engine* engine) {
+    currentStack.push_back(engine);
+    ShowTop();
+}
+
+// Removes the innermost entry of `engine` (every entry when `all`).
+void Remove(Engine* engine, bool all) {
+    for (size_t i = currentStack.size(); i-- > 0;)
+        if (currentStack[i] == engine) {
+            currentStack.erase(currentStack.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!all) break;
+        }
+    ShowTop();
+}
+
+std::string ThreadName(std::thread::id id) {
+    std::ostringstream out;
+    out << id;
+    return out.str();
 }
 }  // namespace
 
-LocalStore& LocalStore::StandIn() { return standIn; }
+void LocalStore::NoEngine() {
+    std::fprintf(stderr,
+                 "engine: a class-wide value was read on a thread with no engine; make an engine first (a test "
+                 "of pure logic may use engine::TestStandIn)\n");
+    std::abort();
+}
 size_t LocalStore::NextId() { return nextLocalId.fetch_add(1); }
 
 namespace {
 constexpr uint64_t kVisualSeedMix = 0x5eedf00dULL;
 }
 
-Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ kVisualSeedMix), sceneSeed_(seed) {
-    liveEngines.push_back(this);
-    SetCurrentEngine(this);
+Engine::Scope::Scope(const Engine& engine) : engine_(const_cast<Engine*>(&engine)) {
+    engine_->CheckThread();
+    pushed_ = currentEngine != engine_;
+    if (pushed_) Push(engine_);
 }
 
-void Engine::MakeCurrent() { SetCurrentEngine(this); }
+Engine::Scope::~Scope() {
+    if (pushed_) Remove(engine_, false);
+}
+
+void Engine::CheckThread() const {
+    if (std::this_thread::get_id() == thread_) [[likely]]
+        return;
+    std::fprintf(stderr,
+                 "engine: used on thread %s but made on thread %s; an engine, its objects and its class-wide "
+                 "values belong to the thread that made it\n",
+                 ThreadName(std::this_thread::get_id()).c_str(), ThreadName(thread_).c_str());
+    std::abort();
+}
+
+Engine::Engine(uint64_t seed) : rules_(seed), visual_(seed ^ kVisualSeedMix), sceneSeed_(seed) { Push(this); }
+
+void Engine::MakeCurrent() {
+    CheckThread();
+    for (size_t i = 0; i < currentStack.size(); ++i)
+        if (currentStack[i] == this) {
+            currentStack.erase(currentStack.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    Push(this);
+}
 
 Engine::~Engine() {
-    SetCurrentEngine(this);
+    CheckThread();
+    Push(this);  // objects going away read this engine's values
     // Objects first (their components unregister from the systems), while every service still exists.
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
@@ -58,8 +114,7 @@ Engine::~Engine() {
     objects_.clear();
     web_.reset();
     locals_.Clear();
-    std::erase(liveEngines, this);
-    SetCurrentEngine(liveEngines.empty() ? nullptr : liveEngines.back());
+    Remove(this, true);
 }
 
 Engine* Engine::Current() { return currentEngine; }
@@ -67,6 +122,7 @@ Engine* Engine::Current() { return currentEngine; }
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    CheckThread();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     if (parent) o.SetParent(parent, false);
@@ -81,7 +137,7 @@ void Engine::RegisterComponent(Component& c) {
 
 void Engine::CallAwake(Component& c) {
     if (c.awoken_) return;
-    SetCurrentEngine(this);
+    const Scope scope(*this);
     c.awoken_ = true;
     c.Awake();
 }
@@ -94,6 +150,7 @@ void Engine::MarkDestroying(GameObject& obj) {
 }
 
 void Engine::Destroy(GameObject& obj, double delaySeconds) {
+    CheckThread();
     if (delaySeconds > 0) {
         delayedDestroy_.push_back({clock_.time + delaySeconds, &obj, obj.LifeToken()});
         return;
@@ -140,14 +197,20 @@ void Engine::RegisterScene(int index, std::string name, SceneBuilder build) {
     scenes_[index] = {std::move(name), std::move(build)};
 }
 
+void Engine::RegisterScene(int index, std::string name, std::function<void(Engine&)> build) {
+    RegisterScene(index, std::move(name), [build = std::move(build)](Engine& e, const std::any&) { build(e); });
+}
+
 const std::string& Engine::ActiveSceneName() const {
     static const std::string none;
     auto it = scenes_.find(sceneIndex_);
     return it == scenes_.end() ? none : it->second.name;
 }
 
-void Engine::LoadScene(int index) {
+void Engine::LoadScene(int index, std::any argument) {
+    CheckThread();
     if (!scenes_.count(index)) return;
+    pendingArgument_ = std::move(argument);
     if (inStep_) {
         pendingScene_ = index;
         return;
@@ -156,8 +219,10 @@ void Engine::LoadScene(int index) {
 }
 
 void Engine::DoLoadScene(int index) {
-    SetCurrentEngine(this);
+    const Scope scope(*this);
     pendingScene_ = -1;
+    const std::any argument = std::move(pendingArgument_);
+    pendingArgument_.reset();
     for (auto& o : objects_)
         if (!o->parent_ && !o->persistent_) MarkDestroying(*o);
     FlushDestruction();
@@ -168,7 +233,7 @@ void Engine::DoLoadScene(int index) {
     std::vector<Ref<Component>> kept;
     for (Component* c : components_)
         if (c && !c->destroying_) kept.emplace_back(c);
-    scenes_.at(index).build(*this);
+    scenes_.at(index).build(*this, argument);
     for (const Ref<Component>& c : kept)
         if (c && c->IsActiveAndEnabled()) c->OnSceneLoaded();
 }
@@ -187,7 +252,7 @@ void Engine::RestartSceneClock() {
 // ---------------------------------------------------------------- the step
 
 void Engine::Step() {
-    SetCurrentEngine(this);
+    const Scope scope(*this);
     inStep_ = true;
 
     clock_.unscaledTime += kFixedStep;
@@ -236,6 +301,7 @@ void Engine::Step() {
 }
 
 void Engine::SetRawInput(const RawInput& raw) {
+    CheckThread();
     const int back = raw_.backPresses + raw.backPresses;
     const int presses = raw_.pointerPresses + raw.pointerPresses;
     const float wheel = raw_.wheelNotches + (IsFinite(raw.wheelNotches) ? raw.wheelNotches : 0.0f);
@@ -368,7 +434,7 @@ void Engine::RunLateUpdate() {
 }
 
 void Engine::FlushDestruction() {
-    SetCurrentEngine(this);
+    const Scope scope(*this);
     // OnDestroy may destroy more: repeat until nothing is pending.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         auto comps = std::move(pendingComponentDestroy_);
@@ -440,6 +506,7 @@ void Engine::CompactComponents() {
 // ---------------------------------------------------------------- drawing and the rest
 
 void Engine::BuildDrawList(DrawList& out) const {
+    const Scope scope(*this);  // pictures may read their class-wide values while they emit
     out.clear = clearColor;
     out.camera = camera_;
     out.cmds.clear();
@@ -474,6 +541,7 @@ void Engine::BuildDrawList(DrawList& out) const {
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
+    const Scope scope(*this);
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);

@@ -13,12 +13,14 @@
 // Components and objects made during a step get their Start and first Update in the next one.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/ads.h"
@@ -51,12 +53,32 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine current on this thread: the one that last ran a step, woke a component, loaded a scene or
-    // was made here (another live one when that one goes). Class-wide values are read through it.
+    // The engine current on this thread. Every public entry point that runs game code (Step, Advance,
+    // LoadScene, SetRawInput, BuildDrawList, NotifyApplicationPause, waking and destroying components, the
+    // destructor) makes its engine current for its duration (a `Scope`) and gives the previous one back on
+    // return. Outside them the current one is the newest engine made on this thread that is still alive,
+    // unless MakeCurrent chose another; when an engine goes, the one before it comes back, whatever order
+    // engines are destroyed in. Class-wide values are read through it.
     static Engine* Current();
-    // Makes this engine the current one (a test stepping two engines reads each one's values this way).
+    // Makes this engine the current one outside the entry points (a test reading two engines' values).
     void MakeCurrent();
     LocalStore& Locals() { return locals_; }
+
+    // An engine is used only on the thread that made it: an entry point (those above, making and destroying
+    // objects) called from another thread stops the program with a message naming both threads (its values
+    // and objects would be shared unguarded).
+    // The current engine while a scope lives; the previous one comes back when it ends.
+    class Scope {
+    public:
+        explicit Scope(const Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* engine_;
+        bool pushed_;
+    };
 
     // --- Objects
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -87,13 +109,16 @@ public:
     }
 
     // --- Scenes by build index
-    using SceneBuilder = std::function<void(Engine&)>;
+    // A builder hears what LoadScene was given for this load (empty when nothing was: a scene loaded by its
+    // index alone, from a button); the game scene is given the level it plays this way.
+    using SceneBuilder = std::function<void(Engine&, const std::any& argument)>;
     void RegisterScene(int index, std::string name, SceneBuilder build);
+    void RegisterScene(int index, std::string name, std::function<void(Engine&)> build);
     // Takes effect at the end of the current step (at once when no step is running). Every scene starts its
     // game clock (time, frameCount) at 0 and its random generators from the scene seed, so what a scene does
     // never depends on the scenes before it; timed waits of the objects kept across the load keep their
     // distance.
-    void LoadScene(int index);
+    void LoadScene(int index, std::any argument = {});
     // The seed the next scenes start their random generators from (at first the engine's seed).
     void SetSceneSeed(uint64_t seed) { sceneSeed_ = seed; }
     // When set, asked for the scene seed of every scene about to load (by build index), instead of the last
@@ -210,7 +235,9 @@ private:
     void DoLoadScene(int index);
     void RestartSceneClock();
     void CompactComponents();
+    void CheckThread() const;
 
+    const std::thread::id thread_ = std::this_thread::get_id();
     LocalStore locals_;  // first in, last out: objects going away may still read their class-wide values
     GameClock clock_;
     Random rules_;
@@ -274,6 +301,7 @@ private:
     std::map<int, SceneEntry> scenes_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
+    std::any pendingArgument_;
     bool inStep_ = false;
     bool quit_ = false;
     double accumulator_ = 0;

@@ -4,9 +4,10 @@
 //   static inline engine::SceneLocal<int> a{0};       // back to 0 whenever a scene loads
 //   static inline engine::RunLocal<int> overnomore{0}; // kept across scene loads (list it in run_state.h)
 //
-// A value is reached through the engine current on this thread (Engine::Current(): the one that last ran a
-// step, woke a component, loaded a scene or was made here). With no engine at all a thread-local stand-in
-// store is used, so pure-logic code can run without one.
+// A value is reached through the engine current on this thread (Engine::Current(): the one whose public entry
+// point is running, else the newest one made here that is still alive, or the one last made current). Reading
+// one with no engine on the thread is a fault reported with a clear message; a test of pure logic makes an
+// engine (or a `TestStandIn`) first.
 #pragma once
 
 #include <cstddef>
@@ -40,14 +41,20 @@ public:
     }
     void Clear() { slots_.clear(); }
 
-    // The store of the current engine (or this thread's stand-in).
-    static LocalStore& Current() { return current_ ? *current_ : StandIn(); }
-    // Set by the engine whenever it becomes the current one (null: none on this thread).
+    // The store of the current engine.
+    static LocalStore& Current() {
+        if (!current_) [[unlikely]]
+            NoEngine();
+        return *current_;
+    }
+    // Set by the engine whenever the current one changes (null: none on this thread).
     static void SetCurrent(LocalStore* store) { current_ = store; }
+    static LocalStore* CurrentOrNull() { return current_; }
     static size_t NextId();
 
 private:
-    [[gnu::cold]] static LocalStore& StandIn();
+    friend class TestStandIn;
+    [[noreturn, gnu::cold]] static void NoEngine();
     static inline thread_local LocalStore* current_ = nullptr;
 
     // Out of line and cold, so the look-up above stays a handful of instructions where it is inlined.
@@ -69,6 +76,20 @@ private:
         T value;
     };
     std::vector<std::unique_ptr<SlotBase>> slots_;
+};
+
+// For tests of code that reads class-wide values without an engine: a store of its own, current on this thread
+// while the guard lives (the previous one comes back after it).
+class TestStandIn {
+public:
+    TestStandIn() : previous_(LocalStore::current_) { LocalStore::current_ = &store_; }
+    ~TestStandIn() { LocalStore::current_ = previous_; }
+    TestStandIn(const TestStandIn&) = delete;
+    TestStandIn& operator=(const TestStandIn&) = delete;
+
+private:
+    LocalStore store_;
+    LocalStore* previous_;
 };
 
 template <class T, LocalLifetime L>

@@ -61,7 +61,7 @@ void LevelButton::OnClick() {
         return;
     }
     LevelController::SetCurrentLevel(level);
-    SceneLoading::LoadScene(GAME_SCENE, true);
+    SceneLoading::LoadScene(engine(), GAME_SCENE, true);
     // Read back from the store, not from this button: without a step running, the load above has already
     // replaced the scene this button was in.
     RunState::rubyIncreaseFlag = LevelController::GetCurrentLevel() >= LevelController::GetUnlockLevel();

@@ -138,9 +138,14 @@ void MainController::SubscribeLevelContext() {
     };
 }
 
+void MainController::Play(const LevelStart& start) {
+    level = start.level;
+    record = start.record;
+}
+
 void MainController::Start() {
     BaseController::Start();
-    level = LevelController::GetCurrentLevel();
+    if (level <= 0) level = LevelController::GetCurrentLevel();
     if (combo) combo->level = level;
     LoadLevel();
     GameState::Init();

@@ -13,6 +13,7 @@
 
 #include "chain/level_data.h"
 #include "chain/level_file.h"
+#include "match/level_start.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
@@ -64,6 +65,7 @@ public:
     Attacks attacks;
     int numCompletePaths = 0;
     int numBallFallHoles = 0;
+    // The level played: given with the scene (LevelStart), else the progress store's current level at start.
     int level = 0;
     int numStars = 0;
     float completeTime = 0.0f;
@@ -90,6 +92,9 @@ public:
     static constexpr float MUSIC_DELAY = 1.0f;
     static constexpr float SOUND_VOLUME = 0.5f;
     static constexpr float BONUS_POLL = 0.1f;  // how often an ending level looks whether every bonus has landed
+
+    // Takes the level the scene was given (LevelStart): its number and its record, read once.
+    void Play(const LevelStart& start);
 
     // --- Engine hooks
     void Awake() override;

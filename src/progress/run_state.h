@@ -96,3 +96,49 @@ struct RunState {
     // engine the program did not set up (a test's) shows none either, as the hints hold the chains.
     static inline engine::RunLocal<bool> tutorialEnabled{false};
 };
+
+// The class-wide values of the game outside the engine besides the ones above, file by file, with how many
+// `SceneLocal<` and `HasInstance<` each holds (tests/layers reads these lines and fails on any other, and on a
+// count that went down without its line). `kept`: the `instance` of a component of the object group kept across
+// scenes, which survives as the group does. `scene`: a scene's own component or value, to become a look-up on
+// the scene. `board`: a level's value, to move to the level's board. A new one is never added here: it is a
+// member of the board or of its owner.
+//
+//   class-wide kept src/ads/admob_controller.h 1
+//   class-wide kept src/ads/config_controller.h 1
+//   class-wide kept src/shell/back_key.h 1
+//   class-wide kept src/shell/job_worker.h 2
+//   class-wide kept src/shell/music.h 1
+//   class-wide kept src/shell/screen_fader.h 1
+//   class-wide kept src/shell/sound.h 1
+//   class-wide kept src/shell/toast.h 1
+//   class-wide kept src/shop/purchaser.h 1
+//   class-wide scene src/map/level_button.h 1
+//   class-wide scene src/progress/currency_ballance.h 1
+//   class-wide scene src/shell/c_camera.h 1
+//   class-wide scene src/shell/dialog_controller.h 1
+//   class-wide scene src/shell/first_scene_controller.h 1
+//   class-wide scene src/shell/timer.h 1
+//   class-wide scene src/shop/rewarded_button.h 2
+//   class-wide board src/chain/game_state.h 2
+//   class-wide board src/chain/level_context.cpp 1
+//   class-wide board src/chain/mono_utils.h 1
+//   class-wide board src/chain/paths.h 1
+//   class-wide board src/chain/sphere.h 3
+//   class-wide board src/chain/sphere_controller.h 13
+//   class-wide board src/hazards/boss_appearance.h 1
+//   class-wide board src/hazards/boss_manager.h 6
+//   class-wide board src/hazards/health_boss.h 1
+//   class-wide board src/hazards/ruby_increase.h 1
+//   class-wide board src/hazards/timer_countdown.h 1
+//   class-wide board src/hazards/ultimate_gauge.h 1
+//   class-wide board src/hazards/ultimate_ice_boom.h 2
+//   class-wide board src/match/combo_controller.h 1
+//   class-wide board src/match/guide_controller.h 1
+//   class-wide board src/match/item_drops.h 1
+//   class-wide board src/match/level_tutorial.h 1
+//   class-wide board src/match/main_controller.h 1
+//   class-wide board src/match/score_number.h 1
+//   class-wide board src/shooter/ball_shooter.h 1
+//   class-wide board src/shooter/cannon_level.h 1
+//   class-wide board src/shop/video_back.h 1

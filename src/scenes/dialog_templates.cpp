@@ -191,7 +191,7 @@ engine::GameObject& MakeQuestion(engine::Engine& e, std::string name, std::strin
 
 }  // namespace
 
-DialogController& MakeDialogController(engine::Engine& e, std::array<DialogController::Template, kDialogTypeCount> table) {
+DialogController& MakeDialogController(engine::Engine& e, DialogController::Templates dialogs) {
     engine::GameObject& overlay = e.CreateObject("DialogOverlay");
     overlay.localPosition = {0, 0, art::layer::kDialogOverlay};
     // The whole screen, whatever its shape, kept so by the refiner.
@@ -209,7 +209,7 @@ DialogController& MakeDialogController(engine::Engine& e, std::array<DialogContr
     overlay.AddComponentWith<DialogOverlay>([&](DialogOverlay& o) { o.pressGuard = &guard; });
     overlay.AddComponentWith<CanvasRefiner>([](CanvasRefiner& r) { r.isFullScreen = true; });
     return e.CreateObject("DialogController").AddComponentWith<DialogController>([&](DialogController& c) {
-        c.baseDialogs = std::move(table);
+        for (auto& [type, make] : dialogs) c.Register(type, std::move(make));
     });
 }
 

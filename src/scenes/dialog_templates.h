@@ -14,9 +14,8 @@ class GameObject;
 
 namespace scenes {
 
-// The scene's dialog manager with `table` as its templates, and the overlay that dims and blocks behind them.
-DialogController& MakeDialogController(engine::Engine& engine,
-                                       std::array<DialogController::Template, kDialogTypeCount> table);
+// The scene's dialog manager with the scene's dialogs by name, and the overlay that dims and blocks behind them.
+DialogController& MakeDialogController(engine::Engine& engine, DialogController::Templates dialogs);
 
 engine::GameObject& MakePauseDialog(engine::Engine& engine);
 engine::GameObject& MakeQuitGameDialog(engine::Engine& engine);

@@ -309,7 +309,7 @@ LevelEndBanner& MakeLevelEndBanner(engine::Engine& e) {
 
 }  // namespace
 
-void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) {
+void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, const LevelStart* start) {
     EnsurePersistentGroup(e);
     UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x140f24);
@@ -325,12 +325,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
     MakeFirstTimeCards(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
     Bound::Create(e);
-    std::array<DialogController::Template, kDialogTypeCount> dialogs;
-    dialogs[static_cast<size_t>(DialogType::Pause)] = MakePauseDialog;
-    dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
-    dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
-    dialogs[static_cast<size_t>(DialogType::Complete)] = [levels = contentDir / "levels"](engine::Engine& en)
-        -> engine::GameObject& {
+    const auto complete = [levels = contentDir / "levels"](engine::Engine& en) -> engine::GameObject& {
         // "next" only into a level that can be played: a broken one is refused on the map, with its toast.
         return MakeCompleteDialog(en, [levels](int level) {
             std::error_code ec;
@@ -338,9 +333,12 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
             return std::filesystem::is_regular_file(file, ec) && LevelFile::Load(file);
         });
     };
-    dialogs[static_cast<size_t>(DialogType::Shop)] = MakeShopDialog;
-    dialogs[static_cast<size_t>(kContinueDialog)] = MakeVideoBackDialog;
-    MakeDialogController(e, std::move(dialogs));
+    MakeDialogController(e, {{DialogType::Pause, MakePauseDialog},
+                             {DialogType::YesNo, MakeYesNoDialog},
+                             {DialogType::Ok, MakeOkDialog},
+                             {DialogType::Complete, complete},
+                             {DialogType::Shop, MakeShopDialog},
+                             {DialogType::VideoBack, MakeVideoBackDialog}});
     engine::GameObject& chains = e.CreateObject("SphereControllers");
 
     engine::GameObject& host = e.CreateObject("MainController");
@@ -363,6 +361,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir) 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
+        if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;
             shooter.hooks.HoldsShot = [] { return LevelTutorial::instance && LevelTutorial::instance->HoldsShot(); };

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+struct LevelStart;
+
 namespace engine {
 class Engine;
 }
@@ -10,6 +12,9 @@ class Engine;
 namespace scenes {
 
 // Builds the game scene reading the level records from `contentDir`/levels.
-void BuildGameScene(engine::Engine& engine, const std::filesystem::path& contentDir);
+// `start`: the level given with the scene (null: the progress store's current level, its record from the
+// content's levels folder).
+void BuildGameScene(engine::Engine& engine, const std::filesystem::path& contentDir,
+                    const LevelStart* start = nullptr);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // Scene 0, the home screen: the title over a little parade of balls, the Play button, the music and sound
 // switches and a button for each of our other games whose store page the build names; the back key asks
 // whether to quit.
+#include <any>
 #include <array>
 #include <cmath>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
 #include "engine/ui.h"
+#include "match/level_start.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
@@ -105,15 +107,13 @@ void BuildHome(engine::Engine& engine, const std::filesystem::path& contentDir) 
     controller.AddComponent<FirstSceneController>();
 
     MakeBackdrop(engine, "dusk");  // fitted to cover any screen shape
-    std::array<DialogController::Template, kDialogTypeCount> dialogs;
-    dialogs[static_cast<size_t>(DialogType::QuitGame)] = MakeQuitGameDialog;
-    dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
-    dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
-    dialogs[static_cast<size_t>(DialogType::Rate)] = [address = StorePage::ReadAddress(settings)](
-                                                         engine::Engine& e) -> engine::GameObject& {
+    const auto rate = [address = StorePage::ReadAddress(settings)](engine::Engine& e) -> engine::GameObject& {
         return MakeRateDialog(e, address);
     };
-    MakeDialogController(engine, std::move(dialogs));
+    MakeDialogController(engine, {{DialogType::QuitGame, MakeQuitGameDialog},
+                                  {DialogType::YesNo, MakeYesNoDialog},
+                                  {DialogType::Ok, MakeOkDialog},
+                                  {DialogType::Rate, rate}});
 
     engine::GameObject& logo = engine.CreateObject("Logo");
     logo.localPosition = {0, 3.3f, 0};
@@ -182,7 +182,9 @@ void EnsurePersistentGroup(engine::Engine& engine) {
 void RegisterScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {
     engine.RegisterScene(kHome, "HomeScene", [contentDir](engine::Engine& e) { BuildHome(e, contentDir); });
     engine.RegisterScene(kMap, "MapScene", [contentDir](engine::Engine& e) { BuildMapScene(e, contentDir); });
-    engine.RegisterScene(kGame, "GameScene", [contentDir](engine::Engine& e) { BuildGameScene(e, contentDir); });
+    engine.RegisterScene(kGame, "GameScene", [contentDir](engine::Engine& e, const std::any& argument) {
+        BuildGameScene(e, contentDir, std::any_cast<LevelStart>(&argument));
+    });
 }
 
 }  // namespace scenes

@@ -406,15 +406,12 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     UICamera::Create(e);
     e.clearColor = engine::Color::Rgb(0x3E7A32);
 
-    std::array<DialogController::Template, kDialogTypeCount> dialogs;
-    dialogs[static_cast<size_t>(DialogType::YesNo)] = MakeYesNoDialog;
-    dialogs[static_cast<size_t>(DialogType::Ok)] = MakeOkDialog;
-    dialogs[static_cast<size_t>(DialogType::Shop)] = MakeShopDialog;
-    dialogs[static_cast<size_t>(DialogType::Rate)] =
-        [address = StorePage::ReadAddress(contentDir / "settings.json")](engine::Engine& en) -> engine::GameObject& {
-        return MakeRateDialog(en, address);
-    };
-    MakeDialogController(e, std::move(dialogs));
+    const auto rate = [address = StorePage::ReadAddress(contentDir / "settings.json")](
+                          engine::Engine& en) -> engine::GameObject& { return MakeRateDialog(en, address); };
+    MakeDialogController(e, {{DialogType::YesNo, MakeYesNoDialog},
+                             {DialogType::Ok, MakeOkDialog},
+                             {DialogType::Shop, MakeShopDialog},
+                             {DialogType::Rate, rate}});
 
     const float h = UiCameraHeight(e);  // world units: half the view's height
     const float viewWidth = e.VisibleWorld().Size().x;

@@ -353,7 +353,7 @@ engine::Button& MakeVideoRubiesButton(engine::Engine& e, glm::vec3 pos, engine::
 
 void ShowContinueOffer() {
     if (DialogController* dialogs = DialogController::instance)
-        dialogs->ShowDialog(kContinueDialog, DialogShow::REPLACE_CURRENT);
+        dialogs->ShowDialog(VideoBack::DIALOG_TYPE, DialogShow::REPLACE_CURRENT);
 }
 
 }  // namespace scenes

@@ -18,9 +18,6 @@ class GameObject;
 
 namespace scenes {
 
-// Where the game scene's table holds the continue offer.
-inline constexpr DialogType kContinueDialog = VideoBack::DIALOG_TYPE;
-
 // The shop on its booster tab; the ruby tab lists the products of the kept group's Purchaser.
 engine::GameObject& MakeShopDialog(engine::Engine& engine);
 // Its video button carries the game scene's RewardedButton.

@@ -35,15 +35,15 @@ std::vector<const Dialog*> DialogController::OpenDialogs() const {
 void DialogController::DropGoneEntries() { std::erase_if(dialogs, Gone); }
 
 Dialog* DialogController::GetDialog(DialogType type) {
-    const auto index = static_cast<size_t>(type);
-    if (index >= baseDialogs.size() || !baseDialogs[index]) {
-        engine::Log("No dialog template for dialog type " + std::to_string(index));
+    const auto found = templates.find(type);
+    if (found == templates.end() || !found->second) {
+        engine::Log("No dialog " + std::string(DialogTypeName(type)) + " in this scene");
         return nullptr;
     }
-    engine::GameObject& copy = baseDialogs[index](engine());
+    engine::GameObject& copy = found->second(engine());
     auto* dialog = copy.GetComponent<Dialog>();
     if (!dialog) {
-        engine::Log("The template of dialog type " + std::to_string(index) + " makes no dialog");
+        engine::Log("The template of dialog " + std::string(DialogTypeName(type)) + " makes no dialog");
         engine().Destroy(copy);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
     using Template = std::function<engine::GameObject&(engine::Engine&)>;
 
     engine::Ref<Dialog> current;
-    std::array<Template, kDialogTypeCount> baseDialogs;  // by DialogType value; an empty slot has no dialog
+    // The scene's dialogs by name; a name nobody registered has no dialog here.
+    using Templates = std::map<DialogType, Template>;
+    Templates templates;
     Event<> onDialogsOpened;  // the first dialog opened
     Event<> onDialogsClosed;  // the last one has gone
     // Bottom first. An entry can outlive its dialog (one replaced while it was hiding), so every entry is a
@@ -36,6 +39,9 @@ public:
     void Update() override;
 
     // A new copy of the template of `type` on every call; null when the table has none.
+    // Registers (or replaces) the dialog named `type`.
+    void Register(DialogType type, Template make) { templates[type] = std::move(make); }
+    bool Has(DialogType type) const { return templates.count(type) != 0; }
     Dialog* GetDialog(DialogType type);
     void ShowDialog(DialogType type);
     void ShowDialog(DialogType type, DialogShow option);

@@ -24,7 +24,7 @@ void MyButton::OnClick() {
 
 void ButtonPlay::OnClick() {
     MyButton::OnClick();
-    SceneLoading::LoadScene(gotoIndex, useScreenFader);
+    SceneLoading::LoadScene(engine(), gotoIndex, useScreenFader);
 }
 
 void ButtonGotoScene::Awake() {
@@ -37,7 +37,7 @@ void ButtonGotoScene::Awake() {
 
 void ButtonGotoScene::OnClick() {
     MyButton::OnClick();
-    SceneLoading::LoadScene(sceneIndex, useScreenFader);
+    SceneLoading::LoadScene(engine(), sceneIndex, useScreenFader);
 }
 
 void GotoScene::Awake() {
@@ -47,7 +47,7 @@ void GotoScene::Awake() {
         });
 }
 
-void GotoScene::LoadScene() { SceneLoading::LoadScene(sceneIndex, useScreenFader); }
+void GotoScene::LoadScene() { SceneLoading::LoadScene(engine(), sceneIndex, useScreenFader); }
 
 void ButtonOpenDialog::OnClick() {
     MyButton::OnClick();
@@ -76,7 +76,7 @@ void ButtonReplay::OnClick() {
         [] {}, DialogShow::STACK);
 }
 
-void ButtonReplay::Replay() { SceneLoading::ReloadScene(useScreenFader); }
+void ButtonReplay::Replay() { SceneLoading::ReloadScene(engine(), useScreenFader); }
 
 void ButtonNextLevel::Start() {
     if (hasLevel && !hasLevel(LevelController::GetCurrentLevel() + 1)) gameObject().SetActive(false);
@@ -86,7 +86,7 @@ void ButtonNextLevel::OnClick() {
     MyButton::OnClick();
     const int next = LevelController::GetCurrentLevel() + 1;
     LevelController::SetCurrentLevel(next);
-    SceneLoading::LoadScene(SceneLoading::GAME_SCENE, useScreenFader);
+    SceneLoading::LoadScene(engine(), SceneLoading::GAME_SCENE, useScreenFader);
     // As a level button of the map does: the newest unlocked level is being started.
     RunState::rubyIncreaseFlag = next >= LevelController::GetUnlockLevel();
 }

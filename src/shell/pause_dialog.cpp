@@ -44,7 +44,7 @@ void PauseDialog::MenuClick() { GotoMenu(); }
 void PauseDialog::GotoMenu() {
     GameState::pauseGame = false;
     SaveSetting();
-    SceneLoading::LoadScene(MAP_SCENE, true);
+    SceneLoading::LoadScene(engine(), MAP_SCENE, true);
 }
 
 void PauseDialog::ContinueClick() {
@@ -59,7 +59,7 @@ void PauseDialog::ReplayClick() {
     // take this dialog at once, so it is asked for last.
     if (Sound::instance) Sound::instance->PlayButton();
     Close();
-    SceneLoading::ReloadScene(true);
+    SceneLoading::ReloadScene(engine(), true);
 }
 
 void PauseDialog::CloseDialog() { GameState::pauseGame = false; }

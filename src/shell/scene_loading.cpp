@@ -6,25 +6,24 @@
 #include "engine/log.h"
 #include "shell/screen_fader.h"
 
-void SceneLoading::LoadScene(int sceneIndex, bool useScreenFader) {
-    if (useScreenFader && ScreenFader::instance) {
-        ScreenFader::instance->GotoScene(sceneIndex);
+void SceneLoading::LoadScene(engine::Engine& engine, int sceneIndex, bool useScreenFader) {
+    ScreenFader* fader = ScreenFader::instance.In(engine.Locals());
+    if (useScreenFader && fader) {
+        fader->GotoScene(sceneIndex);
         return;
     }
-    DoLoadScene(sceneIndex);
+    DoLoadScene(engine, sceneIndex);
 }
 
-bool SceneLoading::DoLoadScene(int sceneIndex) {
-    engine::Engine* e = engine::Engine::Current();
-    if (!e) return false;
-    if (!e->HasScene(sceneIndex)) {
+bool SceneLoading::DoLoadScene(engine::Engine& engine, int sceneIndex) {
+    if (!engine.HasScene(sceneIndex)) {
         engine::Log("No scene has the index " + std::to_string(sceneIndex));
         return false;
     }
-    e->LoadScene(sceneIndex);
+    engine.LoadScene(sceneIndex);
     return true;
 }
 
-void SceneLoading::ReloadScene(bool useScreenFader) {
-    if (engine::Engine* e = engine::Engine::Current()) LoadScene(e->ActiveSceneIndex(), useScreenFader);
+void SceneLoading::ReloadScene(engine::Engine& engine, bool useScreenFader) {
+    LoadScene(engine, engine.ActiveSceneIndex(), useScreenFader);
 }

@@ -61,7 +61,7 @@ void ScreenFader::FadeIn(std::function<void()> onComplete) {
 void ScreenFader::GotoScene(int sceneIndex) {
     // A scene the game does not have leaves the running one: the screen clears again.
     FadeOut([this, sceneIndex] {
-        if (!SceneLoading::DoLoadScene(sceneIndex)) FadeIn();
+        if (!SceneLoading::DoLoadScene(engine(), sceneIndex)) FadeIn();
     });
 }
 

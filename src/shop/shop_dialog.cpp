@@ -69,7 +69,7 @@ void ShopDialog::CloseDialog() {
     const MainController* match = MainController::instance;
     DialogController* dialogs = DialogController::instance;
     if (backToContinue && IsShowing() && match && match->status == MainController::Status::Playing && dialogs &&
-        dialogs->baseDialogs[static_cast<size_t>(VideoBack::DIALOG_TYPE)]) {
+        dialogs->Has(VideoBack::DIALOG_TYPE)) {
         // The offer comes back over a level that stays frozen; it replaces (closes) this shop.
         dialogs->ShowDialog(VideoBack::DIALOG_TYPE, DialogShow::REPLACE_CURRENT);
         return;

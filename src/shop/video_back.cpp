@@ -93,7 +93,7 @@ void VideoBack::ReplayClick() {
     if (Sound::instance) Sound::instance->PlayButton();
     Close();
     // Asked for last: outside a step the load would take this dialog at once.
-    SceneLoading::ReloadScene(true);
+    SceneLoading::ReloadScene(engine(), true);
 }
 
 void VideoBack::CloseDialog() { GameState::pauseGame = false; }

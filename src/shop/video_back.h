@@ -11,7 +11,7 @@
 class VideoBack : public YesNoDialog, public engine::HasInstance<VideoBack> {
 public:
     // Its index in the game scene's table of dialogs.
-    static constexpr DialogType DIALOG_TYPE = DialogType::PromoteQuit;
+    static constexpr DialogType DIALOG_TYPE = DialogType::VideoBack;
     static constexpr int CONTINUE_PRICE = 6;
     static constexpr float PAUSE_DELAY = 0.5f;
     static constexpr float TOAST_SECONDS = 1.5f;

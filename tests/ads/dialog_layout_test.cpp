@@ -68,7 +68,7 @@ TEST_F(DialogLayout, NoDialogPutsAButtonOrATextUnderTheBigBanner) {
     const Case cases[] = {
         {scenes::kHome, DialogType::QuitGame, "quit"},   {scenes::kHome, DialogType::Rate, "rate"},
         {scenes::kHome, DialogType::YesNo, "yes/no"},    {scenes::kHome, DialogType::Ok, "ok"},
-        {scenes::kGame, DialogType::Pause, "pause"},     {scenes::kGame, DialogType::PromoteQuit, "continue"},
+        {scenes::kGame, DialogType::Pause, "pause"},     {scenes::kGame, DialogType::VideoBack, "continue"},
         {scenes::kGame, DialogType::Complete, "level complete"},
     };
     for (const Shape& shape : shapes) {

@@ -30,6 +30,7 @@ void ExpectSnapshot(const Snapshot& actual, const Snapshot& expected, const char
 }
 
 TEST(GameStateTest, ScriptedActivities) {
+    const engine::TestStandIn values;
     struct Step {
         const char* label;
         std::function<bool()> action;  // returns what an End returned; Begin steps return true
@@ -66,6 +67,7 @@ TEST(GameStateTest, ScriptedActivities) {
 }
 
 TEST(GameStateTest, EndRemovesTheFirstOccurrence) {
+    const engine::TestStandIn values;
     GameState::Init();
     GameState::BeginJoining();
     GameState::BeginReversing();
@@ -75,6 +77,7 @@ TEST(GameStateTest, EndRemovesTheFirstOccurrence) {
 }
 
 TEST(GameStateTest, InitStartsAFreshList) {
+    const engine::TestStandIn values;
     GameState::Init();
     GameState::BeginFlying();
     GameState::BeginBackwarding();

@@ -176,7 +176,6 @@ TEST(HienBoss2, OnAReplayTheBossIsHiddenAtOnceAndNeverShows) {
             EXPECT_FALSE(ref->activeSelf());
         }
     }
-    RunState::rubyIncreaseFlag = false;
 }
 
 TEST(BossTemplate, ABadBossFieldIsRefusedWithOneLineNamingFileMemberAndValue) {

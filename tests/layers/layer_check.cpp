@@ -316,6 +316,49 @@ void CheckCMake(const Table& table, const std::string& text, Problems& problems)
     }
 }
 
+// The class-wide values of the game: `SceneLocal<` and `HasInstance<` belong to the engine; a game module may
+// hold only those src/progress/run_state.h lists ("//   class-wide KIND FILE COUNT"), each file at most as many
+// as its line says, and a line whose file now holds fewer is reported so the list only shrinks.
+void CheckClassWideValues(const fs::path& root, Problems& problems) {
+    static constexpr const char* kSurvivors = "src/progress/run_state.h";
+    static const std::regex listed(R"(^\s*//\s*class-wide\s+(kept|scene|board)\s+(\S+)\s+(\d+)\s*$)");
+    static const std::regex value(R"((SceneLocal|HasInstance)<)");
+    std::map<std::string, int> allowed;
+    const std::vector<std::string> survivorLines = Lines(ReadText(root / kSurvivors).value_or(""));
+    for (const std::string& line : survivorLines) {
+        std::smatch m;
+        if (std::regex_match(line, m, listed)) allowed[m[2]] = std::stoi(m[3]);
+    }
+    std::map<std::string, int> held;
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root / "src", error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file()) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string where = "src/" + fs::relative(file, root / "src").generic_string();
+        if (where.rfind("src/engine/", 0) == 0 || where == kSurvivors) continue;
+        const std::vector<std::string> lines = Lines(ReadText(file).value_or(""));
+        for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
+            const std::string& line = lines[n - 1];
+            const size_t code = line.find_first_not_of(" \t");
+            if (code != std::string::npos && line.compare(code, 2, "//") == 0) continue;
+            for (std::sregex_iterator m(line.begin(), line.end(), value), end; m != end; ++m) {
+                const int count = ++held[where];
+                if (count > allowed[where])
+                    problems.push_back(where + ":" + std::to_string(n) + ": a class-wide value (" + (*m)[0].str() +
+                                       ") in a game module: a level's value is a member of its board, a run's is "
+                                       "listed in " + kSurvivors);
+            }
+        }
+    }
+    for (const auto& [file, count] : allowed)
+        if (held[file] < count)
+            problems.push_back(std::string(kSurvivors) + ": " + file + " is listed with " + std::to_string(count) +
+                               " class-wide values but holds " + std::to_string(held[file]) +
+                               "; lower its count (or drop its line)");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckTree(const fs::path& root) {
@@ -330,6 +373,7 @@ std::vector<std::string> CheckTree(const fs::path& root) {
     CheckShape(table, problems);
     CheckUnusedEdges(table, CheckSources(table, root / "src", problems), problems);
     CheckCMake(table, *cmakeText, problems);
+    CheckClassWideValues(root, problems);
     return problems;
 }
 

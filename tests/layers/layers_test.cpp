@@ -37,7 +37,8 @@ const std::map<std::string, std::string> kCleanTree = {
      "chain: engine art\n"
      "match: engine chain\n"
      "platform/sdl: engine\n"
-     "app: engine match platform/sdl\n"},
+     "app: engine match platform/sdl\n"
+     "progress: engine\n"},
     {"CMakeLists.txt",
      "function(chainpop_module name dir)\n"
      "  target_link_libraries(${name} PUBLIC ${ARGN})\n"
@@ -49,10 +50,18 @@ const std::map<std::string, std::string> kCleanTree = {
      "chainpop_module(chainpop_match src/match chainpop_engine chainpop_chain)\n"
      "chainpop_module(chainpop_sdl src/platform/sdl chainpop_engine SDL2::SDL2)\n"
      "add_executable(chainpop main.cpp)\n"
-     "target_link_libraries(chainpop PRIVATE chainpop_engine chainpop_match chainpop_sdl)\n"},
-    {"src/engine/object.h", "#pragma once\n#include <vector>\n"},
+     "target_link_libraries(chainpop PRIVATE chainpop_engine chainpop_match chainpop_sdl)\n"
+     "chainpop_module(chainpop_progress src/progress chainpop_engine)\n"},
+    {"src/engine/object.h", "#pragma once\n#include <vector>\ntemplate <class T> struct SceneLocal {};\n"},
     {"src/art/pictures.h", "#include \"engine/object.h\"\n"},
-    {"src/chain/sphere.h", "#include \"engine/object.h\"\n#  include \"art/pictures.h\"\n"},
+    {"src/chain/sphere.h",
+     "#include \"engine/object.h\"\n#  include \"art/pictures.h\"\n"
+     "// engine::SceneLocal<int> in a comment holds nothing\n"
+     "struct Sphere : engine::HasInstance<Sphere> {};\n"},
+    {"src/progress/run_state.h",
+     "#include \"engine/object.h\"\n"
+     "struct RunState { static inline engine::SceneLocal<int> survivor; };\n"
+     "//   class-wide board src/chain/sphere.h 1\n"},
     {"src/chain/sphere.cpp", "#include \"sphere.h\"\n// #include \"match/flow.h\" is only a comment\n"},
     {"src/match/flow.h", "#pragma once\n"},
     {"src/match/flow.cpp",
@@ -180,7 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
             {{"CMakeLists.txt", "chainpop_module(chainpop_sdl src/platform/sdl chainpop_engine SDL2::SDL2)\n", ""}},
             {"CMakeLists.txt:10: chainpop_sdl is no module's target",
              "CMakeLists.txt: no target builds src/platform/sdl",
-             "CMakeLists.txt:10: app's link line lacks platform/sdl"}}),
+             "CMakeLists.txt:10: app's link line lacks platform/sdl"}},
+        BrokenTree{"ClassWideValueInAGameModule",
+                   {{"src/match/counter.h", "", "#pragma once\nstatic inline engine::SceneLocal<int> shots{0};\n"}},
+                   {"src/match/counter.h:2: a class-wide value (SceneLocal<) in a game module"}},
+        BrokenTree{"MoreClassWideValuesThanListed",
+                   {{"src/chain/sphere.h", "struct Sphere",
+                     "struct Shot : engine::HasInstance<Shot> {};\nstruct Sphere"}},
+                   {"src/chain/sphere.h:5: a class-wide value (HasInstance<) in a game module"}},
+        BrokenTree{"ListedCountAboveWhatTheFileHolds",
+                   {{"src/progress/run_state.h", "sphere.h 1", "sphere.h 2"}},
+                   {"src/progress/run_state.h: src/chain/sphere.h is listed with 2 class-wide values but holds 1"}}),
     [](const ::testing::TestParamInfo<BrokenTree>& info) { return std::string(info.param.name); });
 
 }  // namespace

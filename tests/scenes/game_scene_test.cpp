@@ -154,7 +154,7 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
             // The fifth fallen ball offers a continue; giving it up ends the level.
             for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();
             e.Step();
-            ASSERT_TRUE(DialogController::instance->IsDialogShowing(scenes::kContinueDialog));
+            ASSERT_TRUE(DialogController::instance->IsDialogShowing(VideoBack::DIALOG_TYPE));
             Run(0.5);
             Tap("no");
             Run(0.3);  // the offer hides

@@ -243,3 +243,21 @@ TEST_F(DialogScene, QuestionsAndMessagesGetTheirTextsAndAnswers) {
     EXPECT_EQ(manager->GetDialog(DialogType::Shop), nullptr) << "no template in this scene's table";
     EXPECT_FALSE(logged.empty());
 }
+
+// Dialogs are registered by name: a name registered later is found, one the scene never registered opens
+// nothing and says which, and no two dialogs share a name.
+TEST_F(DialogScene, ADialogIsFoundByTheNameTheSceneRegisteredItUnder) {
+    std::vector<std::string> logged;
+    const auto previous = engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    EXPECT_EQ(manager->GetDialog(DialogType::VideoBack), nullptr);
+    engine::SetLogSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], "No dialog VideoBack in this scene");
+    EXPECT_FALSE(manager->Has(DialogType::VideoBack));
+
+    manager->Register(DialogType::VideoBack, dialogtest::MakeDialog<Dialog>);
+    Dialog* offer = manager->GetDialog(DialogType::VideoBack);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->dialogType, DialogType::VideoBack);
+    EXPECT_NE(DialogTypeName(DialogType::VideoBack), DialogTypeName(DialogType::PromoteQuit));
+}

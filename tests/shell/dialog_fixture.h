@@ -111,7 +111,7 @@ inline DialogController& MakeManager(engine::Engine& e) {
     overlay.GetComponent<engine::UiElement>()->interactable = false;
     overlay.AddComponent<DialogOverlay>();
     return e.CreateObject("DialogController").AddComponentWith<DialogController>([](DialogController& c) {
-        auto at = [&c](DialogType t) -> DialogController::Template& { return c.baseDialogs[static_cast<size_t>(t)]; };
+        auto at = [&c](DialogType t) -> DialogController::Template& { return c.templates[t]; };
         at(DialogType::Ok) = MakeDialog<OkDialog>;
         at(DialogType::YesNo) = MakeDialog<YesNoDialog>;
         at(DialogType::Pause) = MakeDialog<PauseDialog>;

@@ -136,7 +136,7 @@ public:
 
 TEST_F(FadedScenes, ASceneChangeDarkensLoadsBehindTheDarkAndClearsInTheNewScene) {
     const int64_t before = e.Clock().frameCount;
-    SceneLoading::LoadScene(1, true);
+    SceneLoading::LoadScene(e, 1, true);
     e.Step();
     EXPECT_TRUE(ScreenFader::instance->IsShowing());
     EXPECT_TRUE(ScreenFader::instance->anim->IsInState(ScreenFader::OUT_STATE));
@@ -152,14 +152,14 @@ TEST_F(FadedScenes, ASceneChangeDarkensLoadsBehindTheDarkAndClearsInTheNewScene)
     EXPECT_TRUE(ScreenFader::instance->anim->IsInState("Idle"));
 
     // Without the fader the scene changes at the end of the step.
-    SceneLoading::LoadScene(0, false);
+    SceneLoading::LoadScene(e, 0, false);
     e.Step();
     EXPECT_EQ(e.ActiveSceneIndex(), 0);
-    SceneLoading::LoadScene(9, false);  // no such scene: logged, nothing happens
+    SceneLoading::LoadScene(e, 9, false);  // no such scene: logged, nothing happens
     e.Step();
     EXPECT_EQ(e.ActiveSceneIndex(), 0);
     EXPECT_EQ(logged.back(), "No scene has the index 9");
-    SceneLoading::LoadScene(9, true);
+    SceneLoading::LoadScene(e, 9, true);
     Run(1);
     EXPECT_EQ(e.ActiveSceneIndex(), 0);
     EXPECT_FALSE(ScreenFader::instance->IsShowing()) << "the screen clears over the scene it could not leave";
@@ -173,14 +173,14 @@ TEST_F(FadedScenes, WhileTheScreenIsDarkNoPressGetsThroughAndASecondRequestLoads
     e.Step();
     Tap({0, 2});
     EXPECT_EQ(clicks, 1);
-    SceneLoading::LoadScene(2, true);
+    SceneLoading::LoadScene(e, 2, true);
     e.Step();
     Tap({0, 2});
     EXPECT_EQ(clicks, 1) << "the fader takes the press";
 
     int entries = 0;
     Run(0.1);
-    SceneLoading::LoadScene(2, true);  // during the fade: a second fade and a second load
+    SceneLoading::LoadScene(e, 2, true);  // during the fade: a second fade and a second load
     for (int i = 0; i < 60; ++i) {
         const engine::GameObject* controller = e.Find("SceneController");
         e.Step();

@@ -43,7 +43,7 @@ protected:
     void MakeDialogs(bool withShop) {
         e.CreateObject("DialogController").AddComponentWith<DialogController>([&](DialogController& c) {
             if (!withShop) return;
-            c.baseDialogs[static_cast<size_t>(DialogType::Shop)] = [](engine::Engine& en) -> engine::GameObject& {
+            c.Register(DialogType::Shop, [](engine::Engine& en) -> engine::GameObject& {
                 engine::GameObject& root = en.CreateObject("Shop");
                 engine::GameObject& tabs = en.CreateObject("Tabs", &root);
                 TabBehaviour& t = tabs.AddComponent<TabBehaviour>();
@@ -56,7 +56,7 @@ protected:
                 DialogLook::AddAnimator(root, DialogLook::SHOW_SECONDS, DialogLook::HIDE_SECONDS);
                 root.AddComponentWith<Dialog>([](Dialog& d) { d.dialogType = DialogType::Shop; });
                 return root;
-            };
+            });
         });
     }
 
