@@ -149,7 +149,7 @@ json HintsDump(const engine::Engine& engine) {
         hints.push_back(LevelTutorial::HINT_NAMES[static_cast<size_t>(*tutorial->Showing())]);
     for (const Guide* guide : engine.FindObjectsOfType<Guide>())
         if (guide->content && guide->content->activeInHierarchy()) hints.push_back(Guide::NameOf(guide->type));
-    if (const FirstTimeCards* cards = FirstTimeCards::instance; cards && cards->Showing())
+    if (const FirstTimeCards* cards = FirstTimeCards::Of(engine); cards && cards->Showing())
         hints.push_back(FirstTimeCards::NameOf(*cards->Showing()));
     return hints;
 }

@@ -69,6 +69,11 @@ std::optional<glm::vec3> PlaceOf(const engine::Engine& e) {
 
 }  // namespace
 
+FirstTimeCards* FirstTimeCards::Of(const engine::Engine& e) {
+    const std::vector<FirstTimeCards*> all = e.FindObjectsOfType<FirstTimeCards>();
+    return all.empty() ? nullptr : all.front();
+}
+
 bool FirstTimeCards::Seen(Card card) { return CPlayerPrefs::GetBool(StoredKeys::CardSeen(NameOf(card))); }
 
 void FirstTimeCards::MarkSeen(Card card) { CPlayerPrefs::SetBool(StoredKeys::CardSeen(NameOf(card)), true); }

@@ -22,11 +22,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
 
-class FirstTimeCards : public engine::Component, public engine::HasInstance<FirstTimeCards> {
+class FirstTimeCards : public engine::Component {
 public:
     enum class Card : int {
         Hidden, Ice, Ghost, BombTimeBall, Black, Stone, Shield,
@@ -64,7 +63,9 @@ public:
     std::function<void()> hideTips;
     static inline engine::RunLocal<bool>& enabled = RunState::tutorialEnabled;
 
-    void Awake() override { ClaimInstance(this); }
+    // The scene's cards, if it has them.
+    static FirstTimeCards* Of(const engine::Engine& e);
+
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -223,10 +223,10 @@ void MakeHint(engine::Engine& e) {
     holder.AddComponentWith<BoosterHint>([&](BoosterHint& h) {
         h.content = &content;
         h.showTime = kHintTime;
-        h.otherTipShowing = [] {
+        h.otherTipShowing = [&e] {
             const GuideController* guides = GuideController::instance;
             const LevelTutorial* tutorial = LevelTutorial::instance;
-            const FirstTimeCards* cards = FirstTimeCards::instance;
+            const FirstTimeCards* cards = FirstTimeCards::Of(e);
             return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft()) ||
                    (cards && cards->Busy());
         };

@@ -114,7 +114,7 @@ class CardRequest : public engine::Component {
 public:
     Card card = Card::GuideBosses;
     void Update() override {
-        if (FirstTimeCards* cards = FirstTimeCards::instance) cards->Request(card);
+        if (FirstTimeCards* cards = FirstTimeCards::Of(engine())) cards->Request(card);
         gameObject().SetActive(false);
     }
 };

@@ -68,8 +68,9 @@ protected:
         Pointer(true, at);
         Pointer(false, at);
     }
-    static std::optional<Card> Showing() {
-        return FirstTimeCards::instance ? FirstTimeCards::instance->Showing() : std::nullopt;
+    std::optional<Card> Showing() const {
+        const FirstTimeCards* cards = FirstTimeCards::Of(e);
+        return cards ? cards->Showing() : std::nullopt;
     }
     // Plays up to `seconds`, reading each card for a second and pressing its OK, until `wanted` has come;
     // the cards shown, in order. While each card is up the chains and the countdown stand.
