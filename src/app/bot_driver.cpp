@@ -8,8 +8,12 @@
 #include "engine/engine.h"
 #include "hazards/first_time_cards.h"
 #include "match/main_controller.h"
+#include "progress/currency_controller.h"
 #include "progress/level_controller.h"
+#include "progress/utils.h"
 #include "scenes/scenes.h"
+#include "shop/rewarded_button.h"
+#include "shop/shop_dialog.h"
 
 namespace app {
 namespace {
@@ -18,6 +22,20 @@ bool LevelWon() {
     const MainController* match = MainController::instance;
     return match && match->status == MainController::Status::Completed && match->outcome.isWin;
 }
+
+// Every booster of the footer (ids 0 to 4) used up.
+bool OutOfBoosters() {
+    for (int id = 0; id <= 4; ++id)
+        if (Utils::GetBoosterNumber(id) > 0) return false;
+    return true;
+}
+
+// The booster a skilled player buys first when out of them: the one the bot reaches for first.
+constexpr int kBoosterBought = bot::Autoplay::BOOSTER_ORDER[0];
+constexpr const char* kMapVideo = "video-rubies";
+constexpr int64_t kVideoWaitSteps = 5 * 60;
+// A rewarded video's length (the test ads' REWARDED_SECONDS) and a moment more.
+constexpr int64_t kRewardedSteps = 5 * 60 + 10;
 
 }  // namespace
 
@@ -38,6 +56,14 @@ void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
         // Its own generator, from the seed of the scene it plays: the same game, the same player.
         bot_ = std::make_unique<bot::Autoplay>(profile_, engine_.SceneSeed() ^ kBotSeedMix);
         playing_ = match;
+    }
+    const std::vector<std::string> ads = AdsOnScreen();
+    rewardedSteps_ = std::find(ads.begin(), ads.end(), "rewarded") != ads.end() ? rewardedSteps_ + 1 : 0;
+    if (engine_.ActiveSceneIndex() == scenes::kMap) {
+        ++mapSteps_;
+    } else {
+        mapSteps_ = 0;
+        videoAsked_ = false;
     }
     if (releaseNext_) {  // the second step of a tap
         releaseNext_ = false;
@@ -70,6 +96,7 @@ void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
             return;
         }
         if (const std::optional<glm::vec2> at = TapPointOf(engine_, name)) {
+            if (name == kMapVideo) videoAsked_ = true;
             raw.pointerDown = true;
             raw.pointerWorld = *at;
             ++raw.pointerPresses;
@@ -82,7 +109,9 @@ void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
 }
 
 std::vector<std::string> BotDriver::Wanted() const {
-    // An interstitial or a video over everything: closed as soon as it lets itself be.
+    // An interstitial or a video over everything: closed as soon as it lets itself be, a rewarded video only
+    // once it has run to its end (closed earlier it pays nothing).
+    if (rewardedSteps_ > 0 && rewardedSteps_ <= kRewardedSteps) return {};
     if (FullScreenAdOnScreen()) return {"close"};
     const int scene = engine_.ActiveSceneIndex();
     const std::vector<DialogType> dialogs = OpenDialogTypes();
@@ -94,6 +123,16 @@ std::vector<std::string> BotDriver::Wanted() const {
     if (mode_ == Mode::Level) return {};
     if (scene == scenes::kHome) return {"play"};
     if (scene == scenes::kMap) {
+        // A skilled player out of boosters buys more with rubies, or first watches the map's video for them:
+        // once per visit of the map, waiting a few seconds for the video to be ready.
+        if (profile_ == bot::Profile::Skilled && OutOfBoosters()) {
+            if (CurrencyController::GetBalance() >= ShopDialog::BOOSTER_PRICE) return {"shop"};
+            if (!videoAsked_ && mapSteps_ < kVideoWaitSteps) {
+                const RewardedButtonmap* video = RewardedButtonmap::instance;
+                if (video && video->IsAvailableToShow()) return {kMapVideo};
+                return {};
+            }
+        }
         int level = LevelController::GetUnlockLevel();
         if (const int last = LastLevelButton(engine_); last > 0) level = std::min(level, last);
         return {"level-" + std::to_string(level)};
@@ -107,6 +146,8 @@ std::vector<std::string> BotDriver::WantedOnDialog(DialogType top) const {
     if (mode_ == Mode::Level) return {};
     switch (top) {
         case DialogType::Complete:
+            // A skilled player out of boosters goes by the map, where the rubies for more are.
+            if (profile_ == bot::Profile::Skilled && OutOfBoosters()) return {"map"};
             // After the last level there may be no "next": the map then offers the last level again.
             if (LevelWon()) return {"next", "map"};
             return {"replay"};
@@ -117,7 +158,11 @@ std::vector<std::string> BotDriver::WantedOnDialog(DialogType top) const {
         case DialogType::Rate:  // later
         case DialogType::PromoteQuit:
         case DialogType::VideoBack: return {"no"};
-        case DialogType::Shop: return {"close"};
+        case DialogType::Shop:
+            if (profile_ == bot::Profile::Skilled && engine_.ActiveSceneIndex() == scenes::kMap && OutOfBoosters() &&
+                CurrencyController::GetBalance() >= ShopDialog::BOOSTER_PRICE)
+                return {"buy-booster-" + std::to_string(kBoosterBought), "tab-boosters"};
+            return {"close"};
         case DialogType::Settings:
         case DialogType::InviteFriends: break;
     }

@@ -1,7 +1,9 @@
 // The autoplay bot as an input driver: it sets the finger before every step, as a player's hand would. In
 // the game scene the bot (bot::Autoplay) plays; on the screens around it the driver taps the buttons a
 // player would, through their tap names, each after a short pause so that the screen has settled. A hint of
-// the first level is answered with its button too, by the newcomer after reading it for a few seconds.
+// the first level is answered with its button too, by the newcomer after reading it for a few seconds. In a
+// campaign the skilled player, out of boosters, buys some on the map with rubies, earned first from the map's
+// rewarded video when it has too few.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +55,9 @@ private:
     std::vector<std::string> wanted_;
     int64_t waited_ = 0;  // steps since `wanted_` became the aim or since its last tap
     bool releaseNext_ = false;
+    bool videoAsked_ = false;  // the map's rewarded video was pressed on this visit of the map
+    int64_t mapSteps_ = 0;     // steps of this visit of the map
+    int64_t rewardedSteps_ = 0;  // steps a rewarded video has been on the screen
 };
 
 }  // namespace app

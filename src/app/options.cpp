@@ -177,8 +177,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                              ->excludes(chainDemoOpt);
     auto* autoplayOpt = cli.add_flag("--autoplay", out.autoplay, "A bot plays the --level given, or without one the "
                                                                  "campaign from the home screen");
-    cli.add_option("--bot", out.bot, "How the bot plays: expert (default) or newcomer, a new player's pace and aim")
-        ->check(CLI::IsMember({"expert", "newcomer"}));
+    cli.add_option("--bot", out.bot, "How the bot plays: expert (default), skilled (a practised player) or newcomer (a new player)")
+        ->check(CLI::IsMember({"expert", "skilled", "newcomer"}));
     auto* replayOpt = cli.add_option("--replay", out.replay, "Headless: scripted input and dump times (JSON file)")
                           ->excludes(autoplayOpt);
     auto* dumpOpt = cli.add_option("--dump-state", out.dumpState, "Headless: write the state dumps to this JSON file");
@@ -200,11 +200,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* seedsOpt = cli.add_option("--seeds", seedsText, "Sweep: the seeds each level is played with (default 1)");
     NumberOption jobs(cli, "--jobs", "Sweep: runs played at once (default: one per core)");
     CLI::Option* jobsOpt = jobs.Get();
+    auto* reportOpt = cli.add_option("--level-report", out.levelReport,
+                                     "A designer's report of a level file: a PNG preview and a JSON line of what "
+                                     "every bot profile makes of it on --seeds (default 1-20)");
+    // The report plays the file itself, with every profile, booster count and seed, each run on a store of its own.
+    for (CLI::Option* other : {levelsOpt, levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, framesOpt, secondsOpt,
+                               chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt, autoplayOpt})
+        reportOpt->excludes(other);
     // What a sweep decides itself: the level and seed of each run, its end, and a store of its own per run.
     for (CLI::Option* sweep : {levelsOpt, seedsOpt})
-        for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, screenshotOpt, framesOpt,
-                                   secondsOpt, chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt})
+        for (CLI::Option* other : {levelOpt, levelFileOpt, seedOpt, replayOpt, dumpOpt, framesOpt, secondsOpt,
+                                   chainDemoOpt, dataDirOpt, frameStatsOpt, adsOpt, configRootOpt})
             sweep->excludes(other);
+    // A sweep writes no picture; the level report's --seeds goes with its preview's --screenshot.
+    levelsOpt->excludes(screenshotOpt);
     try {
         cli.parse(argc, argv);
         if (level.Given()) out.level = level.Whole<int>(1, INT_MAX);
@@ -225,7 +234,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (dataDirOpt->count() > 0 && out.dataDir.empty())
             throw CLI::ValidationError("--data-dir", "expected a folder, got an empty name");
         if (configRootOpt->count() > 0) CheckConfigRoot(out.configRoot);
-        ReadSweep(*levelsOpt, levelsText, *seedsOpt, seedsText, *jobsOpt, out);
+        if (reportOpt->count() > 0) {
+            if (out.levelReport.empty()) throw CLI::ValidationError("--level-report", "expected a level file, got an empty name");
+            out.headless = true;
+            out.sweepSeeds = *seedsOpt ? ReadList(*seedsOpt, seedsText, 0, UINT64_MAX, 1)
+                                       : std::vector<uint64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                                                               17, 18, 19, 20};
+        } else {
+            if (*seedsOpt && *screenshotOpt) throw CLI::ExcludesError("--screenshot", "--seeds");
+            ReadSweep(*levelsOpt, levelsText, *seedsOpt, seedsText, *jobsOpt, out);
+        }
         out.untilEnd = untilOpt->count() > 0;
         if (recordOpt->count() > 0 && out.headless)
             throw CLI::ValidationError("--record", "records a game played in the window; a headless run's input is "

@@ -66,6 +66,8 @@ struct Options {
     // own with a store in memory, `jobs` at a time (0: one per core).
     std::vector<int> sweepLevels;
     std::vector<uint64_t> sweepSeeds;
+    // --level-report FILE: the level report of FILE (src/app/level_report.h), its bots playing sweepSeeds.
+    std::string levelReport;
     int jobs = 0;
 
     bool PlaysLevel() const { return level.has_value() || !levelFile.empty(); }

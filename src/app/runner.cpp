@@ -15,6 +15,7 @@
 #include "app/run_summary.h"
 #include "app/screen.h"
 #include "app/state_dump.h"
+#include "app/level_report.h"
 #include "app/sweep.h"
 #include "engine/engine.h"
 #include "engine/shown_text.h"
@@ -230,6 +231,7 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
 
 int RunHeadless(const Options& options) {
     try {
+        if (!options.levelReport.empty()) return RunLevelReport(options);
         if (options.Sweeps()) return RunSweep(options);
         return RunGame(options);
     } catch (const ReplayError& e) {

@@ -74,8 +74,7 @@ Options RunOptions(const Options& sweep, const Pair& pair) {
 }
 
 // The fonts stay out: text widths only size drawn panels, and SDL_ttf must not be used from several threads.
-RunResult PlayPair(const Options& sweep, const Pair& pair, const SharedContent& content) {
-    const Options options = RunOptions(sweep, pair);
+RunResult PlayRun(const Options& options, const std::string& label, const SharedContent& content) {
     RunResult result;
     try {
         Game game(options, engine::SettingsStore::InMemory(), content);
@@ -83,11 +82,15 @@ RunResult PlayPair(const Options& sweep, const Pair& pair, const SharedContent& 
         game.Start();
         result.code = PlayLevel(game, options, std::nullopt, result.summary);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "chainpop: level %d seed %llu: %s\n", pair.level,
-                     static_cast<unsigned long long>(pair.seed), e.what());
+        std::fprintf(stderr, "chainpop: %s: %s\n", label.c_str(), e.what());
         result.code = 1;
     }
     return result;
+}
+
+RunResult PlayPair(const Options& sweep, const Pair& pair, const SharedContent& content) {
+    return PlayRun(RunOptions(sweep, pair),
+                   "level " + std::to_string(pair.level) + " seed " + std::to_string(pair.seed), content);
 }
 
 // Finished runs, posted by the workers in any order and taken by the printer in order.
@@ -127,6 +130,7 @@ public:
         const nlohmann::json line = nlohmann::json::parse(summary);
         Row& row = rows_[level];
         if (line["outcome"] == "win") row.won.push_back(line["seed"].get<uint64_t>());
+        ++runs_;
         const int score = line["score"].get<int>();
         row.bestScore = row.bestScore ? std::max(*row.bestScore, score) : score;
     }
@@ -140,6 +144,17 @@ public:
             std::printf("%s\n", j.dump().c_str());
         }
     }
+    // The whole sweep's wins for the profile that played it, with the booster count every run started with.
+    void PrintTotal(const Options& sweep) const {
+        size_t won = 0;
+        for (const auto& [level, row] : rows_) won += row.won.size();
+        nlohmann::ordered_json j;
+        j["bot"] = sweep.bot;
+        j["boosters"] = sweep.boosters ? nlohmann::ordered_json(*sweep.boosters) : nlohmann::ordered_json();
+        j["won"] = won;
+        j["runs"] = runs_;
+        std::printf("%s\n", j.dump().c_str());
+    }
 
 private:
     struct Row {
@@ -147,9 +162,28 @@ private:
         std::optional<int> bestScore;  // none while no run of the level has finished
     };
     std::map<int, Row> rows_;
+    size_t runs_ = 0;  // finished runs
 };
 
 }  // namespace
+
+std::vector<std::string> PlayRuns(const std::vector<Options>& runs, const std::vector<std::string>& labels, int jobs,
+                                  const SharedContent& content) {
+    ResultBoard board(runs.size());
+    std::atomic<size_t> next{0};
+    {
+        std::vector<std::jthread> workers;
+        for (size_t i = std::min<size_t>(static_cast<size_t>(std::max(jobs, 1)), runs.size()); i > 0; --i)
+            workers.emplace_back([&] {
+                for (size_t k = next++; k < runs.size(); k = next++) board.Post(k, PlayRun(runs[k], labels[k], content));
+            });
+    }
+    std::vector<std::string> summaries;
+    for (size_t k = 0; k < runs.size(); ++k) summaries.push_back(board.Take(k).summary);
+    return summaries;
+}
+
+int SweepThreads(const Options& options) { return Threads(options); }
 
 int RunSweep(const Options& options) {
     Options sweep = options;
@@ -175,6 +209,7 @@ int RunSweep(const Options& options) {
         table.Add(pairs[k].level, result.summary);
     }
     table.Print(sweep.sweepLevels);
+    table.PrintTotal(sweep);
     return code;
 }
 

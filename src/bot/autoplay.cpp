@@ -32,10 +32,18 @@ engine::RawInput Up(glm::vec2 at = glm::vec2(0.0f)) {
 std::optional<Profile> ParseProfile(std::string_view name) {
     if (name == "expert") return Profile::Expert;
     if (name == "newcomer") return Profile::Newcomer;
+    if (name == "skilled") return Profile::Skilled;
     return std::nullopt;
 }
 
-std::string_view ProfileName(Profile profile) { return profile == Profile::Newcomer ? "newcomer" : "expert"; }
+std::string_view ProfileName(Profile profile) {
+    switch (profile) {
+        case Profile::Newcomer: return "newcomer";
+        case Profile::Skilled: return "skilled";
+        case Profile::Expert: break;
+    }
+    return "expert";
+}
 
 int64_t Autoplay::ReadingSteps() {
     if (!Newcomer()) return 0;
@@ -54,7 +62,8 @@ bool Autoplay::SeesWhole(const BoardView& view, const ShotOption& shot) const {
 glm::vec2 Autoplay::Unsteady(const BoardView& view, const ShotOption& shot, glm::vec2 pointer) {
     const double u1 = std::max(rand_.Value(), 1e-12);
     const double u2 = rand_.Value();
-    const float miss = NEWCOMER_AIM_ERROR *
+    const float error = Newcomer() ? NEWCOMER_AIM_ERROR : SKILLED_AIM_ERROR;
+    const float miss = error *
                        static_cast<float>(std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * 3.14159265358979 * u2));
     const SeenCannon& cannon = view.cannon;
     if (cannon.type != ShooterType::Rotate) return {pointer.x + miss, pointer.y};
@@ -219,12 +228,14 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
         releaseAt_ = glm::vec2(0.0f);
         return release ? Up(at) : Up();
     }
-    if (Newcomer()) {
-        // A new player watches the shot land, then takes a moment before the next, and is never quick.
+    if (Human()) {
+        // A person watches the shot land, then takes a moment before the next (a new player a longer one).
         if (awaitingLanding_) {
             awaitingLanding_ = false;
-            const float settle = rand_.Range(NEWCOMER_SETTLE_MIN, NEWCOMER_SETTLE_MAX);
-            const auto quickest = static_cast<int64_t>(std::ceil(60.0f / NEWCOMER_MOST_SHOTS_PER_SECOND));
+            const float settle = Newcomer() ? rand_.Range(NEWCOMER_SETTLE_MIN, NEWCOMER_SETTLE_MAX)
+                                            : rand_.Range(SKILLED_SETTLE_MIN, SKILLED_SETTLE_MAX);
+            const float mostPerSecond = Newcomer() ? NEWCOMER_MOST_SHOTS_PER_SECOND : SKILLED_MOST_SHOTS_PER_SECOND;
+            const auto quickest = static_cast<int64_t>(std::ceil(60.0f / mostPerSecond));
             idleUntil_ = std::max(frame + static_cast<int64_t>(std::lround(settle * 60.0f)), lastShotFrame_ + quickest);
             return Up();
         }
@@ -271,7 +282,7 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
         return Up();
     }
     std::optional<glm::vec2> pointer = PointerFor(engine, view, planner, *shot);
-    if (pointer && Newcomer()) pointer = Unsteady(view, *shot, *pointer);
+    if (pointer && Human()) pointer = Unsteady(view, *shot, *pointer);
     if (!pointer) {
         idleUntil_ = frame + IDLE_STEPS;
         return Up();

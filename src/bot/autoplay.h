@@ -27,12 +27,16 @@
 // gives the same input; the expert draws no random number. One decision costs a forecast of the chains over one
 // flight and a few hundred stepped flights, and it only decides when the cannon can act.
 //
-// Two profiles. The expert (the default) plays as above, as fast as the cannon lets it. The newcomer plays as
+// Three profiles. The expert (the default) plays as above, as fast as the cannon lets it. The newcomer plays as
 // a new player would: it waits NEWCOMER_SETTLE_MIN..MAX seconds after its shot landed before the next, fires
 // at most NEWCOMER_MOST_SHOTS_PER_SECOND, aims with an error of about a quarter of a ball's width, only at a
 // chain it sees whole (its far end on the screen), swaps only when the next ball makes a run it can see and
-// the current one makes none, and never presses a booster or the ultimate gauge. Its randomness comes from a
-// generator of its own, seeded by the caller (from the game's seed), so it never changes a draw of the rules.
+// the current one makes none, and never presses a booster or the ultimate gauge. The skilled profile plays
+// as a practised person: it waits SKILLED_SETTLE_MIN..MAX seconds after its shot landed, fires at most
+// SKILLED_MOST_SHOTS_PER_SECOND, aims with an error of about a tenth of a ball's width, and swaps and presses
+// boosters and the ultimate gauge as the expert does (a swap for a clearly better shot, a booster when a
+// chain nears the hole). The human profiles' randomness comes from a generator of their own, seeded by the
+// caller (from the game's seed), so they never change a draw of the rules.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +57,7 @@ class Engine;
 
 namespace bot {
 
-enum class Profile { Expert, Newcomer };
+enum class Profile { Expert, Newcomer, Skilled };
 std::optional<Profile> ParseProfile(std::string_view name);
 std::string_view ProfileName(Profile profile);
 
@@ -66,6 +70,10 @@ public:
     static constexpr float NEWCOMER_SETTLE_MAX = 1.0f;
     static constexpr float NEWCOMER_MOST_SHOTS_PER_SECOND = 1.2f;
     static constexpr float NEWCOMER_AIM_ERROR = 0.5f * Sphere::RADIUS;  // a quarter of a ball's width (sd)
+    static constexpr float SKILLED_SETTLE_MIN = 0.25f;  // about 0.35 s after a shot landed
+    static constexpr float SKILLED_SETTLE_MAX = 0.45f;
+    static constexpr float SKILLED_MOST_SHOTS_PER_SECOND = 2.0f;
+    static constexpr float SKILLED_AIM_ERROR = 0.2f * Sphere::RADIUS;  // a tenth of a ball's width (sd)
     // What a newcomer spends on a hint or a first-time card before pressing its button (seconds).
     static constexpr float NEWCOMER_READ_MIN = 2.5f;
     static constexpr float NEWCOMER_READ_MAX = 4.0f;
@@ -121,13 +129,15 @@ private:
                                          Sphere::Type colour, const std::optional<ShotOption>& best) const;
 
     bool Newcomer() const { return profile_ == Profile::Newcomer; }
+    // A person's hand and pace (newcomer or skilled), unlike the expert's.
+    bool Human() const { return profile_ != Profile::Expert; }
     // The newcomer's shot: only at a chain seen whole; the finger off its aim by a hand's error.
     bool SeesWhole(const BoardView& view, const ShotOption& shot) const;
     glm::vec2 Unsteady(const BoardView& view, const ShotOption& shot, glm::vec2 pointer);
 
     Profile profile_ = Profile::Expert;
     engine::Random rand_;
-    bool awaitingLanding_ = false;  // the newcomer's shot is still on its way
+    bool awaitingLanding_ = false;  // a human profile's shot is still on its way
     int64_t lastShotFrame_ = -1000000;
     bool lastDown_ = false;
     bool releaseNext_ = false;

@@ -108,11 +108,13 @@ bool SphereController::Explodes(const std::vector<Sphere*>& run, int minForExplo
     return first != Type::Hidden && first != Type::Stone;
 }
 
-// A multi-colour ball may match now that its neighbours changed; each check may explode and rearrange.
+// A multi-colour ball may match now that its neighbours changed; each check may explode and rearrange. A
+// listed ball that is no longer multi-colour (painted over since) is no such ball: its check would come
+// back here, again and again.
 void SphereController::RecheckMultiColors() {
     const std::vector<SphereRef> balls = listMultiColors;
     for (auto it = balls.rbegin(); it != balls.rend(); ++it)
-        if (Sphere* m = it->get(); m && IndexOf(m) >= 0) OnListSpheresChanged(*m, MIN_RUN);
+        if (Sphere* m = it->get(); m && m->type == Type::MultiColor && IndexOf(m) >= 0) OnListSpheresChanged(*m, MIN_RUN);
 }
 
 void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {

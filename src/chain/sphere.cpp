@@ -319,6 +319,7 @@ void Sphere::StepJoining() {
     else if (l)
         target = GetPosition(*l, -l->direction(), RADIUS, pathIndex);
     if (!target) {
+        TakeBackPush();
         MyDestroy();
         GameState::EndJoining();
         return;
@@ -346,6 +347,7 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
     Sphere* l = jointLeader.get();
     SetLeader(l);
     if (!l) {
+        TakeBackPush();
         Place(target);
         tweeningTo = f->tweeningTo;
         SetSpeed(f->speed);
@@ -355,7 +357,10 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
             if (next && next->type == Type::Pusher) BeginReplacingPusher(next);
         }
     } else {
-        float v = l->speed - PUSH_SPEED + (f ? f->speed : 0.0f) - speedBeforePushing;
+        // The part ahead loses the push it was given; a part behind (joined to it now) brings its own pace:
+        // the joined segment rolls as the part behind did, plus whatever the part ahead was given meanwhile.
+        // With nothing behind, the part ahead goes on as it went before the push.
+        float v = l->speed - PUSH_SPEED + (f ? f->speed - speedBeforePushing : 0.0f);
         // A head behind that was rolling in to replace its pusher has met the part ahead: its boost ends.
         if (f && f->isHeader() && f->replacingPusher) {
             v -= REPLACE_SPEED;
@@ -383,6 +388,7 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
             s->pushing = false;
             s->SetSpeed(v);
         }
+        pushedHead.reset();
     }
     if (controller) controller->lateUpdateSpheres.emplace_back(this);
 }
@@ -456,7 +462,19 @@ void Sphere::PushHeadToJoin() {
     speedBeforePushing = head->speed;
     head->SetSpeedAtOnce(head->speed + PUSH_SPEED);
     head->pushing = true;
+    pushedHead = head;
     l->OnCut();
+}
+
+void Sphere::TakeBackPush() {
+    Sphere* pushed = pushedHead.get();
+    pushedHead.reset();
+    if (!pushed || pushed->status != Status::Moving) return;
+    Sphere* head = pushed->GetHead();
+    // A part rolling back (the gap rules) or stopped by them has lost its push already: only the flag is left.
+    if (!head->pushing) return;
+    head->pushing = false;
+    if (head->_direction > 0) head->SetSpeedAtOnce(std::max(head->speed - PUSH_SPEED, 0.0f));
 }
 
 void Sphere::BeginReplacingPusher(Sphere* pusher) {

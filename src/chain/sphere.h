@@ -54,6 +54,8 @@ public:
     glm::vec3 flyingDirection{0.0f};
     SphereRef jointLeader;
     SphereRef jointFollower;
+    // The head this sliding ball pushed on (PushHeadToJoin), until its joining ends and takes the push back.
+    SphereRef pushedHead;
     engine::Ref<SphereController> controller;
     bool isBackwarding = false;
     bool replacingPusher = false;
@@ -177,6 +179,9 @@ public:
     void PushHeadToJoin();
     void BeginReplacingPusher(Sphere* pusher);
     void EndReplacingPusher();
+    // The end of a joining whose part ahead is gone from beside it: the push it gave is taken back from the
+    // head that carries it now.
+    void TakeBackPush();
 
     // --- Removal
     void OnRemove();
@@ -215,6 +220,7 @@ private:
     void InsertNextTo(Sphere& other);
     void TouchWhileJoining(Sphere& other);
     void TouchSegmentAhead(Sphere& other);
+    void KeepPaceOfPartAhead(Sphere& other);
 
     engine::TweenId speedTween_ = 0;
     engine::Ref<engine::GameObject> shine_;

@@ -147,6 +147,7 @@ void Sphere::TouchSegmentAhead(Sphere& other) {
         pendingEndReplacingPusher = false;
         SetSpeed(std::max(speed - REPLACE_SPEED, 0.0f));
     }
+    if (!reversing) KeepPaceOfPartAhead(other);
     for (Sphere* s = &other; s; s = s->leader()) {
         s->tweeningTo = tweeningTo;
         s->_direction = _direction;
@@ -167,4 +168,18 @@ void Sphere::TouchSegmentAhead(Sphere& other) {
     }
     SetLeader(&other);
     controller->OnSegmentsJoined(*this, reversing);
+}
+
+// A wave still rolling in at its entry speed that catches up with the part ahead rolls on at that part's
+// pace (the normal speed, or more when that part is pushed or rolling in itself) rather than hand its entry
+// speed to every ball ahead: a whole chain must not lurch forward because its newest wave came in fast.
+void Sphere::KeepPaceOfPartAhead(Sphere& other) {
+    if (pushing || replacingPusher || !tweeningTo || speed <= *tweeningTo) return;
+    const Sphere* ahead = other.GetHead();
+    const bool aheadFaster = ahead->_direction > 0 && ahead->speed > *tweeningTo;
+    const float pace = aheadFaster ? ahead->speed : *tweeningTo;
+    if (pace >= speed) return;
+    const std::optional<float> easing = aheadFaster ? ahead->tweeningTo : std::nullopt;
+    SetSpeedAtOnce(pace);
+    tweeningTo = easing;
 }

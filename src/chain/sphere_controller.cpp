@@ -95,6 +95,9 @@ void SphereController::Update() {
         if (Sphere* s = spheres[i].get()) s->MyUpdate();
     EndReversalWithNothingBehind();
     EndStuckReversal();
+    // With every wave in, no wave is left to push a stopped last part on: it rolls on by itself, or it
+    // could stand for good where no shot reaches it.
+    if (completeSpawning) PushStoppedTail();
 }
 
 // A part rolls back to close the gap behind it. With no ball left behind it (the part behind was blown
@@ -288,6 +291,9 @@ void SphereController::RemoveFromListTypes(Type type) {
 
 void SphereController::ChangeSphereType(Sphere& sphere, Type newType) {
     RemoveFromListTypes(sphere.type == Type::Hidden ? sphere.hiddenType : sphere.type);
+    // A multi-colour ball painted over is one no more: the checks of multi-colour balls leave it.
+    if (sphere.type == Type::MultiColor && newType != Type::MultiColor && sphere.controller)
+        RemoveFrom(sphere.controller->listMultiColors, sphere);
     sphere.type = newType;
     if (ChainUtils::IsNormalBall(newType)) Add2ListTypes(newType);
 }
@@ -536,7 +542,8 @@ float SphereController::ArcToLast() const {
 // A wave waits for room at the entrance, and it is the next wave that pushes a stopped chain on. A last
 // segment that stopped before it left that room (the gap rules stopped it as its closing pusher was still
 // coming in, or a reversal with nothing behind it ended there) is moved by nothing else: it rolls on at
-// the level's speed, as the wave it waits for would push it.
+// the level's speed, as the wave it waits for would push it. Once every wave is in, so does any stopped
+// last segment.
 void SphereController::PushStoppedTail() {
     if (spheres.empty() || waitingReversals_ > 0 || GameState::IsBackwarding()) return;
     Sphere* last = spheres.back().get();

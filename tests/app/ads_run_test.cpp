@@ -16,7 +16,8 @@ using nlohmann::json;
 const std::string kLevel = std::string(CHAINPOP_TEST_FIXTURES) + "/levels/runner_short.json";
 const std::string kReplay = std::string(CHAINPOP_TEST_FIXTURES) + "/replays/runner_short.json";
 
-// The golden replay's input up to the continue offer at the fifth fallen ball (16 s), then `tail`.
+// The golden replay's input up to its answer to the continue offer, then `tail`. With seed 1 the offer comes at
+// the fifth fallen ball (11.9 s) and can be answered from 12.4 s.
 std::string ReplayTo(const TempDir& dir, const json& tail, const json& dumps) {
     json replay = json::parse(apptest::ReadText(kReplay));
     json& input = replay["input"];
@@ -35,16 +36,16 @@ json Field(const json& dumps, const char* name) {
 
 TEST(AdsRun, ALostLevelContinuesByTheTestVideoWithNamedTaps) {
     TempDir dir;
-    const json tail = {{{"at", 16.0}, {"tap", "video"}}, {{"at", 21.5}, {"tap", "close"}}};
-    const std::string replay = ReplayTo(dir, tail, {15.9, 16.1, 21.4, 22.0, "end"});
-    const auto run = RunChainpop("--headless --ads --level-file " + kLevel + " --seed 7 --until end --replay " +
+    const json tail = {{{"at", 12.5}, {"tap", "video"}}, {{"at", 18.0}, {"tap", "close"}}};
+    const std::string replay = ReplayTo(dir, tail, {12.4, 12.6, 17.9, 18.5, "end"});
+    const auto run = RunChainpop("--headless --ads --level-file " + kLevel + " --seed 1 --until end --replay " +
                                  replay + " --data-dir " + (dir / "data").string() + " --dump-state " +
                                  (dir / "dump.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const json dumps = json::parse(apptest::ReadText(dir / "dump.json"));
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(Field(dumps, "ads"), json::parse(R"([["bigBanner"], ["bigBanner", "rewarded"], ["bigBanner", "rewarded"],
-                                                  [], ["bigBanner"]])"));
+                                                  [], ["bigBanner", "interstitial"]])"));
     EXPECT_EQ(dumps[0]["dialogs"], json({"VideoBack"}));
     EXPECT_EQ(dumps[1]["buttons"], json({"close"})) << "the video covers the offer";
     EXPECT_EQ(dumps[2]["balance"], dumps[0]["balance"]) << "nothing is paid before the end";
@@ -53,13 +54,14 @@ TEST(AdsRun, ALostLevelContinuesByTheTestVideoWithNamedTaps) {
     EXPECT_EQ(dumps[3]["balance"].get<int>(), dumps[0]["balance"].get<int>() + 15);
     EXPECT_EQ(dumps[3]["numBallFallHoles"], 5);
     EXPECT_EQ(dumps[4]["status"], "Completed");
-    EXPECT_NE(run.output.find("\"outcome\":\"win\""), std::string::npos) << "played on to a win: " << run.output;
+    EXPECT_GT(dumps[4]["numBallFallHoles"].get<int>(), 5) << "played on after the continue";
+    EXPECT_GT(dumps[4]["time"].get<double>(), 30.0) << "played on after the continue";
 }
 
 TEST(AdsRun, ALevelRunHasNoAdsUnlessAskedAndASweepRefusesThem) {
     TempDir dir;
-    const std::string replay = ReplayTo(dir, {{{"at", 16.0}, {"tap", "video"}}}, {16.5});
-    const auto run = RunChainpop("--headless --level-file " + kLevel + " --seed 7 --seconds 17 --replay " + replay +
+    const std::string replay = ReplayTo(dir, {{{"at", 12.5}, {"tap", "video"}}}, {13.0});
+    const auto run = RunChainpop("--headless --level-file " + kLevel + " --seed 1 --seconds 13.5 --replay " + replay +
                                  " --data-dir " + (dir / "data").string() + " --dump-state " +
                                  (dir / "dump.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -120,6 +120,14 @@ TEST(NewGame, TheNewcomerBotPlaysSlowerThanTheExpertAndTheSameEachTime) {
     EXPECT_GT(n["frames"].get<int>(), x["frames"].get<int>()) << newcomer.output << expert.output;
     EXPECT_NE(RunChainpop("--headless --autoplay --level 1 --bot nobody").exitCode, 0);
 
+    // The skilled player sits between them: quicker than the newcomer, never above 2 shots a second.
+    const auto skilled = RunChainpop(sweep + " --bot skilled");
+    ASSERT_EQ(skilled.exitCode, 0) << skilled.output;
+    const json k = SummaryOf(skilled.output);
+    EXPECT_EQ(k["outcome"], "win");
+    EXPECT_LE(k["shots"].get<double>() / (k["frames"].get<double>() / 60.0), 2.0) << skilled.output;
+    EXPECT_LT(k["frames"].get<int>(), n["frames"].get<int>()) << skilled.output << newcomer.output;
+
     // A sweep's run is the separate process with the same options, --bot and --tutorial included.
     TempDir dir;
     const auto alone = RunChainpop("--headless --autoplay --level 1 --seed 2 --until end --bot newcomer --tutorial "

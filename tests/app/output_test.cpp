@@ -46,7 +46,7 @@ TEST(Output, EveryRunModePrintsItsSummaryAloneAndTheDebugLogOnlyWhenAsked) {
         {"home screen", "--headless --seed 1 --frames 120 --data-dir", 1, {"TileManHInh1.78", "OnInitialized: PASS"}},
         {"level run", "--headless --seed 1 --level-file " + kLevel + " --until end --autoplay --data-dir", 1,
          {"OnInitialized: PASS"}},
-        {"sweep", "--headless --autoplay --levels 1 --seeds 1", 2, {}},
+        {"sweep", "--headless --autoplay --levels 1 --seeds 1", 3, {}},  // the run, the level, the total
         {"campaign", "--headless --seed 1 --autoplay --seconds 20 --data-dir", 1, {"TileManHInh1.78"}},
         {"window", "--seed 1 --frames 30 --data-dir", 0, {"TileManHInh1.78", "On Application Pause"}},
     };

@@ -223,3 +223,18 @@ TEST(Screens, TheCampaignPlaysOnThroughTheScreensAndItsProgressIsKept) {
     EXPECT_EQ(home["unlocked"], played["unlocked"]);
     EXPECT_EQ(home["stars"], played["stars"]);
 }
+
+// The skilled player out of boosters and rubies watches the map's video to its end (15 rubies) and buys the
+// booster it reaches for first (10) before it plays; with the rubies at hand it only buys.
+TEST(Screens, TheSkilledPlayerOutOfBoostersEarnsAndBuysMoreOnTheMap) {
+    for (const auto& [rubies, balance] : {std::pair{0, 5}, std::pair{12, 2}}) {
+        TempDir dir;
+        const auto run = RunChainpop("--headless --autoplay --bot skilled --boosters 0 --dev-unlock 5 --seconds 12 "
+                                     "--seed 3 --dev-ruby " + std::to_string(rubies) + " --data-dir " +
+                                     (dir / "data").string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const json summary = json::parse(Lines(run.output).back());
+        EXPECT_EQ(summary["scene"], "GameScene") << run.output;
+        EXPECT_EQ(summary["balance"], balance) << "rubies " << rubies;
+    }
+}

@@ -45,12 +45,16 @@ bool IsEmptyFolder(const std::filesystem::path& dir) {
 TEST(Sweep, PrintsWhatSeparateProcessesPrintInLevelThenSeedOrder) {
     std::vector<std::string> expected;
     std::map<int, std::pair<std::vector<int>, int>> table;  // level -> seeds won, best score
+    int wins = 0;
     for (int level : {1, 3})
         for (int seed : {2, 3}) {
             expected.push_back(SeparateRunLine(level, seed));
             const auto summary = nlohmann::json::parse(expected.back());
             auto& [won, best] = table[level];
-            if (summary["outcome"] == "win") won.push_back(seed);
+            if (summary["outcome"] == "win") {
+                won.push_back(seed);
+                ++wins;
+            }
             best = std::max(best, summary["score"].get<int>());
         }
     for (const auto& [level, row] : table) {
@@ -60,6 +64,13 @@ TEST(Sweep, PrintsWhatSeparateProcessesPrintInLevelThenSeedOrder) {
         line["bestScore"] = row.second;
         expected.push_back(line.dump());
     }
+    // Then the profile's total: every run started with a new player's boosters (no --boosters).
+    nlohmann::ordered_json total;
+    total["bot"] = "expert";
+    total["boosters"] = nullptr;
+    total["won"] = wins;
+    total["runs"] = 4;
+    expected.push_back(total.dump());
     for (const char* jobs : {"1", "3"}) {
         const auto sweep = RunChainpop(std::string("--headless --autoplay --levels 3,1 --seeds 3,2 --jobs ") + jobs);
         ASSERT_EQ(sweep.exitCode, 0) << sweep.output;

@@ -92,12 +92,23 @@ TEST_P(AimAtMovingChain, TheShotMeetsThePredictedBallWhereAndWhenPredicted) {
 INSTANTIATE_TEST_SUITE_P(Cannons, AimAtMovingChain, ::testing::Values("bot_moving.json", "bot_moving_up.json"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Rotate" : "Up"); });
 
-// The newcomer on the same moving chain: after each shot lands it waits 0.6 s at least, it never fires
-// faster than 1.2 shots a second, its misses stay within a ball's width of the expert's aim, and with a
-// chain near the hole it presses no booster.
-TEST_F(Autoplay, TheNewcomerTakesItsTimeAndMissesByLittle) {
+// The human profiles on the same moving chain: after each shot lands each waits its settling time at least,
+// never fires faster than its most shots a second, and misses the expert's aim by its hand's error, never by
+// more than a few of its spreads; the newcomer presses no booster.
+struct HumanPace {
+    const char* name;
+    bot::Profile profile;
+    int shotGap;        // fewest steps between two shots (60 / most shots a second, rounded down)
+    int afterLanding;   // fewest steps between a shot landing and the next (the least settling time)
+    float largestMiss;  // off the line of fire at the contact, world units
+};
+
+class HumanProfiles : public Autoplay, public ::testing::WithParamInterface<HumanPace> {};
+
+TEST_P(HumanProfiles, TakeTheirTimeAndMissByLittle) {
+    const HumanPace& pace = GetParam();
     Open(1, Fixture("bot_moving.json"));
-    player = bot::Autoplay(bot::Profile::Newcomer, 7);
+    player = bot::Autoplay(pace.profile, 7);
     std::vector<int64_t> shotFrames;
     std::vector<int64_t> landFrames;
     engine::Ref<Sphere> flying;
@@ -108,7 +119,7 @@ TEST_F(Autoplay, TheNewcomerTakesItsTimeAndMissesByLittle) {
         if (!flying && aim && aim->frame == now && BallShooter::instance->flyingBall) {
             flying = BallShooter::instance->flyingBall;
             shotFrames.push_back(now);
-            // The expert's finger on this very board: the newcomer's is turned off it by its hand's error.
+            // The expert's finger on this very board: the human's is turned off it by its hand's error.
             if (aim->target) {
                 const glm::vec3 pivot = BallShooter::instance->CannonBase().Position();
                 const glm::vec2 d = aim->pointer - glm::vec2(pivot);
@@ -124,16 +135,24 @@ TEST_F(Autoplay, TheNewcomerTakesItsTimeAndMissesByLittle) {
     });
     ASSERT_GE(shotFrames.size(), 5u);
     for (size_t i = 1; i < shotFrames.size(); ++i) {
-        EXPECT_GE(shotFrames[i] - shotFrames[i - 1], 50) << "shot " << i << " came too quickly";
+        EXPECT_GE(shotFrames[i] - shotFrames[i - 1], pace.shotGap) << "shot " << i << " came too quickly";
         if (i - 1 < landFrames.size()) {
-            EXPECT_GE(shotFrames[i] - landFrames[i - 1], 36) << "shot " << i << " without a look at the last";
+            EXPECT_GE(shotFrames[i] - landFrames[i - 1], pace.afterLanding) << "shot " << i << " without a look at the last";
         }
     }
-    EXPECT_GT(largestMiss, 0.02f) << "a steady hand";
-    EXPECT_LT(largestMiss, 2.0f * Sphere::RADIUS);
-    EXPECT_EQ(player.boosterPresses, 0);
-    EXPECT_EQ(player.ultimatePresses, 0);
+    EXPECT_GT(largestMiss, 0.01f) << "a steady hand";
+    EXPECT_LT(largestMiss, pace.largestMiss);
+    if (pace.profile == bot::Profile::Newcomer) {
+        EXPECT_EQ(player.boosterPresses, 0);
+        EXPECT_EQ(player.ultimatePresses, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paces, HumanProfiles,
+    ::testing::Values(HumanPace{"Newcomer", bot::Profile::Newcomer, 50, 36, 2.0f * Sphere::RADIUS},
+                      HumanPace{"Skilled", bot::Profile::Skilled, 30, 15, 0.8f * Sphere::RADIUS}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- which shot
 

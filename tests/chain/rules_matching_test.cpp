@@ -102,3 +102,18 @@ TEST(Explosion, ExplodingBallsShrinkAwayUntouchableAndTheBallBehindLeadsOnAtTheS
 }
 
 }  // namespace
+
+// A multi-colour ball painted over (a colour shot) is an ordinary ball from then on: the check at a neighbour
+// finds no run and does not take it for a multi-colour ball to check again (once its own check came back to
+// the multi-colour checks, and so on until the stack ran out).
+TEST(Explosion, AMultiColorBallPaintedOverIsCheckedAsItsNewColour) {
+    Board board("1 2 3 M 4 5 P");
+    SphereController::ChangeSphereType(*board.balls[3], Type::Sphere3);
+    EXPECT_TRUE(board.world.controller->listMultiColors.empty());
+    board.world.controller->OnListSpheresChanged(*board.balls[0], SphereController::MIN_RUN);
+    EXPECT_EQ(board.Chain(), "1 2 3 3 4 5 P");
+    // Left in the list as before (a stale entry), it is passed over all the same.
+    board.world.controller->listMultiColors.emplace_back(board.balls[3]);
+    board.world.controller->OnListSpheresChanged(*board.balls[0], SphereController::MIN_RUN);
+    EXPECT_EQ(board.Chain(), "1 2 3 3 4 5 P");
+}

@@ -1,5 +1,7 @@
 // Parts of a chain never pass through each other: a shot sliding in between two segments that close on
-// each other joins them at once, and a wave's next ball waits for a shot sliding in behind its tail.
+// each other joins them at once, and a wave's next ball waits for a shot sliding in behind its tail. When
+// parts meet, neither hands the other a speed that is not its own: a wave rolling in fast does not shove
+// the chain ahead, and a push given to make room for a shot is taken back once the shot is in.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -111,6 +113,77 @@ TEST(Meeting, WaveWaitsForAShotSlidingInBehindItsTailBeforeTheNextBall) {
     EXPECT_EQ(world.controller->spheres.size(), 10u) << "eight balls, the shot and the pusher";
     EXPECT_EQ(world.controller->spheres.back()->type, Type::Pusher);
     ExpectInOrder(world);
+}
+
+// A new wave still rolling in at its entry speed catches up with the part ahead (rolling at the level's
+// speed, or stopped by the gap rules): the joined chain goes on at the level's speed, neither lurching
+// forward at the wave's entry speed nor standing still.
+class WaveMeetsPartAhead : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WaveMeetsPartAhead, TheJoinedChainRollsAtTheLevelsSpeed) {
+    const bool aheadStopped = GetParam();
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));  // the level's speed: 0.5
+    world.SetWaypoints(DenseStraight());
+    const std::vector<Sphere*> ahead = world.Segment({Type::Sphere1, Type::Sphere2, Type::Sphere3}, 12.0f);
+    const std::vector<Sphere*> wave = world.Segment({Type::Sphere4, Type::Sphere5}, 12.0f - 3 * 0.52f - 1.5f);
+    world.Steps(1);
+    for (Sphere* s : ahead) s->tweeningTo.reset();  // its own entry long over
+    if (aheadStopped) world.controller->Stop(*ahead[2]);
+    // The wave's head eases from its entry speed down to the level's over three seconds.
+    world.controller->endSlowDownTime = static_cast<float>(world.engine.Clock().time) + 3.0f;
+    wave[0]->tweeningTo = 0.5f;
+    wave[0]->SetSpeed(Sphere::ENTRY_SPEED);
+    ASSERT_TRUE(world.StepUntil([&] { return wave[0]->leader() == ahead[2]; }, 120)) << "the wave caught up";
+
+    const float before = ahead[0]->position().x;
+    world.Steps(60);
+    const float rolled = ahead[0]->position().x - before;
+    EXPECT_NEAR(rolled, 0.5f, 0.05f) << "one second at the level's speed";
+    EXPECT_NEAR(ahead[0]->speed, 0.5f, 1e-3f);
+    ExpectInOrder(world);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ahead, WaveMeetsPartAhead, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Stopped" : "Rolling"); });
+
+// A shot that slides in behind the last ball of a wave still coming in (its tail near the entrance, where the
+// gap rules leave the last part rolling) pushes the wave on to make room; once it is in, the wave rolls on
+// as it did before the push: not stopped at the entrance, not still pushed.
+TEST(Meeting, ShotBehindAPartsLastBallLeavesThePartItsSpeed) {
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));
+    world.SetWaypoints(DenseStraight());
+    const std::vector<Sphere*> chain = world.Segment({Type::Sphere1, Type::Sphere2, Type::Sphere3}, 1.9f);
+    world.Steps(1);
+    for (Sphere* s : chain) s->tweeningTo.reset();
+    Sphere& shot = world.Shoot(Type::Sphere4, chain[2]->position() + glm::vec3(-0.3f, -1.45f, 0), {0, 1, 0});
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Joining; }, 30));
+    ASSERT_EQ(shot.jointLeader.get(), chain[2]);
+    ASSERT_FALSE(shot.jointFollower);
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Moving; }, 60));
+    world.Steps(1);
+    EXPECT_FALSE(chain[0]->pushing);
+    EXPECT_NEAR(chain[0]->speed, 0.5f, 1e-3f);
+    EXPECT_EQ(shot.leader(), chain[2]);
+}
+
+// The ball a shot slides in behind goes while the shot is on its way in: the push the part ahead was given
+// is taken back all the same, and that part does not roll on at the pushed speed for good.
+TEST(Meeting, PushIsTakenBackWhenTheBallAheadOfTheShotGoes) {
+    ChainWorld world(Level({{0, 0, 0}, {1, 0, 0}}));
+    world.SetWaypoints(DenseStraight());
+    const std::vector<Sphere*> chain =
+        world.Segment({Type::Sphere1, Type::Sphere2, Type::Sphere3, Type::Sphere4, Type::Sphere5}, 8.0f);
+    world.Steps(1);
+    for (Sphere* s : chain) s->tweeningTo.reset();
+    Sphere& shot = world.Shoot(Type::Sphere6, chain[2]->position() + glm::vec3(-0.15f, -1.45f, 0), {0, 1, 0});
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Joining; }, 30));
+    ASSERT_EQ(shot.jointLeader.get(), chain[2]);
+    ASSERT_TRUE(chain[0]->pushing);
+    chain[2]->MyDestroy();
+    ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Moving; }, 60));
+    world.Steps(1);
+    EXPECT_FALSE(chain[0]->pushing);
+    EXPECT_LE(chain[0]->speed, 0.5f + 1e-3f) << "still pushed";
 }
 
 }  // namespace

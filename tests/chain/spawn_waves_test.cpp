@@ -199,4 +199,20 @@ TEST(WaveWaits, AStoppedLastPartShortOfTheRoomIsPushedOnWhenAWaveIsToCome) {
     EXPECT_GE(Sphere::GetDistance(*world.controller->spheres[2], *part.back()), 1.04f - 0.1f);
 }
 
+// Once every wave is in, nothing behind would ever push a stopped last part: it rolls on by itself at the
+// level's speed (else it could stand for good where no shot reaches it, and the level never end).
+TEST(WaveWaits, AStoppedLastPartRollsOnOnceEveryWaveIsIn) {
+    ChainWorld world(Level(kLongPath, {Listed("1 2")}));
+    world.SetWaypoints({{0, 0, 0}, {10, 0, 0}});
+    ASSERT_TRUE(world.StepUntil([&] { return world.controller->completeSpawning; }, 60 * 20));
+    world.Steps(120);  // the closing pusher well on the path
+    Sphere* head = world.controller->spheres.front().get();
+    world.controller->Stop(*world.controller->spheres.back());
+    world.Steps(2);
+    EXPECT_FLOAT_EQ(head->speed, 0.5f) << "rolling at the level's speed";
+    const float x = head->position().x;
+    world.Steps(60);
+    EXPECT_NEAR(head->position().x - x, 0.5f, 0.02f);
+}
+
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     ASSERT_NE(ScoreNumber::instance, nullptr);
     EXPECT_EQ(Text("ScoreNumber"), "0");
     ASSERT_TRUE(match->progress);
-    EXPECT_FLOAT_EQ(match->progress->maxProgress, 44700.0f);
+    EXPECT_FLOAT_EQ(match->progress->maxProgress, 44900.0f);
     EXPECT_EQ(match->progress->stars.size(), 3u);
     EXPECT_EQ(match->combo->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
 
@@ -146,7 +146,7 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
     for (bool win : {false, true}) {
         SCOPED_TRACE(win);
         Open(1);
-        ScoreNumber::instance->AddScore(14000);  // one star of 44700
+        ScoreNumber::instance->AddScore(14000);  // one star of 44900
         if (win) {
             MainController::instance->isWin = true;
             MainController::instance->OnComplete();
@@ -292,15 +292,15 @@ TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBac
     EXPECT_EQ(MainController::instance->drops->items.size(), 6u);
 }
 
-// The three stars light at 0.3, 0.6 and 0.9 of the level's score target (44700 on level 1), not a point
+// The three stars light at 0.3, 0.6 and 0.9 of the level's score target (44900 on level 1), not a point
 // earlier, and the full bar is the last star's target: as each star lights, the fill's right end is at its mark.
 TEST_F(GameScene, EachStarLightsAtItsShareOfTheTargetWithTheFillAtItsMark) {
     Open(1);
     CProgress& bar = *MainController::instance->progress;
-    ASSERT_FLOAT_EQ(bar.maxProgress, 44700.0f);
+    ASSERT_FLOAT_EQ(bar.maxProgress, 44900.0f);
     ASSERT_EQ(bar.stars.size(), 3u);
     engine::GameObject& fill = bar.rectransform->gameObject();
-    const int targets[] = {13410, 26820, 40230};
+    const int targets[] = {13470, 26940, 40410};
     int given = 0;
     for (int star = 0; star < 3; ++star) {
         SCOPED_TRACE(star + 1);
