@@ -2,6 +2,8 @@
 // lazily), the largest single pictures, and synthesising every clip at start-up (target: under 150 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "art/pictures.h"
 #include "art/sounds.h"
 
@@ -12,11 +14,21 @@ void MakeAll(engine::PictureLibrary& library) {
 }
 
 void BM_MakeAllPictures(benchmark::State& state) {
+    double bytes = 0, largest = 0;
     for (auto _ : state) {
         engine::PictureLibrary library;
         art::RegisterPictures(library);
         MakeAll(library);
+        bytes = largest = 0;
+        for (engine::PictureId id = 1; id <= library.Count(); ++id) {
+            const double size = static_cast<double>(library.Get(id)->rgba.size());
+            bytes += size;
+            largest = std::max(largest, size);
+        }
     }
+    // What keeping every picture costs: the CPU-side pixels of all of them, and of the largest one.
+    state.counters["allMiB"] = bytes / (1024.0 * 1024.0);
+    state.counters["largestMiB"] = largest / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MakeAllPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -75,12 +75,38 @@ void FrameStats::Frame(int64_t steps) {
     const Clock::duration time = now - last_;
     // The first frame has no frame before it: its time (the first scene's first drawing) is start-up, and so
     // is every frame after it until the game first steps (the pictures still being made on spare cores).
+    const bool firstStep = frames_ > 0 && steps_ == 0 && steps > 0;
+    if (firstStep) firstStep_ = time;
     if (frames_++ == 0 || (steps_ == 0 && steps == 0))
         firstFrame_ += time;
     else
         frameTimes_.Add(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(time).count()));
     last_ = now;
     steps_ += steps;
+}
+
+namespace {
+// The nearest-rank median of counts by bucket.
+size_t MedianBucket(const std::vector<int64_t>& counts, int64_t total) {
+    const int64_t rank = (total + 1) / 2;
+    int64_t below = 0;
+    for (size_t i = 0; i < counts.size(); ++i)
+        if ((below += counts[i]) >= rank) return i;
+    return counts.size() - 1;
+}
+}  // namespace
+
+void FrameStats::Drawn(int64_t drawCalls, double blendedScreens) {
+    if (byDrawCalls_.empty()) {
+        byDrawCalls_.assign(kDrawCallBuckets, 0);
+        byBlended_.assign(kBlendedBuckets, 0);
+    }
+    ++byDrawCalls_[static_cast<size_t>(std::clamp<int64_t>(drawCalls, 0, kDrawCallBuckets - 1))];
+    const double hundredths = std::round(std::max(0.0, blendedScreens) * 100.0);
+    ++byBlended_[static_cast<size_t>(std::min(hundredths, static_cast<double>(kBlendedBuckets - 1)))];
+    ++drawn_;
+    mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
+    mostBlended_ = std::max(mostBlended_, blendedScreens);
 }
 
 std::string FrameStats::Line() const {
@@ -95,6 +121,13 @@ std::string FrameStats::Line() const {
     const double firstFrameMs = std::chrono::duration<double, std::milli>(firstFrame_).count();
     stats["firstFrameMs"] = frames_ == 0 ? nlohmann::ordered_json() : Millis(firstFrameMs);
     stats["cpuPerWall"] = wall > 0 ? std::round((ProcessCpuSeconds() - cpuAtStart_) / wall * 1000.0) / 1000.0 : 0.0;
+    if (drawn_ > 0) {
+        stats["drawCallsMedian"] = MedianBucket(byDrawCalls_, drawn_);
+        stats["drawCallsMax"] = mostDrawCalls_;
+        stats["blendedScreensMedian"] = static_cast<double>(MedianBucket(byBlended_, drawn_)) / 100.0;
+        stats["blendedScreensMax"] = std::round(mostBlended_ * 100.0) / 100.0;
+        stats["firstStepMs"] = Millis(std::chrono::duration<double, std::milli>(firstStep_).count());
+    }
     nlohmann::ordered_json line;
     line["frameStats"] = std::move(stats);
     return line.dump();

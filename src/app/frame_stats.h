@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -45,8 +46,11 @@ public:
     void Start();
     // A frame is done, after `steps` engine steps (0 for a drawn frame that stepped nothing).
     void Frame(int64_t steps);
+    // What drawing the frame cost (window only): its draw calls, and the pixels it blended as a multiple of
+    // the output's.
+    void Drawn(int64_t drawCalls, double blendedScreens);
     // {"frameStats":{"steps":…,"frames":…,"medianMs":…,"p99Ms":…,"maxMs":…,"cpuPerWall":…}}; the times are
-    // null when no frame was done.
+    // null when no frame was done. Drawn frames add their draw calls and blended screens (median and most).
     std::string Line() const;
 
 private:
@@ -57,7 +61,16 @@ private:
     int64_t steps_ = 0;
     int64_t frames_ = 0;
     Clock::duration firstFrame_{};
+    Clock::duration firstStep_{};  // the first frame that stepped the game, after one that drew without a step
     DurationHistogram frameTimes_;  // from each frame to the next
+    // Drawn frames by draw calls (the last bucket: that many or more) and by blended hundredths of a screen.
+    static constexpr size_t kDrawCallBuckets = 4096;
+    static constexpr size_t kBlendedBuckets = 10001;  // up to 100 screens
+    std::vector<int64_t> byDrawCalls_;
+    std::vector<int64_t> byBlended_;
+    int64_t drawn_ = 0;
+    int64_t mostDrawCalls_ = 0;
+    double mostBlended_ = 0;
 };
 
 // The process's user and system CPU seconds so far (getrusage).

@@ -194,6 +194,9 @@ int RunWindow(const Options& options, const WindowTestDrive& drive) {
         game.Engine().BuildDrawList(list);
         window.Present(list, game.Engine().Pictures());
         stats.Frame(steps);
+        const platform::DrawCounts& drawn = window.Drawer().LastFrame();
+        if (drawn.outputPixels > 0)
+            stats.Drawn(drawn.drawCalls, drawn.blendedPixels / static_cast<double>(drawn.outputPixels));
         if (game.Engine().Clock().frameCount <= 1 && std::getenv("CHAINPOP_STARTUP_TIME")) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart);
             std::fprintf(stderr, "first frame drawn %.1f ms after start\n", ms.count());

@@ -2,14 +2,20 @@
 // bursts. Pitches lean on one pentatonic scale so that overlapping chimes stay in tune with each other.
 #include "art/sounds.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "art/synth.h"
 
 namespace art {
 namespace {
+
+constexpr unsigned kMaxClipThreads = 6;  // four music loops and the effects: more would wait on each other
 
 using synth::AddNoise;
 using synth::AddTone;
@@ -501,8 +507,24 @@ std::vector<std::string_view> ClipNames() {
     return names;
 }
 
+// The clips are made on a few threads at once (each is made alone, from its name only), the long music loops
+// at the end of the list handed out first, and registered in their order, so the ids stay the same.
 void RegisterClips(engine::ClipLibrary& library) {
-    for (std::string_view name : ClipNames()) library.Register(std::string(name), MakeClip(name));
+    const std::vector<std::string_view> names = ClipNames();
+    std::vector<engine::AudioClip> clips(names.size());
+    std::atomic<size_t> made{0};
+    const auto make = [&] {
+        for (size_t k = made++; k < names.size(); k = made++) {
+            const size_t i = names.size() - 1 - k;
+            clips[i] = MakeClip(names[i]);
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxClipThreads);
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(make);
+    make();
+    for (std::thread& t : helpers) t.join();
+    for (size_t i = 0; i < names.size(); ++i) library.Register(std::string(names[i]), std::move(clips[i]));
 }
 
 }  // namespace art

@@ -43,6 +43,8 @@ struct DrawCmd {
     float cornerRadius = 0;  // world units
     Color border = kClear;
     float borderWidth = 0;
+
+    bool operator==(const DrawCmd&) const = default;
 };
 
 // An orthographic camera: it shows `halfHeight` world units above and below its centre, and to the sides as
@@ -50,6 +52,7 @@ struct DrawCmd {
 struct Camera {
     glm::vec2 center{0, 0};
     float halfHeight = kWorldHalfHeight;
+    bool operator==(const Camera&) const = default;
 };
 
 // A rectangle of the world, in world units (y up).

@@ -161,9 +161,11 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
         const auto& stats = line["frameStats"];
         std::vector<std::string> keys;
         for (const auto& [key, value] : stats.items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"steps", "frames", "medianMs", "p99Ms", "maxMs", "firstFrameMs",
-                                                  "cpuPerWall"}))
-            << c.what;
+        std::vector<std::string> expected{"steps", "frames", "medianMs", "p99Ms", "maxMs", "firstFrameMs", "cpuPerWall"};
+        if (c.window)  // what drawing cost
+            expected.insert(expected.end(),
+                            {"drawCallsMedian", "drawCallsMax", "blendedScreensMedian", "blendedScreensMax", "firstStepMs"});
+        EXPECT_EQ(keys, expected) << c.what;
         EXPECT_EQ(stats["steps"], 30) << c.what;
         // Headless, each frame is one step; a window may draw frames that step nothing.
         if (c.window) {
@@ -176,6 +178,12 @@ TEST(Screens, FrameStatsComeAsOneLineAfterTheSummary) {
         EXPECT_LE(median, p99) << c.what;
         EXPECT_LE(p99, stats["maxMs"].get<double>()) << c.what;
         EXPECT_GT(stats["cpuPerWall"].get<double>(), 0.0) << c.what;
+        if (c.window) {
+            // The home screen draws its backdrop, title, chain and buttons: some blending, at least the clear.
+            EXPECT_GE(stats["drawCallsMedian"].get<double>(), 1.0);
+            EXPECT_LE(stats["drawCallsMedian"].get<double>(), stats["drawCallsMax"].get<double>());
+            EXPECT_GT(stats["blendedScreensMax"].get<double>(), 0.0);
+        }
     }
 }
 

@@ -286,6 +286,120 @@ TEST(Offscreen, MalformedPictureIsReportedByNameAndSkipped) {
     EXPECT_TRUE(log.Contains("4 x 4"));
 }
 
+// The kept still back: once the back of the frame stayed the same for a few frames it is copied instead of
+// drawn, the frame looks as drawn whole, and a change behind is drawn at once, never the stale copy.
+TEST(Offscreen, AStillBackIsCopiedLooksTheSameAndFollowsAChange) {
+    engine::PictureLibrary pictures;
+    const auto back = pictures.Register("back", [] { return Solid(8, 8, 0, 0, 255); });
+    const auto ball = pictures.Register("ball", [] { return Solid(8, 8, 255, 0, 0, 128); });
+    engine::DrawList list;
+    list.clear = kBackdropColor;
+    list.cmds = {Sprite(back, {0, 0}, {7.2f, 12.8f}), Sprite(ball, {0, 0}, {1, 1})};
+    OffscreenRenderer kept(72, 128, {.keepStillBack = true});
+    OffscreenRenderer whole(72, 128);
+    const auto sameFrame = [&] {
+        for (int y = 0; y < 128; y += 7)
+            for (int x = 0; x < 72; x += 5)
+                if (!Near(kept.PixelAt(x, y), whole.PixelAt(x, y), 1)) return false;
+        return true;
+    };
+    bool copied = false;
+    for (int frame = 0; frame < 8; ++frame) {
+        list.cmds[1].center.x = 0.1f * static_cast<float>(frame);  // the ball moves over a still back
+        kept.Render(list, pictures);
+        whole.Render(list, pictures);
+        EXPECT_TRUE(sameFrame()) << "frame " << frame;
+        copied = copied || kept.Drawer()->LastFrame().stillBackCopied;
+    }
+    EXPECT_TRUE(copied);
+    EXPECT_LT(kept.Drawer()->LastFrame().blendedPixels, whole.Drawer()->LastFrame().blendedPixels + 1);
+    EXPECT_EQ(kept.Drawer()->LastFrame().drawCalls, 2) << "the copy and the ball";
+
+    list.cmds[0].tint = engine::Color::Rgb(0x808080);  // the back changes
+    kept.Render(list, pictures);
+    whole.Render(list, pictures);
+    EXPECT_FALSE(kept.Drawer()->LastFrame().stillBackCopied);
+    EXPECT_TRUE(sameFrame());
+}
+
+// Nothing is drawn under an opaque full-screen cover (the fader at full strength) or off the frame.
+TEST(Offscreen, WhatIsCoveredOrOffTheFrameIsNotDrawn) {
+    engine::PictureLibrary pictures;
+    const auto swatch = pictures.Register("swatch", [] { return Solid(8, 8, 255, 0, 0); });
+    engine::DrawList list;
+    list.cmds = {Sprite(swatch, {0, 0}, {2, 2}), Sprite(swatch, {40, 0}, {2, 2})};
+    OffscreenRenderer out(72, 128);
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->LastFrame().drawCalls, 2) << "the clear and the one sprite on the frame";
+    engine::DrawCmd fader;
+    fader.kind = engine::DrawKind::Panel;
+    fader.size = {20, 20};
+    fader.cornerRadius = 0;
+    fader.tint = engine::kBlack;
+    list.cmds.push_back(fader);
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->LastFrame().drawCalls, 2) << "the clear and the fader";
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), Rgba{0, 0, 0, 255}));
+    // What waits behind the fader has its texture made meanwhile, once its picture is made.
+    const auto next = pictures.Register("next", [] { return Solid(8, 8, 0, 0, 255); });
+    list.cmds.insert(list.cmds.begin(), Sprite(next, {0, 2}, {2, 2}));
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 1u) << "the picture was not made yet";
+    pictures.Get(next);
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->CachedPictureCount(), 2u);
+    list.cmds.back().tint = engine::kBlack.WithAlpha(0.5f);  // half faded: what is behind shows
+    out.Render(list, pictures);
+    EXPECT_EQ(out.Drawer()->LastFrame().drawCalls, 4) << "the clear, two sprites and the fader";
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), Rgba{128, 0, 0, 255}, 4));
+}
+
+// Sprites from the atlas look as they do from textures of their own, turned, flipped and filled, and a run of
+// them is one draw call.
+TEST(Offscreen, AtlasSpritesLookTheSameInFewerCalls) {
+    engine::PictureLibrary pictures;
+    const auto quads = pictures.Register("quads", [] { return Quadrants(40); });
+    const auto green = pictures.Register("green", [] { return Solid(16, 16, 0, 255, 0, 200); });
+    engine::DrawList list;
+    list.clear = kBackdropColor;
+    list.cmds = {Sprite(quads, {-2, 3}, {2, 2}), Sprite(quads, {1.5f, 3}, {2, 2}), Sprite(green, {0, -1}, {1.5f, 1.5f}),
+                 Sprite(quads, {-1.5f, -4}, {2, 2}), Sprite(quads, {1.5f, -4}, {2, 2})};
+    list.cmds[1].rotationDeg = 90;
+    list.cmds[1].flipX = true;
+    list.cmds[3].fillMethod = engine::FillMethod::Horizontal;
+    list.cmds[3].fillAmount = 0.5f;
+    list.cmds[4].fillMethod = engine::FillMethod::Radial;
+    list.cmds[4].fillAmount = 0.25f;
+    OffscreenRenderer atlas(144, 256, {.atlas = true});
+    OffscreenRenderer own(144, 256);
+    atlas.Render(list, pictures);
+    own.Render(list, pictures);
+    int differing = 0;
+    for (int y = 2; y < 256; y += 4)
+        for (int x = 2; x < 144; x += 4) differing += !Near(atlas.PixelAt(x, y), own.PixelAt(x, y), 8);
+    EXPECT_LE(differing, 12) << "of 2304 probes; only edge pixels may round differently";
+    // The clear, the two opaque ones, the see-through one, the last two opaque ones: blending splits the runs.
+    EXPECT_EQ(atlas.Drawer()->LastFrame().drawCalls, 4);
+    EXPECT_EQ(own.Drawer()->LastFrame().drawCalls, 6);
+}
+
+// A drawer that releases the library's pixels once its texture is made keeps drawing the picture.
+TEST(Offscreen, AReleasedPictureKeepsBeingDrawn) {
+    engine::PictureLibrary pictures;
+    const auto id = pictures.Register("swatch", [] { return Solid(8, 8, 0, 255, 0); });
+    engine::DrawList list;
+    list.cmds = {Sprite(id, {0, 0}, {2, 2})};
+    OffscreenRenderer out(72, 128, {.releaseUploaded = true});
+    for (int frame = 0; frame < 3; ++frame) {
+        out.Render(list, pictures);
+        EXPECT_TRUE(Near(out.PixelAt(36, 64), kGreen)) << "frame " << frame;
+        EXPECT_EQ(pictures.MadeCount(), 0u);
+    }
+    out.Drawer()->DropTextures();  // as after a lost device: made again from the maker
+    out.Render(list, pictures);
+    EXPECT_TRUE(Near(out.PixelAt(36, 64), kGreen));
+}
+
 TEST(Offscreen, ReplacedPictureIsRedrawnAfterInvalidation) {
     engine::PictureLibrary pictures;
     const auto id = pictures.Register("swatch", [] { return Solid(8, 8, 255, 0, 0); });

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMaxSide = 16384;
 }
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) : fonts_(std::make_unique<SdlFonts>()) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, DrawerOptions options) : fonts_(std::make_unique<SdlFonts>()) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         error_ = "off-screen size " + std::to_string(width) + " x " + std::to_string(height) +
                  " is outside 1.." + std::to_string(kMaxSide);
@@ -26,7 +26,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : fonts_(std::make_u
         error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
         return;
     }
-    drawer_ = std::make_unique<SdlDrawer>(renderer_, fonts_.get());
+    drawer_ = std::make_unique<SdlDrawer>(renderer_, fonts_.get(), options);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

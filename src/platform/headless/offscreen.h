@@ -26,7 +26,7 @@ struct Rgba {
 // Keeps its surface, fonts and texture caches between frames, for callers that render many.
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(int width = kDefaultShotWidth, int height = kDefaultShotHeight);
+    OffscreenRenderer(int width = kDefaultShotWidth, int height = kDefaultShotHeight, DrawerOptions options = {});
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -4,6 +4,9 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -12,6 +15,40 @@
 #endif
 
 namespace platform {
+
+namespace {
+
+// Mesa's software rasterisers start one drawing thread per core, which costs more CPU than it saves for a
+// window of this game's size: four kept full frame rate on a boss level at a third less CPU than fifteen,
+// while one or none dropped frames. Read once, when the first GL context is made; a value set outside wins.
+constexpr unsigned kSoftwareGlThreads = 4;
+constexpr const char* kSoftwareGlThreadsVariable = "LP_NUM_THREADS";
+
+void ChooseSoftwareGlThreads() {
+    if (std::getenv(kSoftwareGlThreadsVariable)) return;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::min(kSoftwareGlThreads, cores > 1 ? cores - 1 : 1u);
+    setenv(kSoftwareGlThreadsVariable, std::to_string(threads).c_str(), 0);
+}
+
+// Says in the log when the window's renderer is software GL, and with how many drawing threads.
+void LogSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return;
+    const std::string glRenderer(reinterpret_cast<const char*>(name));
+    if (glRenderer.find("llvmpipe") == std::string::npos && glRenderer.find("softpipe") == std::string::npos)
+        return;
+    const char* threads = std::getenv(kSoftwareGlThreadsVariable);
+    engine::Log("Software GL (" + glRenderer + "): " + std::string(threads ? threads : "?") +
+                " drawing threads (" + kSoftwareGlThreadsVariable + ")");
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
     const auto fail = [&](const std::string& why) -> std::unique_ptr<SdlWindow> {
@@ -28,6 +65,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
                                   options.width, options.height, flags);
     if (!w->window_) return fail("cannot open the window");
     SDL_SetWindowMinimumSize(w->window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
+    ChooseSoftwareGlThreads();
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
@@ -36,7 +74,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->renderer_) return fail("cannot make a renderer");
-    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_);
+    LogSoftwareGl(w->renderer_);
+    w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_, &w->fonts_, DrawerOptions{.keepStillBack = true, .atlas = true, .releaseUploaded = true});
     return w;
 }
 
