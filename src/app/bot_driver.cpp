@@ -6,6 +6,7 @@
 
 #include "app/screen.h"
 #include "engine/engine.h"
+#include "hazards/first_time_cards.h"
 #include "match/main_controller.h"
 #include "progress/currency_controller.h"
 #include "progress/level_controller.h"
@@ -41,6 +42,7 @@ constexpr int64_t kRewardedSteps = 5 * 60 + 10;
 namespace {
 constexpr uint64_t kBotSeedMix = 0xb07b07b0ULL;
 constexpr const char* kHintButton = "tutorial-next";
+constexpr std::string_view kCardButton = FirstTimeCards::OK_TAP_NAME;
 }  // namespace
 
 BotDriver::BotDriver(engine::Engine& engine, Mode mode, bot::Profile profile)
@@ -82,7 +84,8 @@ void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
         wanted_ = std::move(wanted);
         waited_ = 0;
         pauseSteps_ = kTapPauseSteps;
-        if (bot_ && wanted_.front() == kHintButton) pauseSteps_ = std::max(pauseSteps_, bot_->ReadingSteps());
+        if (bot_ && (wanted_.front() == kHintButton || wanted_.front() == kCardButton))
+            pauseSteps_ = std::max(pauseSteps_, bot_->ReadingSteps());
     }
     raw.pointerDown = false;  // the finger stays up through the pause, so the tap is a fresh press
     if (++waited_ <= pauseSteps_) return;
@@ -115,6 +118,8 @@ std::vector<std::string> BotDriver::Wanted() const {
     if (!dialogs.empty()) return WantedOnDialog(dialogs.back());
     // A hint of the first level: read, then its button (the chains wait meanwhile).
     if (scene == scenes::kGame && TapPointOf(engine_, kHintButton)) return {kHintButton};
+    // A first-time card: the same.
+    if (scene == scenes::kGame && TapPointOf(engine_, std::string(kCardButton))) return {std::string(kCardButton)};
     if (mode_ == Mode::Level) return {};
     if (scene == scenes::kHome) return {"play"};
     if (scene == scenes::kMap) {

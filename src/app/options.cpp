@@ -190,7 +190,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* adsOpt = cli.add_flag("--ads", out.ads, "Level runs: show the test-mode ads too (a run from the home screen "
                                                   "always has them)");
     cli.add_flag("--tutorial", out.tutorial, "Headless and autoplay runs: show the first level's "
-                                                                "hints too (a window always shows them)");
+                                                                "hints and the first-time cards too (a window "
+                                                                "always shows them)");
     auto* configRootOpt =
         cli.add_option("--config-root", out.configRoot, "The configuration server's root address (http:// or "
                                                         "https://, ending in /), instead of settings.json's");

@@ -53,7 +53,8 @@ struct Options {
     bool frameStats = false;
     // A level run with the test-mode ad network (runs from the home screen always have it, sweeps never).
     bool ads = false;
-    // The first level's hints in a headless or autoplay run too (a player's window always has them).
+    // The first level's hints and the first-time cards in a headless or autoplay run too (a player's window
+    // always has them).
     bool tutorial = false;
     bool TutorialShown() const { return tutorial || (!headless && !autoplay); }
     // The configuration server's root address instead of the build's (empty: the build's).

@@ -13,6 +13,7 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "hazards/boss_manager.h"
+#include "hazards/first_time_cards.h"
 #include "match/guide.h"
 #include "match/item.h"
 #include "match/level_tutorial.h"
@@ -148,6 +149,8 @@ json HintsDump(const engine::Engine& engine) {
         hints.push_back(LevelTutorial::HINT_NAMES[static_cast<size_t>(*tutorial->Showing())]);
     for (const Guide* guide : engine.FindObjectsOfType<Guide>())
         if (guide->content && guide->content->activeInHierarchy()) hints.push_back(Guide::NameOf(guide->type));
+    if (const FirstTimeCards* cards = FirstTimeCards::Of(engine); cards && cards->Showing())
+        hints.push_back(FirstTimeCards::NameOf(*cards->Showing()));
     return hints;
 }
 

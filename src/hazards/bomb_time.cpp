@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/pictures.h"
+#include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
@@ -21,6 +22,8 @@ engine::Sequence BombTime::taotimer(int a) {
         if (timer && static_cast<size_t>(a) < so.size()) timer->picture = so[static_cast<size_t>(a)];
         // A wait of 0 still lasts a frame: the 0 is seen before the level ends.
         co_await engine::WaitSeconds{static_cast<double>(a)};
+        // While a card has the chains wait, the bomb waits with them.
+        while (SphereController::ClockHeld()) co_await engine::NextFrame{};
     }
     exploded_ = true;
     if (MainController::instance) MainController::instance->OnComplete();

@@ -1,6 +1,6 @@
 // The timed bomb: a bomb with a digit that counts down from a random 5, 6 or 7 and ends the level when it
 // reaches 0. Each digit stays for as many seconds as it shows, so the level ends 15, 21 or 28 s after the
-// bomb starts.
+// bomb starts. While a first-time card holds the chains' clock the digit waits too.
 #pragma once
 
 #include <vector>

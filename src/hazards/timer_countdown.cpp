@@ -4,12 +4,14 @@
 
 #include "art/draw_layers.h"
 #include "chain/level_context.h"
+#include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/screen_fit.h"
 #include "engine/templates.h"
 #include "match/main_controller.h"
+#include "shell/localization.h"
 #include "shell/sound.h"
 
 void TimerCountdown::Awake() {
@@ -30,6 +32,8 @@ void TimerCountdown::Start() {
 engine::Sequence TimerCountdown::motgiay() {
     while (timed > 0) {
         co_await engine::WaitSeconds{1.0};
+        // While a card has the chains wait, the level's clock waits with them.
+        while (SphereController::ClockHeld()) co_await engine::NextFrame{};
         --timed;
         if (timerCountdown) timerCountdown->text = LabelText(timed);
         if (timed == HURRY_UP_AT) {
@@ -85,6 +89,7 @@ void ReadJson(engine::JsonReader& reader, CountdownFields& fields) {
 
 constexpr glm::vec2 kPlate{2.3f, 0.5f};
 constexpr float kTextHeight = 0.34f;
+constexpr glm::vec3 kGoalOffset{kPlate.x / 2 + 1.2f, 0.0f, 0.0f};  // beside the plate, on its line
 constexpr glm::vec3 kHurryUpOffset{0.0f, -0.55f, 0.0f};
 
 engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const CountdownFields& fields) {
@@ -99,6 +104,15 @@ engine::GameObject& MakeTimerCountdown(engine::Engine& e, glm::vec3 at, const Co
     label.bold = true;
     label.order = 1;
     label.outline = engine::Color::Rgb(0x000000, 0.6f);
+
+    // What running out means, beside the plate: the same seconds are to be survived or beaten.
+    engine::GameObject& goal = e.CreateObject("Goal", &root);
+    goal.localPosition = plate.localPosition + kGoalOffset;
+    auto& goalText = goal.AddComponent<engine::TextRenderer>(
+        Localization::Get(fields.winOrLose ? "TIMER_SURVIVE" : "TIMER_BEAT"), 0.26f,
+        fields.winOrLose ? engine::Color::Rgb(0x9be870) : engine::Color::Rgb(0xffd45a));
+    goalText.bold = true;
+    goalText.outline = engine::Color::Rgb(0x000000, 0.7f);
 
     engine::GameObject& hurry = e.CreateObject("HurryUp", &root);
     hurry.localPosition = plate.localPosition + kHurryUpOffset;

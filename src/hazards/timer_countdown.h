@@ -1,6 +1,7 @@
 // The level countdown: "Timer:  " and the seconds left, counted down once a second. When it runs out the
 // level ends, won or lost as the level says; shots at timed balls give it more seconds. At 10 seconds left the
-// hurry-up text shows for that one second.
+// hurry-up text shows for that one second. Beside the plate a line says whether the seconds are to be survived
+// or beaten. While a first-time card holds the chains' clock the countdown waits too.
 #pragma once
 
 #include <string>

@@ -13,6 +13,7 @@
 #include "engine/json_read.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
+#include "shell/localization.h"
 #include "shooter/ball_shooter.h"
 
 void UltiMate::Awake() {
@@ -72,6 +73,15 @@ engine::GameObject& MakeGauge(engine::Engine& e, glm::vec3 at, const GaugeFields
                                                                  engine::Color::Rgb(0xc77dff));
     fillSprite.fillMethod = engine::FillMethod::Horizontal;
     fillSprite.order = 1;
+
+    // The bar's name over it.
+    engine::GameObject& name = e.CreateObject("Name", &frame);
+    name.localPosition = {0.0f, kBar.y / 2 + 0.14f, -0.02f};
+    auto& nameText = name.AddComponent<engine::TextRenderer>(Localization::Get("GAUGE_ULTIMATE"), 0.22f,
+                                                              engine::Color::Rgb(0xe0b0ff));
+    nameText.bold = true;
+    nameText.outline = engine::Color::Rgb(0x1a0f2a, 0.9f);
+    nameText.order = 2;
 
     const glm::vec3 ballAt{-kBar.x / 2 + 0.2f - 0.22f, 0.0f, -0.03f};
     engine::GameObject& glass = e.CreateObject("Glass", &face);

@@ -9,6 +9,7 @@
 
 #include "art/pictures.h"
 #include "chain/level_context.h"
+#include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -41,6 +42,8 @@ void UltimateIceBoom::Show() {
 
 engine::Sequence UltimateIceBoom::Delay() {
     while (time >= 0.0f) {
+        // While a card has the chains wait, the fuse waits with them.
+        while (SphereController::ClockHeld()) co_await engine::NextFrame{};
         time -= FUSE_STEP;
         co_await engine::WaitSeconds{FUSE_STEP};
     }

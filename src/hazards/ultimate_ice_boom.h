@@ -1,6 +1,7 @@
 // The ice bomb: it shows after `timeL` seconds and burns a fuse of `timeH`; when the fuse is out it goes off
 // and freezes every chain ball within its blast. A shot that touches the bomb (tag "Fire") defuses it: its
 // frost and its blast are hidden, so nothing happens when the fuse runs out. TimerNo draws the fuse left.
+// While a first-time card holds the chains' clock the fuse waits too.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 // rain or send coin sparks flying.
 #include "match/item.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "chain/game_state.h"
@@ -24,6 +25,19 @@ BallShooter* Shooter() { return BallShooter::instance; }
 void Item::Start() {
     bornAt_ = Time().time;
     Invoke("MyDestroy", LIFE_TIME, [this] { MyDestroy(); });
+}
+
+void Item::Update() {
+    if (used_) return;
+    if (SphereController::ClockHeld()) {
+        bornAt_ += static_cast<double>(Time().deltaTime);
+        if (!lifeHeld_) CancelInvoke("MyDestroy");
+        lifeHeld_ = true;
+    } else if (lifeHeld_) {
+        lifeHeld_ = false;
+        Invoke("MyDestroy", std::max(0.0, static_cast<double>(LIFE_TIME) - static_cast<double>(Age())),
+               [this] { MyDestroy(); });
+    }
 }
 
 float Item::Age() const { return static_cast<float>(Time().time - bornAt_); }

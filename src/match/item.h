@@ -17,6 +17,8 @@ public:
     static constexpr float VANISH_TIME = 0.1f;  // a hit item goes after this long
 
     void Start() override;
+    // While the chains' clock is held (a card is up) the item's life stands too.
+    void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
     // The effect; every override runs this base first: the item goes, and so does the shot.
     virtual void DoTask();
@@ -33,6 +35,7 @@ public:
 
 private:
     bool used_ = false;
+    bool lifeHeld_ = false;
     double bornAt_ = 0.0;
 };
 

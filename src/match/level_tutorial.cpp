@@ -125,8 +125,10 @@ bool LevelTutorial::Due(Hint hint) const {
     return false;
 }
 
-void LevelTutorial::Place(engine::GameObject& panel) const {
+float LevelTutorial::FreeBoardHeight(glm::vec2 size, float preferredY,
+                                     const std::vector<std::pair<glm::vec2, float>>& alsoClear) {
     KeepOut keepOut;
+    keepOut.circles = alsoClear;
     keepOut.lineWidth = 2.0f * Sphere::RADIUS + 0.1f;
     if (const Paths* paths = Paths::instance)
         for (const std::vector<glm::vec3>& path : paths->waypoints()) {
@@ -144,15 +146,20 @@ void LevelTutorial::Place(engine::GameObject& panel) const {
             keepOut.boxes.push_back({{at.x, at.y}, look->size});
         }
     };
-    for (const BoosterHint* hint : engine().FindObjectsOfType<BoosterHint>()) avoid(hint->content.get());
-    for (const Guide* guide : engine().FindObjectsOfType<Guide>()) avoid(guide->content.get());
+    engine::Engine& e = *engine::Engine::Current();
+    for (const BoosterHint* hint : e.FindObjectsOfType<BoosterHint>()) avoid(hint->content.get());
+    for (const Guide* guide : e.FindObjectsOfType<Guide>()) avoid(guide->content.get());
     if (const BallShooter* shooter = BallShooter::instance) {
         const glm::vec3 at = shooter->gameObject().Position();
         keepOut.circles.push_back({{at.x, at.y}, kCannonKeepOut});
     }
-    const float yLow = kFooterTop + PANEL_SIZE.y * 0.5f;
-    const float yHigh = kTopBarBottom - PANEL_SIZE.y * 0.5f;
-    const float y = FreeHeight(keepOut, PANEL_SIZE, yLow, yHigh, PANEL_Y);
+    const float yLow = kFooterTop + size.y * 0.5f;
+    const float yHigh = kTopBarBottom - size.y * 0.5f;
+    return FreeHeight(keepOut, size, yLow, yHigh, preferredY);
+}
+
+void LevelTutorial::Place(engine::GameObject& panel) const {
+    const float y = FreeBoardHeight(PANEL_SIZE, PANEL_Y);
     panel.localPosition.y = y - (panel.parent() ? panel.parent()->Position().y : 0.0f);
 }
 

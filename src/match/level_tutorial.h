@@ -68,6 +68,11 @@ public:
         std::vector<std::pair<glm::vec2, glm::vec2>> boxes;  // centre, size
     };
     static float FreeHeight(const KeepOut& keepOut, glm::vec2 size, float yLow, float yHigh, float preferredY);
+    // The centre height of a panel of `size` in the free space of the running board (its paths, holes, the
+    // cannon and the bars, and the other cards on screen), nearest `preferredY`.
+    // `alsoClear`: more circles (centre, radius) to keep clear, such as the thing a card is about.
+    static float FreeBoardHeight(glm::vec2 size, float preferredY,
+                                 const std::vector<std::pair<glm::vec2, float>>& alsoClear = {});
 
 private:
     void Queue(float delay);

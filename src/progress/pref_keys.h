@@ -28,6 +28,8 @@ struct StoredKeys {
     static constexpr std::string_view AIM_GUIDE = "aim_guide";
     // bool per level-1 hint (0 aim and fire, 1 three of a colour, 2 swap), default false
     static std::string TutorialHintSeen(int hint) { return "tutorial_hint_" + std::to_string(hint) + "_seen"; }
+    // bool per first-time card, by its name (FirstTimeCards::CARD_NAMES: "card_Ghost_seen" ...), default false
+    static std::string CardSeen(std::string_view card) { return "card_" + std::string(card) + "_seen"; }
     // The build's version strings, one per store platform (string, written by the home screen).
     static constexpr std::string_view ANDROID_VERSION = "android_version";
     static constexpr std::string_view IOS_VERSION = "ios_version";

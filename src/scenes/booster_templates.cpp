@@ -16,6 +16,7 @@
 #include "engine/screen_fit.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
+#include "hazards/first_time_cards.h"
 #include "match/guide_controller.h"
 #include "match/item.h"
 #include "match/level_tutorial.h"
@@ -222,10 +223,12 @@ void MakeHint(engine::Engine& e) {
     holder.AddComponentWith<BoosterHint>([&](BoosterHint& h) {
         h.content = &content;
         h.showTime = kHintTime;
-        h.otherTipShowing = [] {
+        h.otherTipShowing = [&e] {
             const GuideController* guides = GuideController::instance;
             const LevelTutorial* tutorial = LevelTutorial::instance;
-            return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft());
+            const FirstTimeCards* cards = FirstTimeCards::Of(e);
+            return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft()) ||
+                   (cards && cards->Busy());
         };
     });
 }

@@ -30,6 +30,7 @@
 #include "match/spawn_and_move_objects.h"
 #include "scenes/booster_templates.h"
 #include "scenes/dialog_templates.h"
+#include "scenes/first_time_card_look.h"
 #include "scenes/mono_utils.h"
 #include "scenes/scenes.h"
 #include "scenes/shooter_templates.h"
@@ -321,6 +322,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
     MakeTutorial(e);
+    MakeFirstTimeCards(e);
     LevelEndBanner& endBanner = MakeLevelEndBanner(e);
     Bound::Create(e);
     const auto complete = [levels = contentDir / "levels"](engine::Engine& en) -> engine::GameObject& {

@@ -47,6 +47,8 @@ std::string Localization::ForPointer(std::string_view key) {
 
 void Localization::Load(const std::filesystem::path& file) { texts = Read(file); }
 
+bool Localization::Has(std::string_view key) { return texts->find(key) != texts->end(); }
+
 std::string Localization::Get(std::string_view key) {
     const Texts& all = texts.get();
     if (auto it = all.find(key); it != all.end()) return it->second;

@@ -32,6 +32,8 @@ public:
     // Read, and the result becomes the run's texts.
     static void Load(const std::filesystem::path& file);
     static std::string Get(std::string_view key);
+    // Whether the strings hold a text for `key`.
+    static bool Has(std::string_view key);
     // Get, of the key's touch-screen wording on a touch screen.
     static std::string ForPointer(std::string_view key);
 };

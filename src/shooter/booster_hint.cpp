@@ -12,6 +12,7 @@ void BoosterHint::Start() {
 void BoosterHint::Update() {
     if (!waiting_ || SphereController::ClockHeld() || (otherTipShowing && otherTipShowing())) return;
     waiting_ = false;
+    if (Utils::IsBoosterHintShown()) return;  // said meanwhile by the footer's first-time card
     Utils::ShowBoosterHint();
     if (content) content->SetActive(true);
     Invoke("Hide", showTime, [this] { Hide(); });
