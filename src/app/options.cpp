@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/number_list.h"
+#include "engine/real_chars.h"
 #include "engine/shown_text.h"
 #include "progress/ad_settings.h"
 
@@ -79,7 +80,7 @@ public:
     double Seconds(double most) const {
         double value = 0;
         const char* end = text_.data() + text_.size();
-        const auto [stop, fault] = std::from_chars(text_.data(), end, value);
+        const auto [stop, fault] = engine::RealFromChars(text_.data(), end, value);
         if (text_.empty() || fault != std::errc() || stop != end || !std::isfinite(value) || value <= 0 || value > most)
             Refuse("a time in seconds above 0 and at most " + std::to_string(static_cast<int64_t>(most)));
         return value;

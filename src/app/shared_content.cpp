@@ -20,16 +20,17 @@ SharedContent::SharedContent(int threads) {
     const std::vector<std::string_view> names = art::ClipNames();
     std::vector<engine::AudioClip> made(names.size());
     std::atomic<size_t> taken{0};
-    {
-        std::vector<std::jthread> makers;
-        for (int i = std::clamp(threads, 1, static_cast<int>(names.size())); i > 0; --i)
-            makers.emplace_back([&] {
-                for (size_t k = taken++; k < names.size(); k = taken++) {
-                    const size_t index = names.size() - 1 - k;
-                    made[index] = art::MakeClip(names[index]);
-                }
-            });
-    }
+    const auto make = [&] {
+        for (size_t k = taken++; k < names.size(); k = taken++) {
+            const size_t index = names.size() - 1 - k;
+            made[index] = art::MakeClip(names[index]);
+        }
+    };
+    // One thread is this one: a build without threads (the browser's) never starts one.
+    std::vector<std::thread> makers;
+    for (int i = std::clamp(threads, 1, static_cast<int>(names.size())); i > 1; --i) makers.emplace_back(make);
+    make();
+    for (std::thread& maker : makers) maker.join();
     for (size_t i = 0; i < names.size(); ++i) clips_.Register(std::string(names[i]), std::move(made[i]));
 }
 

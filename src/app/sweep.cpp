@@ -171,13 +171,15 @@ std::vector<std::string> PlayRuns(const std::vector<Options>& runs, const std::v
                                   const SharedContent& content) {
     ResultBoard board(runs.size());
     std::atomic<size_t> next{0};
-    {
-        std::vector<std::jthread> workers;
-        for (size_t i = std::min<size_t>(static_cast<size_t>(std::max(jobs, 1)), runs.size()); i > 0; --i)
-            workers.emplace_back([&] {
-                for (size_t k = next++; k < runs.size(); k = next++) board.Post(k, PlayRun(runs[k], labels[k], content));
-            });
-    }
+    const auto play = [&] {
+        for (size_t k = next++; k < runs.size(); k = next++) board.Post(k, PlayRun(runs[k], labels[k], content));
+    };
+    // One job runs on this thread (a build without threads, the browser's, starts none).
+    std::vector<std::thread> workers;
+    for (size_t i = std::min<size_t>(static_cast<size_t>(std::max(jobs, 1)), runs.size()); i > 1; --i)
+        workers.emplace_back(play);
+    play();
+    for (std::thread& worker : workers) worker.join();
     std::vector<std::string> summaries;
     for (size_t k = 0; k < runs.size(); ++k) summaries.push_back(board.Take(k).summary);
     return summaries;
@@ -193,14 +195,25 @@ int RunSweep(const Options& options) {
     const SharedContent content(Threads(sweep));
     ResultBoard board(pairs.size());
     std::atomic<size_t> next{0};
-    std::vector<std::jthread> workers;
-    for (size_t i = std::min<size_t>(Threads(sweep), pairs.size()); i > 0; --i)
+    // One job runs on this thread, pair by pair as the loop below takes them (a build without threads, the
+    // browser's, starts none).
+    const size_t jobs = std::min<size_t>(Threads(sweep), pairs.size());
+    std::vector<std::thread> workers;
+    for (size_t i = jobs > 1 ? jobs : 0; i > 0; --i)
         workers.emplace_back([&] {
             for (size_t k = next++; k < pairs.size(); k = next++) board.Post(k, PlayPair(sweep, pairs[k], content));
         });
+    // Joined on every way out, as the results are taken in order below.
+    struct JoinAll {
+        std::vector<std::thread>& threads;
+        ~JoinAll() {
+            for (std::thread& t : threads) t.join();
+        }
+    } joinAll{workers};
     LevelTable table;
     int code = 0;
     for (size_t k = 0; k < pairs.size(); ++k) {
+        if (workers.empty()) board.Post(k, PlayPair(sweep, pairs[k], content));
         const RunResult result = board.Take(k);
         code = std::max(code, result.code);
         if (result.summary.empty()) continue;

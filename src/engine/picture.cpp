@@ -2,6 +2,7 @@
 // threads) and kept.
 #include "engine/picture.h"
 
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -69,9 +70,13 @@ void PictureLibrary::MakeSoon(PictureId id) {
     Entry* entry = entries_[id].get();
     if (entry->askedSoon || entry->state.load(std::memory_order_acquire) != kNotMade) return;
     entry->askedSoon = true;
-    warmers_.emplace_back([this, entry] {
-        if (!stopWarming_) Make(*entry, true);
-    });
+    try {
+        warmers_.emplace_back([this, entry] {
+            if (!stopWarming_) Make(*entry, true);
+        });
+    } catch (const std::system_error&) {
+        Make(*entry);  // no thread to be had (none left, or a build without threads): made here and now
+    }
 }
 
 uint32_t PictureLibrary::Version(PictureId id) const {

@@ -4,7 +4,19 @@
 // being resumed. Coroutine parameters are copied into the frame: take them by value, never by reference.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// LLVM 14's libc++ (the browser build) has the coroutine types in std::experimental only.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <functional>
 #include <memory>

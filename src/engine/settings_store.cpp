@@ -101,6 +101,7 @@ struct SettingsStore::Impl {
     int depth = 0;
     std::vector<std::string> changedKeys;
     bool saveAfterCommit = false;
+    std::function<void()> onSaved;  // SetChangeObserver's
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -278,7 +279,15 @@ struct SettingsStore::Impl {
     std::optional<Failure> Configure() {
         // NORMAL in WAL mode: a commit is atomic and survives a crash of the game without waiting for the
         // disk; Save() (a checkpoint, which syncs) is what makes it survive a power loss.
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
+        // The browser build keeps the file in memory and copies it to IndexedDB after each save: a write-ahead
+        // journal's shared-memory index does not survive that copy, so there every commit goes straight into
+        // the main file (one process only, so nothing is lost by it).
+#ifdef __EMSCRIPTEN__
+        constexpr const char* kJournal = "PRAGMA journal_mode=DELETE";
+#else
+        constexpr const char* kJournal = "PRAGMA journal_mode=WAL";
+#endif
+        for (const char* sql : {kJournal, "PRAGMA synchronous=NORMAL", kCreateTable}) {
             int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return FailureOf(rc);
         }
@@ -364,6 +373,16 @@ struct SettingsStore::Impl {
             saveAfterCommit = true;
             return;
         }
+        Checkpoint();
+        Notify();
+    }
+
+    // A commit landed (outside a transaction, or the transaction's own) or a Save() ran.
+    void Notify() {
+        if (depth == 0 && onSaved) onSaved();
+    }
+
+    void Checkpoint() {
         // A no-op for a database that is not in WAL mode (in memory), whose commits are already final.
         int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (rc == SQLITE_OK) return;
@@ -412,6 +431,7 @@ struct SettingsStore::Impl {
             return false;
         }
         if (std::exchange(saveAfterCommit, false)) Save();
+        Notify();
         return true;
     }
 
@@ -428,6 +448,7 @@ struct SettingsStore::Impl {
         sqlite3_bind_int(put, 2, static_cast<int>(kind));
         bindValue(put);
         if (sqlite3_step(put) != SQLITE_DONE) Report("write", key);
+        Notify();
     }
 
     void RunKeyed(sqlite3_stmt* stmt, std::string_view key, const char* action) {
@@ -436,6 +457,7 @@ struct SettingsStore::Impl {
         InUse inUse(stmt);
         BindKey(stmt, key);
         if (sqlite3_step(stmt) != SQLITE_DONE) Report(action, key);
+        Notify();
     }
 };
 
@@ -476,10 +498,15 @@ void SettingsStore::DeleteAll() {
     InUse inUse(impl_->eraseAll);
     if (sqlite3_step(impl_->eraseAll) != SQLITE_DONE)
         LogError(std::string("Settings store: cannot delete all keys (") + sqlite3_errmsg(impl_->db) + ")");
+    impl_->Notify();
 }
 
 void SettingsStore::Save() {
     if (impl_) impl_->Save();
+}
+
+void SettingsStore::SetChangeObserver(std::function<void()> observer) {
+    if (impl_) impl_->onSaved = std::move(observer);
 }
 
 bool SettingsStore::Transaction(const std::function<void()>& change) {

@@ -40,6 +40,9 @@ public:
     // Makes every write so far durable. When another process holds the journal (it is checkpointing, or
     // reading), the journal itself is synced instead, which keeps the commits just as safe.
     void Save();
+    // Called after every commit (a write outside a transaction, a transaction's end) and every Save(): where
+    // the file must be copied on to lasting storage (the browser's), this is when.
+    void SetChangeObserver(std::function<void()> observer);
 
     // Runs `change` as one transaction: its reads see the latest commit of every process and no other process
     // writes before it commits. A call inside another one joins it. A Save() asked for inside runs after the

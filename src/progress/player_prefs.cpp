@@ -5,11 +5,13 @@
 #include <charconv>
 #include <functional>
 #include <system_error>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/engine_local.h"
 #include "engine/log.h"
+#include "engine/real_chars.h"
 #include "engine/settings_store.h"
 #include "progress/prefs_crypto.h"
 #include "progress/utf16.h"
@@ -39,16 +41,25 @@ PrefsState& State() { return prefsState; }
 template <class T>
 std::string NumberText(T value) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::string(buffer, engine::RealToChars(buffer, buffer + sizeof buffer, value));
+    } else {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, result.ptr);
+    }
 }
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>) {
+        read = engine::RealFromChars(text.data(), end, value);
+    } else {
+        read = std::from_chars(text.data(), end, value);
+    }
+    if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
     return value;
 }
 

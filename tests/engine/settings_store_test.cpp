@@ -119,6 +119,32 @@ TEST(SettingsStoreMemory, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(store.GetInt("a"), 5);
 }
 
+// The change observer (the browser copies the file on after each call): once per commit, so once for a whole
+// transaction however many writes it holds, and once per Save().
+TEST(SettingsStoreMemory, TheChangeObserverHearsEachCommitAndSave) {
+    SettingsStore store = SettingsStore::InMemory();
+    int calls = 0;
+    store.SetChangeObserver([&calls] { ++calls; });
+    store.SetInt("a", 1);
+    store.SetString("b", "x");
+    store.DeleteKey("a");
+    store.DeleteAll();
+    EXPECT_EQ(calls, 4);
+    calls = 0;
+    store.Transaction([&store] {
+        store.SetInt("a", 2);
+        store.SetInt("b", 3);
+        store.Save();  // runs after the commit
+    });
+    EXPECT_EQ(calls, 2) << "the commit, then the save asked for inside";
+    calls = 0;
+    store.Save();
+    EXPECT_EQ(calls, 1);
+    store.SetChangeObserver(nullptr);
+    store.SetInt("a", 4);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SettingsStoreTest, ValuesSurviveAReopenWithOrWithoutSave) {
     {
         SettingsStore store(file);  // the "prefs" folder does not exist yet

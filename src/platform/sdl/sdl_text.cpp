@@ -1,7 +1,9 @@
 // Fonts are located once per SdlFonts, read into memory and opened per size from there.
 #include "platform/sdl/sdl_text.h"
 
+#ifndef CHAINPOP_FONT_DIRS
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,16 @@ constexpr size_t kMaxOpenFonts = 16;
 constexpr uint64_t kKeepFrames = 3;
 constexpr int kMaxLinePixels = 400;
 
+#ifdef CHAINPOP_FONT_DIRS
+// No fontconfig (the browser build): DejaVu from the first of these folders that holds it.
+std::string FindFontFile(const char* file) {
+    for (const char* dir : {CHAINPOP_FONT_DIRS}) {
+        const std::string path = std::string(dir) + "/" + file;
+        if (std::ifstream(path, std::ios::binary)) return path;
+    }
+    return file;
+}
+#else
 std::string MatchFontFile(FcConfig* config, const char* name) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pattern) return {};
@@ -37,6 +49,7 @@ std::string MatchFontFile(FcConfig* config, const char* name) {
     FcPatternDestroy(pattern);
     return path;
 }
+#endif
 
 std::vector<char> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -75,10 +88,17 @@ SdlFonts::SdlFonts() {
     if (const char* custom = std::getenv("CHAINPOP_FONT"); custom && *custom) {
         regularPath_ = custom;
         boldPath_ = custom;
-    } else if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-        regularPath_ = MatchFontFile(config, "DejaVu Sans");
-        boldPath_ = MatchFontFile(config, "DejaVu Sans:bold");
-        FcConfigDestroy(config);
+    } else {
+#ifdef CHAINPOP_FONT_DIRS
+        regularPath_ = FindFontFile("DejaVuSans.ttf");
+        boldPath_ = FindFontFile("DejaVuSans-Bold.ttf");
+#else
+        if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+            regularPath_ = MatchFontFile(config, "DejaVu Sans");
+            boldPath_ = MatchFontFile(config, "DejaVu Sans:bold");
+            FcConfigDestroy(config);
+        }
+#endif
     }
     regular_ = ReadFile(regularPath_);
     if (regular_.empty()) {
