@@ -70,6 +70,9 @@ private:
     void RunWorker();
     void Wake();
     void PostFinished(RequestId id, WebResult result);
+    // Hands out the answers due at this Poll (those held back and those just arrived): an answer waits until
+    // the second Poll after its Get, and a cancelled request's is dropped. The same in every backend.
+    void Deliver(std::vector<Finished> arrived);
 
     // Main thread only.
     std::map<RequestId, Pending> pending_;

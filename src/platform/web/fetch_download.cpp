@@ -152,27 +152,9 @@ void WebDownloader::Cancel(RequestId id) {
 // As on the desktop: a result waits until the second Poll after its Get.
 void WebDownloader::Poll() {
     ++polls_;
-    std::vector<Finished> candidates = std::move(heldBack_);
-    heldBack_.clear();
-    std::move(finished_.begin(), finished_.end(), std::back_inserter(candidates));
+    std::vector<Finished> arrived = std::move(finished_);
     finished_.clear();
-    std::vector<Finished> due;
-    for (Finished& finished : candidates) {
-        auto it = pending_.find(finished.id);
-        if (it == pending_.end()) continue;  // cancelled
-        if (polls_ - it->second.issuedAtPoll < 2) {
-            heldBack_.push_back(std::move(finished));
-        } else {
-            due.push_back(std::move(finished));
-        }
-    }
-    for (const Finished& finished : due) {
-        auto it = pending_.find(finished.id);
-        if (it == pending_.end()) continue;  // cancelled by an earlier callback of this Poll
-        Callback done = std::move(it->second.done);
-        pending_.erase(it);
-        if (done) done(finished.result);
-    }
+    Deliver(std::move(arrived));
 }
 
 size_t WebDownloader::AnswersWaiting() { return finished_.size() + heldBack_.size(); }
