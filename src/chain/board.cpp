@@ -1,0 +1,17 @@
+#include "chain/board.h"
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/engine_local.h"
+
+namespace {
+// Made on first use in each scene and dropped when the next scene loads.
+engine::SceneLocal<std::shared_ptr<Board>> board;
+}
+
+Board& Board::Of(engine::Engine& engine) {
+    std::shared_ptr<Board>& slot = board.In(engine.Locals());
+    if (!slot) slot = std::make_shared<Board>(engine);
+    return *slot;
+}
