@@ -14,6 +14,8 @@
 #include "engine/engine.h"
 #include "hazards/boss_manager.h"
 #include "hazards/first_time_cards.h"
+#include "hazards/gunners.h"
+#include "hazards/patrols.h"
 #include "match/guide.h"
 #include "match/item.h"
 #include "match/level_tutorial.h"
@@ -117,6 +119,30 @@ json BossesDump(const engine::Engine& engine) {
     return bosses;
 }
 
+// The animation on tracks 0 and 1 of a skeleton ("" for none).
+json TracksDump(const engine::SkeletonAnimation* skeleton) {
+    json tracks = json::array();
+    for (int track = 0; track <= 1; ++track) tracks.push_back(skeleton ? skeleton->Current(track) : std::string());
+    return tracks;
+}
+
+// Every gunner and turret on the board, in the order they were made; a walking one with its patrol's speed.
+json GunnersDump(const engine::Engine& engine) {
+    json gunners = json::array();
+    const auto entry = [&](std::string_view name, const engine::GameObject& object,
+                           const engine::SkeletonAnimation* skeleton) {
+        json g = {{"class", name}, {"pos", Point(object.Position())}, {"tracks", TracksDump(skeleton)}};
+        if (const Patrol* walk = object.GetComponent<Patrol>())
+            g["patrol"] = {{"class", walk->ClassName()}, {"speed", Rounded(walk->speed)}};
+        gunners.push_back(std::move(g));
+    };
+    for (const Gunner* gunner : engine.FindObjectsOfType<Gunner>())
+        entry(gunner->ClassName(), gunner->gameObject(), gunner->boss.get());
+    for (const QuaySung* turret : engine.FindObjectsOfType<QuaySung>())
+        entry("QuaySung", turret->gameObject(), turret->skeletonAnimation.get());
+    return gunners;
+}
+
 json GameStatesDump() {
     json states = json::array();
     for (GameState::State s : GameState::states.get()) states.push_back(StateName(s));
@@ -174,6 +200,8 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
     dump["bosses"] = BossesDump(engine);
+    // Only a level with gunners lists them, so the dumps of every other level stay as they were.
+    if (json gunners = GunnersDump(engine); !gunners.empty()) dump["gunners"] = std::move(gunners);
     // Only a level with a countdown has one, so the dumps of every other level stay as they were.
     if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
     // The same for hints: listed while one is on screen.

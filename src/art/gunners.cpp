@@ -314,8 +314,8 @@ void ForEachGunnerPicture(const std::function<void(std::string, engine::PictureL
     add(std::string(pic::kGunnerFlash), Flash);
     add(std::string(pic::kGunnerLaserMuzzle), LaserMuzzle);
     add(std::string(pic::kGunnerBullet), Bullet);
-    add(std::string(pic::kObstacleCrate), Crate);
-    add(std::string(pic::kObstaclePillar), Pillar);
+    add(std::string(pic::kGunnerCrate), Crate);
+    add(std::string(pic::kGunnerPillar), Pillar);
 }
 
 }  // namespace art

@@ -159,8 +159,8 @@ inline constexpr std::string_view kGunnerSensor = "gunner/Sensor";
 inline constexpr std::string_view kGunnerFlash = "gunner/Flash";
 inline constexpr std::string_view kGunnerLaserMuzzle = "gunner/LaserMuzzle";
 inline constexpr std::string_view kGunnerBullet = "gunner/Bullet";
-inline constexpr std::string_view kObstacleCrate = "obstacle/Crate";
-inline constexpr std::string_view kObstaclePillar = "obstacle/Pillar";
+inline constexpr std::string_view kGunnerCrate = "gunner/Crate";
+inline constexpr std::string_view kGunnerPillar = "gunner/Pillar";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).

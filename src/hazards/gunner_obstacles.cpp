@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kWaitTolerance = 1e-6;
-
 // The spawner its movers read (one read, for the board to answer later).
 const HienThiConChanVornDiNgang* MoversSpawner(const engine::Component& c) {
     return Board::Of(c).Find<HienThiConChanVornDiNgang>();
@@ -28,13 +26,7 @@ engine::GameObject& SpawnAt(engine::Engine& e, const ObstacleSpawner::Maker& mak
 
 void ObstacleSpawner::Start() { StartSequence(Rhythm()); }
 
-engine::Sequence ObstacleSpawner::Wait(double seconds) {
-    double left = seconds;
-    while (left > kWaitTolerance) {
-        co_await engine::NextFrame{};
-        if (!PlayHeld(engine())) left -= Time().deltaTime;
-    }
-}
+engine::WaitUntil ObstacleSpawner::Wait(double seconds) const { return WaitInPlay(*this, seconds); }
 
 engine::Sequence ObstacleSpawner::Rhythm() {
     co_await Wait(ThoiGianHien);

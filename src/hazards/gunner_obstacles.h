@@ -26,7 +26,7 @@ protected:
     virtual void ShownLongEnough() {}
     engine::Sequence Rhythm();
     // Counted in the level's play, as the gunners that follow the spawner count theirs.
-    engine::Sequence Wait(double seconds);
+    engine::WaitUntil Wait(double seconds) const;
 };
 
 class HienThiConChanVornDiNgang : public ObstacleSpawner {

@@ -46,17 +46,17 @@ engine::GameObject& Obstacle(engine::Engine& e, const char* name, std::string_vi
 }
 
 engine::GameObject& MakeConChanVornDiNgang(engine::Engine& e) {
-    engine::GameObject& o = Obstacle(e, "ConChanVornDiNgang", art::pic::kObstacleCrate);
+    engine::GameObject& o = Obstacle(e, "ConChanVornDiNgang", art::pic::kGunnerCrate);
     o.AddComponent<ConChanVornDiNgang>();
     return o;
 }
 engine::GameObject& MakeConChanVornDiNgangphaiquatrai(engine::Engine& e) {
-    engine::GameObject& o = Obstacle(e, "ConChanVornDiNgangphaiquatrai", art::pic::kObstacleCrate);
+    engine::GameObject& o = Obstacle(e, "ConChanVornDiNgangphaiquatrai", art::pic::kGunnerCrate);
     o.AddComponent<ConChanVornDiNgangphaiquatrai>();
     return o;
 }
 // The pop-up obstacle has no behaviour of its own: its spawner shows and removes it.
-engine::GameObject& MakeHienRaVatChan(engine::Engine& e) { return Obstacle(e, "VatChan", art::pic::kObstaclePillar); }
+engine::GameObject& MakeHienRaVatChan(engine::Engine& e) { return Obstacle(e, "VatChan", art::pic::kGunnerPillar); }
 
 // The turret's bullet: moved by the turret itself; the cannon reads its tag (slowed shots).
 engine::GameObject& MakeQuaySungBullet(engine::Engine& e) {

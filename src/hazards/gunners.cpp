@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double kWaitTolerance = 1e-6;
-
 // The spawners the middle gunners take their time from (one read each, for the board to answer later).
 const ConChanHienRa* PopUpSpawner(const engine::Component& c) { return Board::Of(c).Find<ConChanHienRa>(); }
 const HienThiConChanVornDiNgang* SidewaysSpawner(const engine::Component& c) {
@@ -79,13 +77,7 @@ void Gunner::Play(Sound::Others effect) const {
     if (Sound::instance) Sound::instance->Play(effect, SOUND_VOLUME);
 }
 
-engine::Sequence Gunner::Wait(double seconds) {
-    double left = seconds;
-    while (left > kWaitTolerance) {
-        co_await engine::NextFrame{};
-        if (!PlayHeld(engine())) left -= Time().deltaTime;
-    }
-}
+engine::WaitUntil Gunner::Wait(double seconds) const { return WaitInPlay(*this, seconds); }
 
 // ---------------------------------------------------------------- single and side shooters
 
@@ -152,20 +144,29 @@ engine::Sequence SpriteBan::BanSung() {
 
 // ---------------------------------------------------------------- volley-and-laser shooters
 
-MoveLaser* LaserGunner::Patrol() const { return Board::Of(*this).Find<MoveLaser>(); }
+MoveLaser* LaserGunner::Patrol() const {
+    // A gunner riding its own patrol drives that one, so two laser gunners on a board keep to their own walks.
+    if (MoveLaser* own = gameObject().GetComponent<MoveLaser>()) return own;
+    return Board::Of(*this).Find<MoveLaser>();
+}
 
-engine::Sequence LaserGunner::Laser(float patrolSpeed, glm::vec3 offset, bool sound) {
-    const engine::Ref<MoveLaser> walk(Patrol());
+void LaserGunner::Caution(float patrolSpeed) {
+    MoveLaser* walk = Patrol();
     temp = walk->speed;
     walk->speed = patrolSpeed;
     if (boss) boss->SetAnimation(TRACK, "caution", true);
-    co_await Wait(CAUTION_TIME);
+}
+
+void LaserGunner::LaserPose() {
     if (boss) boss->SetAnimation(TRACK, "shoot", false);
-    co_await Wait(SHOT_DELAY);
+}
+
+void LaserGunner::FireLaser(glm::vec3 offset, bool sound) {
     RemoveLater(Copy(BanBallLaser, offset), MUZZLE_TIME);
     Copy(ballLaser, offset);
     if (sound) Play(Sound::Others::bosstrum);
     count = 0;
+    const engine::Ref<MoveLaser> walk(Patrol());
     const engine::Ref<engine::SkeletonAnimation> skeleton = boss;
     const float saved = temp;
     Timer::Schedule(*this, RESTORE_DELAY, [walk, skeleton, saved] {
@@ -174,14 +175,7 @@ engine::Sequence LaserGunner::Laser(float patrolSpeed, glm::vec3 offset, bool so
     });
 }
 
-engine::Sequence LaserGunner::PairVolley(const Maker* l, const Maker* r, float firstWait, float secondWait,
-                                         glm::vec3 leftOffset, glm::vec3 rightOffset) {
-    ShotAnimation();
-    co_await Wait(firstWait);
-    engine::GameObject* first = Copy(*l, leftOffset);
-    co_await Wait(secondWait);
-    ShotAnimation();
-    engine::GameObject* second = Copy(*r, rightOffset);
+void LaserGunner::EndVolley(engine::GameObject* first, engine::GameObject* second) {
     Play(Sound::Others::bosstrum);
     RemoveLater(first);
     Play(Sound::Others::bosstrum);
@@ -192,13 +186,22 @@ engine::Sequence LaserGunner::PairVolley(const Maker* l, const Maker* r, float f
 engine::Sequence BanOTren3::BanSung() {
     for (;;) {
         if (count < maxcount) {
-            co_await PairVolley(&ballBossTrai, &ballBossPhai, 0.3f, 1.2f, LeftOffset(), RightOffset());
+            ShotAnimation();
+            co_await Wait(0.3);
+            engine::GameObject* first = Copy(ballBossTrai, LeftOffset());
+            co_await Wait(1.2);
+            ShotAnimation();
+            EndVolley(first, Copy(ballBossPhai, RightOffset()));
             co_await Wait(distance);
             co_await Wait(distance);
             continue;
         }
         if (!Patrol()) co_return;
-        co_await Laser(PATROL_SPEED, {0.0f, 0.0f, 0.0f}, false);
+        Caution(PATROL_SPEED);
+        co_await Wait(CAUTION_TIME);
+        LaserPose();
+        co_await Wait(SHOT_DELAY);
+        FireLaser({0.0f, 0.0f, 0.0f}, false);
         co_await Wait(AFTER_LASER);
         co_await Wait(distance);
     }
@@ -208,13 +211,22 @@ engine::Sequence BanOTren2::BanSung() {
     const glm::vec3 offset{0.0f, 0.0f, -2.0f};
     for (;;) {
         if (count < Thoigianchodenbandanvip) {
-            co_await PairVolley(&ballBossTrai, &ballBossPhai, Thoigianbanphat1, Thoigianbanphat2, offset, offset);
+            ShotAnimation();
+            co_await Wait(Thoigianbanphat1);
+            engine::GameObject* first = Copy(ballBossTrai, offset);
+            co_await Wait(Thoigianbanphat2);
+            ShotAnimation();
+            EndVolley(first, Copy(ballBossPhai, offset));
             co_await Wait(Thoigianchodebanluot2);
             co_await Wait(Thoigianchodebanluot2);
             continue;
         }
         if (!Patrol()) co_return;
-        co_await Laser(PATROL_SPEED, offset, true);
+        Caution(PATROL_SPEED);
+        co_await Wait(CAUTION_TIME);
+        LaserPose();
+        co_await Wait(SHOT_DELAY);
+        FireLaser(offset, true);
         co_await Wait(AFTER_LASER);
         co_await Wait(Thoigianchodebanluot2);
     }
@@ -246,7 +258,11 @@ engine::Sequence bannhieuphat::BanSung() {
             continue;
         }
         if (!Patrol()) co_return;
-        co_await Laser(BanOTren2::PATROL_SPEED, offset, true);
+        Caution(BanOTren2::PATROL_SPEED);
+        co_await Wait(CAUTION_TIME);
+        LaserPose();
+        co_await Wait(SHOT_DELAY);
+        FireLaser(offset, true);
         co_await Wait(AFTER_LASER);
         co_await Wait(Thoigianchodebanluot2);
     }
@@ -254,9 +270,7 @@ engine::Sequence bannhieuphat::BanSung() {
 
 // ---------------------------------------------------------------- middle shooters
 
-engine::Sequence MiddleGunner::Shot(glm::vec3 offset) {
-    ShotAnimation();
-    co_await Wait(SHOT_DELAY);
+void MiddleGunner::Fire(glm::vec3 offset) {
     Copy(ballBoss, offset);
     Play(Sound::Others::Trungcannon);
 }
@@ -281,7 +295,9 @@ void BanOGIua::Start() {
 engine::Sequence BanOGIua::BanSung() {
     for (;;) {
         co_await Wait(distance);
-        co_await Shot({0.0f, 0.5f, 0.0f});
+        ShotAnimation();
+        co_await Wait(SHOT_DELAY);
+        Fire({0.0f, 0.5f, 0.0f});
         co_await Wait(distance);
     }
 }
@@ -298,7 +314,9 @@ void BanOGIua1::Start() {
 engine::Sequence BanOGIua1::BanSung() {
     for (;;) {
         co_await Wait(Rand().Range(0.0f, distance));
-        co_await Shot({0.0f, 0.0f, 0.0f});
+        ShotAnimation();
+        co_await Wait(SHOT_DELAY);
+        Fire({0.0f, 0.0f, 0.0f});
         co_await Wait(distance);
     }
 }
@@ -312,7 +330,9 @@ void ConBossBanOGiua::Start() {
 engine::Sequence ConBossBanOGiua::BanSung() {
     for (;;) {
         co_await Wait(distance);
-        co_await Shot({0.0f, 0.0f, -3.0f});
+        ShotAnimation();
+        co_await Wait(SHOT_DELAY);
+        Fire({0.0f, 0.0f, -3.0f});
         co_await Wait(distance);
     }
 }

@@ -51,7 +51,7 @@ protected:
     bool SideShot();
     void Play(Sound::Others effect) const;
     // Waits `seconds` of the level's play: time while a dialog, a card or the level's end holds it is not counted.
-    engine::Sequence Wait(double seconds);
+    engine::WaitUntil Wait(double seconds) const;
 };
 
 // ---------------------------------------------------------------- single and side shooters
@@ -130,12 +130,16 @@ public:
     static constexpr float AFTER_LASER = 6.0f;
 
 protected:
-    // The patrol the lasers drive, if the board has one.
+    // The patrol the lasers drive: the one the gunner rides, else the board's, if it has one.
     MoveLaser* Patrol() const;
-    engine::Sequence Laser(float patrolSpeed, glm::vec3 offset, bool sound);
-    // The two-shot volley of BanOTren2/3/4 (the makers are the gunner's own, which outlive its sequences).
-    engine::Sequence PairVolley(const Maker* left, const Maker* right, float firstWait, float secondWait,
-                                glm::vec3 leftOffset, glm::vec3 rightOffset);
+    // The laser's steps, each between two waits of the gunner's own sequence (a nested sequence would resume
+    // it a step late): the patrol's speed set and "caution"; "shoot"; the muzzle and the laser, the count
+    // reset and the speed given back RESTORE_DELAY later.
+    void Caution(float patrolSpeed);
+    void LaserPose();
+    void FireLaser(glm::vec3 offset, bool sound);
+    // The end of a two-shot volley: `bosstrum` and the removal of each copy, one more volley counted.
+    void EndVolley(engine::GameObject* first, engine::GameObject* second);
 };
 
 class BanOTren3 : public LaserGunner {
@@ -196,7 +200,8 @@ public:
     static constexpr float SHOT_DELAY = 0.4f;
 
 protected:
-    engine::Sequence Shot(glm::vec3 offset);
+    // The copy and its sound, SHOT_DELAY after the shot animation.
+    void Fire(glm::vec3 offset);
 };
 
 // Takes `distance` from the pop-up obstacles (ConChanHienRa) when it starts; without them it does not start.

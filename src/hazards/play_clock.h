@@ -3,8 +3,15 @@
 // their time only while play runs, as the chains do.
 #pragma once
 
+#include "engine/sequence.h"
+
 namespace engine {
+class Component;
 class Engine;
-}
+}  // namespace engine
 
 bool PlayHeld(const engine::Engine& engine);
+
+// `co_await WaitInPlay(*this, s)`: waits s seconds of play (held steps are not counted), waking in the step a
+// plain wait of s seconds would when nothing holds play. The host must outlive the wait, as it does its sequences.
+engine::WaitUntil WaitInPlay(const engine::Component& host, double seconds);

@@ -100,6 +100,13 @@ Look LookOf(Card card) {
         case Card::BossYeti: return Two(std::string(pic::kBossYeti), art::IcePictureName(1), {0.38f, -0.3f}, 0.34f);
         case Card::BossWisp: return Two(std::string(pic::kBossWisp), BallPictureName("Ghost"), {0.38f, -0.3f}, 0.34f);
         case Card::GuideBosses: return Two(std::string(pic::kBossOgre), std::string(pic::kHeart), {0.38f, -0.3f}, 0.34f);
+        case Card::Gunner: return Two(std::string(pic::kGunnerImp), std::string(pic::kBossIceOrb), {0.38f, 0.3f}, 0.38f);
+        case Card::LaserGunner:
+            return Two(std::string(pic::kGunnerDrone), std::string(pic::kBossCaution), {0.36f, -0.34f}, 0.38f);
+        case Card::GunnerObstacles:
+            return Two(std::string(pic::kGunnerPillar), std::string(pic::kGunnerTotem), {0.34f, 0.3f}, 0.5f);
+        case Card::Turret:
+            return Two(std::string(pic::kGunnerTurretBarrel), std::string(pic::kGunnerSensor), {0.34f, 0.34f}, 0.44f);
     }
     return {};
 }

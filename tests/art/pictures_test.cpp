@@ -104,6 +104,11 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kBossLaser), sz::kBossLaserW, sz::kBossLaserH},
         {std::string(art::pic::kBossBarFrame), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBossBarFill), sz::kBossBarW, sz::kBossBarH},
+        {std::string(art::pic::kGunnerSensor), sz::kGunnerShot, sz::kGunnerShot},
+        {std::string(art::pic::kGunnerFlash), sz::kGunnerShot, sz::kGunnerShot},
+        {std::string(art::pic::kGunnerLaserMuzzle), sz::kGunnerShot, sz::kGunnerShot},
+        {std::string(art::pic::kGunnerBullet), sz::kGunnerShot, sz::kGunnerShot},
+        {"gunner/", sz::kGunner, sz::kGunner},  // the gunners, the turret and the obstacles: after the shots
         {std::string(art::pic::kBoosterPlus), sz::kBadge, sz::kBadge},
         {"ui/StarBar", sz::kStarBarW, sz::kStarBarH},
         {"ui/Star", sz::kStar, sz::kStar},
