@@ -43,18 +43,19 @@ bool Gunner::LeftOfCannon() const {
     return cannon && x < cannon->x;
 }
 
-engine::GameObject* Gunner::Copy(const Maker& make, glm::vec3 offset) {
-    if (!make) return nullptr;
+engine::Ref<engine::GameObject> Gunner::Copy(const Maker& make, glm::vec3 offset) {
+    if (!make) return {};
     engine::GameObject& copy = make(engine());
     copy.SetPosition(gameObject().Position() + offset);
     copy.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // A copy that never meets its own removal (a homing shot circling the cannon, a bomb falling past it)
     // would stay for the rest of the level: it goes after LIFETIME at the latest.
     engine().Destroy(copy, LIFETIME);
-    return &copy;
+    return engine::Ref<engine::GameObject>(copy);
 }
 
-void Gunner::RemoveLater(engine::GameObject* copy, float seconds) {
+void Gunner::RemoveLater(const engine::Ref<engine::GameObject>& copy, float seconds) {
+    // A copy may have gone by itself already (a shot that reached the cannon).
     if (copy) engine().Destroy(*copy, seconds);
 }
 
@@ -99,7 +100,7 @@ engine::Sequence Ban1::BanSung() {
     for (;;) {
         const bool left = SideShot();
         co_await Wait(0.5);
-        engine::GameObject* shot = Copy(ballBoss, left ? glm::vec3(-0.6f, -0.3f, -5.0f) : glm::vec3(0.5f, -0.3f, -5.0f));
+        const engine::Ref<engine::GameObject> shot = Copy(ballBoss, left ? glm::vec3(-0.6f, -0.3f, -5.0f) : glm::vec3(0.5f, -0.3f, -5.0f));
         Play(Sound::Others::bossbienhinhban);
         RemoveLater(shot);
         co_await Wait(distance);
@@ -113,7 +114,7 @@ engine::Sequence BanThuong::BanSung() {
     for (;;) {
         const bool left = SideShot();
         co_await Wait(0.5);
-        engine::GameObject* shot =
+        const engine::Ref<engine::GameObject> shot =
             left ? Copy(ballBossTrai, {-0.6f, -0.5f, -2.0f}) : Copy(ballBossPhai, {0.5f, -0.5f, -2.0f});
         Play(Sound::Others::Trungcannon);
         Play(Sound::Others::bosstrum);
@@ -126,7 +127,7 @@ engine::Sequence BanSkull::BanSung() {
     for (;;) {
         const bool left = SideShot();
         co_await Wait(0.3);
-        engine::GameObject* shot =
+        const engine::Ref<engine::GameObject> shot =
             left ? Copy(ballBossTrai, {-1.0f, 1.1f, -2.0f}) : Copy(ballBossPhai, {1.0f, 1.1f, -2.0f});
         Play(Sound::Others::bosstrum);
         RemoveLater(shot);
@@ -175,7 +176,7 @@ void LaserGunner::FireLaser(glm::vec3 offset, bool sound) {
     });
 }
 
-void LaserGunner::EndVolley(engine::GameObject* first, engine::GameObject* second) {
+void LaserGunner::EndVolley(const engine::Ref<engine::GameObject>& first, const engine::Ref<engine::GameObject>& second) {
     Play(Sound::Others::bosstrum);
     RemoveLater(first);
     Play(Sound::Others::bosstrum);
@@ -188,7 +189,7 @@ engine::Sequence BanOTren3::BanSung() {
         if (count < maxcount) {
             ShotAnimation();
             co_await Wait(0.3);
-            engine::GameObject* first = Copy(ballBossTrai, LeftOffset());
+            const engine::Ref<engine::GameObject> first = Copy(ballBossTrai, LeftOffset());
             co_await Wait(1.2);
             ShotAnimation();
             EndVolley(first, Copy(ballBossPhai, RightOffset()));
@@ -213,7 +214,7 @@ engine::Sequence BanOTren2::BanSung() {
         if (count < Thoigianchodenbandanvip) {
             ShotAnimation();
             co_await Wait(Thoigianbanphat1);
-            engine::GameObject* first = Copy(ballBossTrai, offset);
+            const engine::Ref<engine::GameObject> first = Copy(ballBossTrai, offset);
             co_await Wait(Thoigianbanphat2);
             ShotAnimation();
             EndVolley(first, Copy(ballBossPhai, offset));
@@ -238,19 +239,19 @@ engine::Sequence bannhieuphat::BanSung() {
         if (count < Thoigianchodenbandanvip) {
             ShotAnimation();
             co_await Wait(Thoigianbanphat1);
-            engine::GameObject* first = Copy(ball1phat, offset);
+            const engine::Ref<engine::GameObject> first = Copy(ball1phat, offset);
             co_await Wait(Thoigianbanphat2);
             ShotAnimation();
-            engine::GameObject* second = Copy(ball2phat, offset);
+            const engine::Ref<engine::GameObject> second = Copy(ball2phat, offset);
             co_await Wait(Thoigianbanphat3);
             ShotAnimation();
-            engine::GameObject* third = Copy(ball3phat, offset);
+            const engine::Ref<engine::GameObject> third = Copy(ball3phat, offset);
             co_await Wait(Thoigianbanphat4);
             ShotAnimation();
             Copy(ball4phat, offset);  // the fourth is left to its own removal
-            for (engine::GameObject* shot : {first, second, third}) {
+            for (const engine::Ref<engine::GameObject>* shot : {&first, &second, &third}) {
                 Play(Sound::Others::bosstrum);
-                RemoveLater(shot);
+                RemoveLater(*shot);
             }
             ++count;
             co_await Wait(Thoigianchodebanluot2);

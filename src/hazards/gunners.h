@@ -42,9 +42,10 @@ public:
 protected:
     virtual engine::Sequence BanSung() = 0;
 
-    // A copy of `make` at the gunner's position + offset, with no rotation; null for an empty template.
-    engine::GameObject* Copy(const Maker& make, glm::vec3 offset);
-    void RemoveLater(engine::GameObject* copy, float seconds = REMOVE_AFTER);
+    // A copy of `make` at the gunner's position + offset, with no rotation; empty for an empty template. Held
+    // across a wait as a Ref: the copy may remove itself meanwhile.
+    engine::Ref<engine::GameObject> Copy(const Maker& make, glm::vec3 offset);
+    void RemoveLater(const engine::Ref<engine::GameObject>& copy, float seconds = REMOVE_AFTER);
     // "shoot" on the track without looping, then "idle" looping.
     void ShotAnimation();
     // "shoott" (left of the cannon) or "shootp", then "idle" looping; true for the left.
@@ -139,7 +140,7 @@ protected:
     void LaserPose();
     void FireLaser(glm::vec3 offset, bool sound);
     // The end of a two-shot volley: `bosstrum` and the removal of each copy, one more volley counted.
-    void EndVolley(engine::GameObject* first, engine::GameObject* second);
+    void EndVolley(const engine::Ref<engine::GameObject>& first, const engine::Ref<engine::GameObject>& second);
 };
 
 class BanOTren3 : public LaserGunner {

@@ -220,7 +220,8 @@ TEST_F(Gunners, LaserGunnersDriveTheirPatrolsSpeedForOnePointEightSecondsAroundT
 }
 
 // Volleys come while count < maxcount, each two shots 1.2 s apart and then a pause of 2 x distance; then the
-// laser, and the count starts again.
+// laser, and the count starts again. A shot that goes by itself before its volley ends (it reached the cannon)
+// is not removed a second time.
 TEST_F(Gunners, AVolleyGunnerFiresItsVolleysThenALaser) {
     engine::GameObject& o = e.CreateObject("Drone");
     o.AddComponent<engine::SkeletonAnimation>();
@@ -231,13 +232,17 @@ TEST_F(Gunners, AVolleyGunnerFiresItsVolleysThenALaser) {
     d.ballBossTrai = Stand("left");
     d.ballBossPhai = Stand("right");
     d.ballLaser = Stand("laser");
-    Run(0.3 + 1.2 + 2.0 + 0.3 + 1.2 + 2.0 + 1.3 + 0.1);
+    Run(0.3 + 0.1);
+    ASSERT_EQ(placed.size(), 1u);
+    const glm::vec3 firstAt = placed[0]->Position();
+    e.Destroy(*placed[0]);
+    Run(1.2 + 2.0 + 0.3 + 1.2 + 2.0 + 1.3);
     EXPECT_EQ(TimesOf("left").size(), 2u);
     EXPECT_EQ(TimesOf("right").size(), 2u);
     ASSERT_EQ(TimesOf("laser").size(), 1u);
     EXPECT_NEAR(TimesOf("right")[0] - TimesOf("left")[0], 1.2, 1.5 * kFrame);
     EXPECT_NEAR(TimesOf("laser")[0] - kFrame, 0.3 + 1.2 + 2.0 + 0.3 + 1.2 + 2.0 + 1.3, 0.5 * kFrame);
-    EXPECT_NEAR(made[0].at.x, 0.5f, 1e-4f);  // BanOTren4's left shot leaves from its right hand
+    EXPECT_NEAR(firstAt.x, 0.5f, 1e-4f);  // BanOTren4's left shot leaves from its right hand
     EXPECT_EQ(d.count, 0);
 }
 
