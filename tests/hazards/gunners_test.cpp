@@ -2,6 +2,10 @@
 // they aim at, and their templates are stand-ins that note when and where each copy was made.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -459,6 +463,30 @@ TEST(GunnerTemplate, ABadFieldIsRefusedWithOneLineNamingFileMemberAndValue) {
         EXPECT_EQ(load.error.find('\n'), std::string::npos) << load.error;
         EXPECT_EQ(load.error.rfind(c.message, 0), 0u) << load.error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Everything the gunners brought into the game is played somewhere: each gunner, spawner and the turret is
+// placed by a shipped level, and so are the projectiles no boss throws and the sliding cannons.
+TEST(GunnerLevels, EveryGunnerSpawnerProjectileAndCannonKindIsInAShippedLevel) {
+    std::set<std::string> used;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CHAINPOP_SOURCE_DATA_DIR) / "levels")) {
+        if (entry.path().extension() != ".json") continue;
+        const nlohmann::json level = nlohmann::json::parse(std::ifstream(entry.path()));
+        if (level.contains("shooterType")) used.insert(level["shooterType"].get<std::string>());
+        for (const auto& object : level.value("objects", nlohmann::json::array()))
+            for (const auto& [member, value] : object.items())
+                if (value.is_string()) used.insert(value.get<std::string>());
+    }
+    for (const char* name :
+         {"Ban", "Ban1", "BanThuong", "BanSkull", "SpriteBan", "BanOTren2", "BanOTren3", "BanOTren4", "bannhieuphat",
+          "BanOGIua", "BanOGIua1", "ConBossBanOGiua", "ConBossBanOGiuanhieuphat", "QuaySung", "HienThiConChanVornDiNgang",
+          "ConChanHienRa", "ConChanVornDiNgangphaiquatrai", "MoveCannon", "BallSprite", "Ball2", "BallBossKunai",
+          "MoveDown", "Fireer", "Up", "Down"})
+        EXPECT_TRUE(used.count(name)) << name;
 }
 
 }  // namespace
