@@ -116,20 +116,17 @@ struct PatrolFields {
     float speed = 1.0f;
 };
 
-void ReadPatrol(engine::JsonReader& r, PatrolFields& f) {
+// A position that may be left out (read either way, so the member is known to the reader's messages).
+void ReadOptionalPoint(engine::JsonReader& r, const char* member, std::optional<glm::vec3>& out) {
     glm::vec3 point{0.0f};
-    if (r.Has("B")) {
-        r.Read("B", point);
-        f.B = point;
-    } else {
-        r.Read("B", point);
-    }
-    if (r.Has("C")) {
-        r.Read("C", point);
-        f.C = point;
-    } else {
-        r.Read("C", point);
-    }
+    const bool given = r.Has(member);
+    r.Read(member, point);
+    if (given) out = point;
+}
+
+void ReadPatrol(engine::JsonReader& r, PatrolFields& f) {
+    ReadOptionalPoint(r, "B", f.B);
+    ReadOptionalPoint(r, "C", f.C);
     r.Read("speed", f.speed);
     r.Check(!f.C || f.B, "C", "a third waypoint only after \"B\"");
     r.Check(f.speed >= 0.0f && f.speed <= 10.0f, "speed", "a walking speed from 0 to 10");
@@ -491,10 +488,7 @@ struct QuaySungFields {
 };
 void ReadJson(engine::JsonReader& r, QuaySungFields& f) {
     r.Require("sensor", f.sensor);
-    glm::vec3 point{0.0f};
-    const bool aimed = r.Has("touchPoint");
-    r.Read("touchPoint", point);
-    if (aimed) f.touchPoint = point;
+    ReadOptionalPoint(r, "touchPoint", f.touchPoint);
     r.Read("speed", f.speed);
     r.Check(f.speed >= 0.5f && f.speed <= 50.0f, "speed", "a bullet speed from 0.5 to 50");
 }
