@@ -43,7 +43,8 @@ struct Board : benchboard::ChainBoard {
         if (frame % kBurstEvery != 0) return;
         const int balls = static_cast<int>(chains[0]->spheres.size());
         for (int i = 0; i < kBurstsAtOnce; ++i) {
-            engine::GameObject* burst = &engine::Templates().Get(templates::kExplosions[static_cast<size_t>(i)]).Make(engine);
+            engine::GameObject* burst =
+                &engine::Templates().Get(templates::kExplosions[static_cast<size_t>(i)]).Make(engine);
             const int at = std::min(40 + 10 * i, balls * (i + 1) / (kBurstsAtOnce + 1));
             burst->SetPosition(chains[0]->At(at)->position());
         }

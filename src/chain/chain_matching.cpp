@@ -178,7 +178,8 @@ void SphereController::ExplodePushersAtTheFront() {
 
 void SphereController::RevealHiddenSphere(Sphere* sphere) {
     if (!sphere || sphere->type != Type::Hidden) return;
-    if (const std::optional<engine::PictureId> picture = Sphere::Material(engine(), static_cast<int>(sphere->hiddenType)))
+    const int colour = static_cast<int>(sphere->hiddenType);
+    if (const std::optional<engine::PictureId> picture = Sphere::Material(engine(), colour))
         if (auto* sprite = sphere->GetComponent<engine::SpriteRenderer>()) sprite->picture = *picture;
     sphere->type = sphere->hiddenType;
     HitEffects::Following(templates::kHiddenExplosion, *sphere, 0.0f);

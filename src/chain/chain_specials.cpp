@@ -31,7 +31,8 @@ void SphereController::OnBombTouchSphere(Sphere& sphere) {
         s->willExplode = true;
         if (s->type == Type::Hidden || s->type == Type::Black) {
             x = Rand().Range(0, kBombColors);
-            if (const std::optional<engine::PictureId> picture = Sphere::Material(engine(), x)) s->SetMaterial(*picture);
+            if (const std::optional<engine::PictureId> picture = Sphere::Material(engine(), x))
+                s->SetMaterial(*picture);
             ChangeSphereType(*s, OrdinaryType(x));
         }
         marked.emplace_back(s);

@@ -1,5 +1,6 @@
-// Effects the chain's hits show: a copy of a template (chain/template_names.h) at a ball (or the object it touched), moved
-// toward the viewer so it draws over the board, optionally following the ball, removed after a time.
+// Effects the chain's hits show: a copy of a template by name (chain/template_names.h) at a ball (or the object
+// it touched), moved toward the viewer so it draws over the board, optionally following the ball, removed after
+// a time.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -69,7 +69,9 @@ void Sphere::ShowIceLayer() {
 
 std::optional<engine::PictureId> Sphere::Material(engine::Engine& engine, int material) {
     if (material < 0 || material >= MATERIAL_COUNT) return std::nullopt;
-    const Type kind = material < ORDINARY_COLOR_COUNT ? OrdinaryType(material) : material == 6 ? Type::Black : Type::Hidden;
+    const Type kind = material < ORDINARY_COLOR_COUNT ? OrdinaryType(material)
+                      : material == 6                 ? Type::Black
+                                                      : Type::Hidden;
     return engine.Pictures().Find(art::BallPictureName(TypeName(kind)));
 }
 

@@ -117,7 +117,9 @@ constexpr std::string_view BallOf(SphereKinds::Type type) {
 }
 
 // The tracer of a level of `numPaths` paths (one or two).
-constexpr std::string_view Tracer(int numPaths) { return numPaths == 1 || numPaths == 2 ? kTracer : std::string_view(); }
+constexpr std::string_view Tracer(int numPaths) {
+    return numPaths == 1 || numPaths == 2 ? kTracer : std::string_view();
+}
 
 // A copy of the template `name` where the template puts it, or null for "".
 inline engine::GameObject* Make(std::string_view name, engine::Engine& engine) {

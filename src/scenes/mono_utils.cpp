@@ -241,7 +241,8 @@ engine::GameObject& EffectRoot(engine::Engine& e, std::string name, float lifeti
 // ---------------------------------------------------------------- the effects of the hits
 
 // A bomb going off: a fireball, a shock ring, smoke rolling out and sparks.
-engine::GameObject& MakeBlast(engine::Engine& e, std::string name, engine::Color fire, engine::Color ring, float scale) {
+engine::GameObject& MakeBlast(engine::Engine& e, std::string name, engine::Color fire, engine::Color ring,
+                              float scale) {
     engine::GameObject& o = EffectRoot(e, std::move(name), 1.1f);
     SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 2.4f * scale), fire), 0.35f, 1.5f, 0.5f);
     SwellAndFade(e, Part(e, o, art::pic::kRing, glm::vec2(kBallSize * 4.0f * scale), ring, 4), 0.15f, 1.0f, 0.42f);
@@ -253,13 +254,14 @@ engine::GameObject& MakeBlast(engine::Engine& e, std::string name, engine::Color
 }
 
 engine::GameObject& MakeBombExplosion(engine::Engine& e) {
-    return MakeBlast(e, "BombExplosion", engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, engine::Color{1.0f, 0.88f, 0.65f, 0.9f}, 1.0f);
+    return MakeBlast(e, "BombExplosion", engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, engine::Color{1.0f, 0.88f, 0.65f, 0.9f},
+                     1.0f);
 }
 
 // The timed bomb's blast: redder and larger.
 engine::GameObject& MakeBombTimeExplosion(engine::Engine& e) {
-    return MakeBlast(e, "BombTimeExplosion", engine::Color{1.0f, 0.32f, 0.22f, 1.0f}, engine::Color{1.0f, 0.5f, 0.4f, 0.95f},
-                     1.35f);
+    return MakeBlast(e, "BombTimeExplosion", engine::Color{1.0f, 0.32f, 0.22f, 1.0f},
+                     engine::Color{1.0f, 0.5f, 0.4f, 0.95f}, 1.35f);
 }
 
 // The rainbow ring of a ball changing its colour (or taken by a colour-changing hit).

@@ -97,7 +97,8 @@ TEST_F(Combo, TheFourthLoadsAFireBallBeforeGreatAndTheFifthDropsAnItem) {
     std::vector<engine::Ref<engine::GameObject>> dropped;
     const auto lookForDrops = [&] {
         for (Item* item : e.FindObjectsOfType<Item>())
-            if (std::none_of(dropped.begin(), dropped.end(), [item](const auto& d) { return d.get() == &item->gameObject(); }))
+            if (std::none_of(dropped.begin(), dropped.end(),
+                             [item](const auto& d) { return d.get() == &item->gameObject(); }))
                 dropped.emplace_back(item->gameObject());
     };
     controller->OnCannonShoot();
