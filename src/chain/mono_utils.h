@@ -1,6 +1,6 @@
-// The game scene's registry object, now only what belongs to one scene: the bomb rain (it runs on this
-// object and counts the rains under way), where a coin item's sparks fly to and the cannon levels. The
-// templates balls and their effects are made from are the engine's, by name (chain/template_names.h).
+// The game scene's registry object, holding what belongs to one scene: the bomb rain (it runs on this object
+// and counts the rains under way), where a coin item's sparks fly to, and the cannon levels. The templates
+// balls, effects and items are made from are the engine's, by name (chain/template_names.h).
 #pragma once
 
 #include <glm/vec3.hpp>
