@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/mono_utils.h"
 #include "engine/animation.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
