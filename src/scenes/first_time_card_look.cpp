@@ -3,7 +3,10 @@
 #include <string>
 
 #include "art/draw_layers.h"
+#include "art/map_pictures.h"
 #include "art/pictures.h"
+#include "art/world_pictures.h"
+#include "chain/worlds_file.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "hazards/first_time_cards.h"
@@ -11,6 +14,7 @@
 #include "match/guide.h"
 #include "match/guide_controller.h"
 #include "match/level_tutorial.h"
+#include "match/main_controller.h"
 #include "scenes/widgets.h"
 #include "shell/localization.h"
 
@@ -100,6 +104,13 @@ Look LookOf(Card card) {
         case Card::BossYeti: return Two(std::string(pic::kBossYeti), art::IcePictureName(1), {0.38f, -0.3f}, 0.34f);
         case Card::BossWisp: return Two(std::string(pic::kBossWisp), BallPictureName("Ghost"), {0.38f, -0.3f}, 0.34f);
         case Card::GuideBosses: return Two(std::string(pic::kBossOgre), std::string(pic::kHeart), {0.38f, -0.3f}, 0.34f);
+        case Card::World: {
+            // The first kind of scenery that grows along the world's stretch of the map.
+            const MainController* match = MainController::instance;
+            const World* world = match ? match->CurrentWorld() : nullptr;
+            const art::MapDecorationSet& set = art::MapDecorationSetNamed(world ? world->decorations : "");
+            return One(art::MapDecorationName(set.kinds[0].name));
+        }
     }
     return {};
 }
@@ -107,6 +118,18 @@ Look LookOf(Card card) {
 std::string Text(Card card, std::string_view part) {
     const std::string key = "CARD_" + std::string(FirstTimeCards::NameOf(card)) + std::string(part);
     return Localization::Has(key) ? Localization::ForPointer(key) : std::string();
+}
+
+// The world card names its world and tells what it brings, from the worlds file.
+void DressWorldCard(engine::TextRenderer& title, engine::TextRenderer& line1, engine::TextRenderer& line2) {
+    const MainController* match = MainController::instance;
+    const World* world = match ? match->CurrentWorld() : nullptr;
+    if (!world) return;
+    const int number = WorldsFile::IndexOf(match->worlds, match->level) + 1;
+    title.text = "World " + std::to_string(number) + ": " + world->name;
+    const auto [first, second] = world->IntroLines();
+    line1.text = first;
+    line2.text = second;
 }
 
 // A guide panel that is a first-time card: shown by its guide, it asks for its card and steps aside.
@@ -201,6 +224,7 @@ void MakeFirstTimeCards(engine::Engine& e) {
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");
         line2->text = Text(card, "_2");
+        if (card == Card::World) DressWorldCard(*title, *line1, *line2);
     };
     cards.otherTipShowing = [] {
         const LevelTutorial* tutorial = LevelTutorial::instance;

@@ -36,6 +36,7 @@
 #include "scenes/shooter_templates.h"
 #include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
+#include "scenes/worlds_on_map.h"
 #include "shell/localization.h"
 #include "shell/button_pause.h"
 #include "shell/complete_dialog.h"
@@ -361,6 +362,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
+        m.worlds = LoadWorlds(contentDir);
         if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;

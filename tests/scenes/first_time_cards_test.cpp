@@ -20,6 +20,7 @@
 #include "match/main_controller.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
 #include "scenes/booster_templates.h"
 #include "scenes/scenes.h"
 #include "shell/localization.h"
@@ -38,11 +39,13 @@ protected:
         scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     }
     void TearDown() override { FirstTimeCards::enabled = false; }
-    // A new progress store, past the first level's hints.
+    // A new progress store, past the first level's hints and the worlds' intro cards (tests/scenes/worlds_test.cpp).
     void NewPlayer() {
         store = engine::SettingsStore::InMemory();
         CPlayerPrefs::Init(&store, 4242);
         for (int i = 0; i < LevelTutorial::HINT_COUNT; ++i) LevelTutorial::MarkSeen(static_cast<LevelTutorial::Hint>(i));
+        for (int world = 1; world <= 10; ++world)
+            CPlayerPrefs::SetBool(StoredKeys::CardSeen(FirstTimeCards::WorldCardName(world)), true);
     }
     void Open(int level) {
         LevelController::SetCurrentLevel(level);
