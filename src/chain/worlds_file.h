@@ -43,7 +43,7 @@ public:
     static constexpr const char* FILE_NAME = "worlds.json";
     static constexpr int MAX_WORLDS = 50;
     static constexpr int MAX_LEVEL = 10000;
-    static constexpr size_t MAX_NAME = 40;
+    static constexpr size_t MAX_NAME = 24;  // the intro card's title
     static constexpr size_t MAX_INTRO = 90;  // two lines of the intro card
 
     static std::filesystem::path PathIn(const std::filesystem::path& contentDir) { return contentDir / FILE_NAME; }

@@ -128,6 +128,7 @@ void FirstTimeCards::WatchLevelStart() {
     // The footer's buttons are there from the first level on; its card comes after that level's hints.
     if (match.level != LevelTutorial::LEVEL) Request(Card::Boosters);
     if (match.sphereControllers.size() >= 2) Request(Card::TwoPaths);
+    if (match.attacks.shooterType != ShooterType::Rotate) Request(Card::SlidingCannon, match.attacks.cannonPosition);
     if (const TimerCountdown* countdown = TimerCountdown::instance)
         Request(countdown->_winOrLose ? Card::CountdownSurvive : Card::CountdownBeat);
     const std::pair<Card, std::optional<glm::vec3>> placed[] = {

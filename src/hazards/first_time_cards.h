@@ -4,7 +4,7 @@
 // The component watches the board. A ball kind's card comes when the first ball of that kind (or the first
 // iced ball, or the first shield) is on screen; the item cards when the first item floats on the field (the
 // card of item drops, then the card of that item); the cards of the booster footer, two paths, a countdown, a
-// timed bomb, the ultimate gauge, ruby pickups and each boss at the start of the level that has them (the
+// timed bomb, the ultimate gauge, ruby pickups, a sliding cannon and each boss at the start of the level that has them (the
 // footer's on the first level after the first one's hints); timed balls and the ice bomb when the first shows.
 // A world's intro card comes first of all at the start of the world's first level (data/worlds.json); it is
 // stored per world ("card_World<number>_seen", the world's number counted from 1), so each world opens once.
@@ -37,9 +37,9 @@ public:
         Boosters, CountdownSurvive, CountdownBeat, TimedBalls, TimeBomb, IceBomb, UltimateGauge, RubyPickup,
         BossOgre, BossBat, BossGolem, BossShade, BossYeti, BossWisp,
         GuideBosses, GuideTimeBombs,
-        World,
+        World, SlidingCannon,
     };
-    static constexpr int CARD_COUNT = 35;
+    static constexpr int CARD_COUNT = 36;
     // The names of the cards: in the progress store's key, in the strings' keys ("CARD_" + name, and
     // "CARD_" + name + "_TITLE") and in the state dump's "hints".
     static constexpr std::array<std::string_view, CARD_COUNT> CARD_NAMES = {
@@ -51,7 +51,7 @@ public:
         "RubyPickup",
         "BossOgre", "BossBat", "BossGolem", "BossShade", "BossYeti", "BossWisp",
         "GuideBosses", "GuideTimeBombs",
-        "World"};
+        "World", "SlidingCannon"};
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
     static constexpr float PANEL_Y = -1.6f;         // where a card stands when the whole board is free

@@ -104,6 +104,8 @@ Look LookOf(Card card) {
         case Card::BossYeti: return Two(std::string(pic::kBossYeti), art::IcePictureName(1), {0.38f, -0.3f}, 0.34f);
         case Card::BossWisp: return Two(std::string(pic::kBossWisp), BallPictureName("Ghost"), {0.38f, -0.3f}, 0.34f);
         case Card::GuideBosses: return Two(std::string(pic::kBossOgre), std::string(pic::kHeart), {0.38f, -0.3f}, 0.34f);
+        case Card::SlidingCannon:
+            return Two(std::string(pic::kCannonBase), std::string(pic::kCannonBarrel), {0.0f, 0.12f}, 0.7f);
         case Card::World: {
             // The first kind of scenery that grows along the world's stretch of the map.
             const MainController* match = MainController::instance;
@@ -121,12 +123,13 @@ std::string Text(Card card, std::string_view part) {
 }
 
 // The world card names its world and tells what it brings, from the worlds file.
-void DressWorldCard(engine::TextRenderer& title, engine::TextRenderer& line1, engine::TextRenderer& line2) {
+void DressWorldCard(engine::TextRenderer& title, engine::TextRenderer& line1, engine::TextRenderer& line2,
+                    engine::TextRenderer& number) {
     const MainController* match = MainController::instance;
     const World* world = match ? match->CurrentWorld() : nullptr;
     if (!world) return;
-    const int number = WorldsFile::IndexOf(match->worlds, match->level) + 1;
-    title.text = "World " + std::to_string(number) + ": " + world->name;
+    number.text = "World " + std::to_string(WorldsFile::IndexOf(match->worlds, match->level) + 1);
+    title.text = world->name;
     const auto [first, second] = world->IntroLines();
     line1.text = first;
     line2.text = second;
@@ -193,6 +196,11 @@ void MakeFirstTimeCards(engine::Engine& e) {
                       .GetComponent<engine::TextRenderer>();
     auto* line1 = MakeLabel(e, "Line1", "", kLine1At, kLineText, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
     auto* line2 = MakeLabel(e, "Line2", "", kLine2At, kLineText, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
+    // The world card's number, on the foot of its picture.
+    auto* worldNumber = MakeLabel(e, "WorldNumber", "", {0.0f, -kPicture / 2 + 0.05f, -0.03f}, 20,
+                                  engine::Color::Rgb(0xffd45a), &picture)
+                            .GetComponent<engine::TextRenderer>();
+    worldNumber->order = 4;
     title->order = line1->order = line2->order = 2;
     engine::Button& ok = MakeButton(e, "Ok", "OK", kOkAt, {180, 60}, "green", [self] {
         if (self) self->Ok();
@@ -224,7 +232,8 @@ void MakeFirstTimeCards(engine::Engine& e) {
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");
         line2->text = Text(card, "_2");
-        if (card == Card::World) DressWorldCard(*title, *line1, *line2);
+        worldNumber->gameObject().SetActive(card == Card::World);
+        if (card == Card::World) DressWorldCard(*title, *line1, *line2, *worldNumber);
     };
     cards.otherTipShowing = [] {
         const LevelTutorial* tutorial = LevelTutorial::instance;

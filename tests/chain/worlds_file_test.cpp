@@ -85,7 +85,7 @@ TEST(WorldsFile, RefusesABadFileWithOneLineNamingTheMemberAndValue) {
          "w.json: member 'worlds[1].first' has value 9, expected 11 (the level after worlds[0].last)"},
         {Worlds({World("A", 1, 0)}),
          "w.json: member 'worlds[0].last' has value 0, expected a level from 'first' (1) to 10000"},
-        {Worlds({World("", 1, 5)}), "w.json: member 'worlds[0].name' has value \"\", expected a text of 1 to 40 characters"},
+        {Worlds({World("", 1, 5)}), "w.json: member 'worlds[0].name' has value \"\", expected a text of 1 to 24 characters"},
         {Worlds({World("A", 1, 5, R"(, "backdrop": "moon")")}),
          "w.json: member 'worlds[0].backdrop' has value \"moon\", expected one of \"dusk\", \"forest\", \"ocean\", "
          "\"candy\", \"glacier\", \"volcano\""},

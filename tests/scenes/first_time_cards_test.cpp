@@ -131,7 +131,7 @@ TEST_F(Cards, EachFamilysCardComesOnceHoldsTheChainsAndIsStored) {
         {27, Card::CountdownBeat, 3.0},  {27, Card::TimedBalls, 30.0},    {28, Card::TimeBomb, 3.0},
         {29, Card::IceBomb, 20.0},       {30, Card::UltimateGauge, 6.0},  {30, Card::RubyPickup, 9.0},
         {31, Card::BossOgre, 3.0},       {34, Card::BossShade, 3.0},      {10, Card::GuideBosses, 3.0},
-        {35, Card::GuideTimeBombs, 3.0},
+        {35, Card::GuideTimeBombs, 3.0}, {50, Card::SlidingCannon, 3.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::string(FirstTimeCards::NameOf(c.wanted)));

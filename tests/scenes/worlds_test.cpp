@@ -101,7 +101,8 @@ TEST_F(Worlds, AWorldOpensWithItsCardOnItsFirstLevelOnce) {
     Open(11);
     Run(1.0);
     ASSERT_EQ(Card(), FirstTimeCards::Card::World);
-    EXPECT_EQ(CardText("Title"), "World 2: Whispering Grove");
+    EXPECT_EQ(CardText("Title"), "Whispering Grove");
+    EXPECT_EQ(CardText("WorldNumber"), "World 2");
     EXPECT_EQ(CardText("Line1"), "Black balls and a cannon in");
     FirstTimeCards::Of(e)->Ok();
     EXPECT_TRUE(CPlayerPrefs::GetBool(StoredKeys::CardSeen("World2")));
