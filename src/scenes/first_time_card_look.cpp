@@ -1,6 +1,7 @@
 #include "scenes/first_time_card_look.h"
 
 #include <string>
+#include <utility>
 
 #include "art/draw_layers.h"
 #include "art/map_pictures.h"
@@ -64,6 +65,14 @@ Look Plate() {
     return look;
 }
 
+// The world of the level played and its number from 1 (none, 0 outside the worlds), read from the match.
+std::pair<const World*, int> LevelsWorld() {
+    const MainController* match = MainController::instance;
+    const World* world = match ? match->CurrentWorld() : nullptr;
+    if (!world) return {nullptr, 0};
+    return {world, WorldsFile::IndexOf(match->worlds, match->level) + 1};
+}
+
 Look LookOf(Card card) {
     using art::BallPictureName;
     using art::ItemPictureName;
@@ -108,8 +117,7 @@ Look LookOf(Card card) {
             return Two(std::string(pic::kCannonBase), std::string(pic::kCannonBarrel), {0.0f, 0.12f}, 0.7f);
         case Card::World: {
             // The first kind of scenery that grows along the world's stretch of the map.
-            const MainController* match = MainController::instance;
-            const World* world = match ? match->CurrentWorld() : nullptr;
+            const World* world = LevelsWorld().first;
             const art::MapDecorationSet& set = art::MapDecorationSetNamed(world ? world->decorations : "");
             return One(art::MapDecorationName(set.kinds[0].name));
         }
@@ -125,10 +133,9 @@ std::string Text(Card card, std::string_view part) {
 // The world card names its world and tells what it brings, from the worlds file.
 void DressWorldCard(engine::TextRenderer& title, engine::TextRenderer& line1, engine::TextRenderer& line2,
                     engine::TextRenderer& number) {
-    const MainController* match = MainController::instance;
-    const World* world = match ? match->CurrentWorld() : nullptr;
+    const auto [world, worldNumber] = LevelsWorld();
     if (!world) return;
-    number.text = "World " + std::to_string(WorldsFile::IndexOf(match->worlds, match->level) + 1);
+    number.text = "World " + std::to_string(worldNumber);
     title.text = world->name;
     const auto [first, second] = world->IntroLines();
     line1.text = first;
