@@ -9,6 +9,7 @@
 #include "art/pictures.h"
 #include "art/sounds.h"
 #include "engine/json_read.h"
+#include "engine/log.h"
 #include "engine/shown_text.h"
 
 namespace {
@@ -134,6 +135,15 @@ WorldsLoad WorldsFile::LoadFrom(const std::filesystem::path& contentDir) {
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return WorldsLoad{std::vector<World>{}, {}};
     return Load(file);
+}
+
+std::vector<World> WorldsFile::CampaignIn(const std::filesystem::path& contentDir) {
+    WorldsLoad load = LoadFrom(contentDir);
+    if (!load) {
+        engine::LogError(load.error);
+        return {};
+    }
+    return std::move(*load.worlds);
 }
 
 int WorldsFile::IndexOf(const std::vector<World>& worlds, int level) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ public:
     static WorldsLoad Parse(std::string_view text, const std::string& source);
     // The content folder's worlds: none when it has no worlds file (every level then keeps its own look).
     static WorldsLoad LoadFrom(const std::filesystem::path& contentDir);
+    // The worlds the scenes show: those of LoadFrom, or none when the file is refused (the program refuses a
+    // broken one when it starts; the line is logged here too).
+    static std::vector<World> CampaignIn(const std::filesystem::path& contentDir);
 
     // The index of the world holding `level`, or -1 when none does.
     static int IndexOf(const std::vector<World>& worlds, int level);

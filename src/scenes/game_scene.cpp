@@ -36,7 +36,6 @@
 #include "scenes/shooter_templates.h"
 #include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
-#include "scenes/worlds_on_map.h"
 #include "shell/localization.h"
 #include "shell/button_pause.h"
 #include "shell/complete_dialog.h"
@@ -48,6 +47,7 @@
 #include "shooter/ball_shooter.h"
 #include "chain/sphere_controller.h"
 #include "chain/level_file.h"
+#include "chain/worlds_file.h"
 #include "progress/cutils.h"
 
 namespace scenes {
@@ -362,7 +362,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
-        m.worlds = LoadWorlds(contentDir);
+        m.worlds = WorldsFile::CampaignIn(contentDir);
         if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;

@@ -411,7 +411,7 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     const float h = UiCameraHeight(e);  // world units: half the view's height
     const float viewWidth = e.VisibleWorld().Size().x;
     const int levels = CountLevels(contentDir / "levels");
-    const std::vector<World> worldList = LoadWorlds(contentDir);
+    const std::vector<World> worldList = WorldsFile::CampaignIn(contentDir);
     WorldsOnMap worlds(worldList, levels, kLevelSpacing);
     std::vector<glm::vec2> buttons;
     for (int i = 0; i < levels; ++i) buttons.push_back(LevelPlace(i, worlds.ShiftOf(i + 1)));

@@ -5,7 +5,6 @@
 
 #include "art/world_pictures.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "scenes/widgets.h"
@@ -21,15 +20,6 @@ constexpr float kWashZ = 2.5f, kBannerZ = 0.5f;
 engine::Color Tint(uint32_t rgb, float alpha = 1.0f) { return engine::Color::Rgb(rgb, alpha); }
 
 }  // namespace
-
-std::vector<World> LoadWorlds(const std::filesystem::path& contentDir) {
-    WorldsLoad load = WorldsFile::LoadFrom(contentDir);
-    if (!load) {
-        engine::LogError(load.error);
-        return {};
-    }
-    return std::move(*load.worlds);
-}
 
 WorldsOnMap::WorldsOnMap(const std::vector<World>& worlds, int levels, float spacing)
     : worlds_(worlds), levels_(levels), spacing_(spacing) {}

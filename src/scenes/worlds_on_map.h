@@ -1,9 +1,7 @@
-// The campaign's worlds as the scenes show them: read from the content's worlds file, and on the level map
-// each world's stretch of the road (a gap before its first level holding its banner, a tint over its ground,
-// its own scenery).
+// The campaign's worlds on the level map: each world's stretch of the road (a gap before its first level
+// holding its banner, a tint over its ground, its own scenery).
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -17,10 +15,6 @@ class GameObject;
 }  // namespace engine
 
 namespace scenes {
-
-// The content's worlds; none when it has no worlds file, or when the file is refused (the program refuses a
-// broken one when it starts; the line is logged here too).
-std::vector<World> LoadWorlds(const std::filesystem::path& contentDir);
 
 // Where the map's stretches lie (UI units of the map's content, y up): one per world that has a level on the
 // map, from the banner before its first level to the next world's banner.
