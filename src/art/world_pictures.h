@@ -49,11 +49,11 @@ inline constexpr std::array<MapDecorationSet, 6> kMapDecorationSetList = {{
     {"reef", {{{"Coral", 110, 0.32f}, {"Kelp", 96, 0.28f}, {"Shell", 70, 0.2f}, {"Rock", 78, 0.2f}, {}}},
      0x1E78C8, 0.5f, 0x2A8FD8},
     {"sweets", {{{"Lollipop", 100, 0.34f}, {"Gumdrop", 78, 0.3f}, {"Flowers", 74, 0.2f}, {"Bush", 96, 0.16f}, {}}},
-     0xFFB6E0, 0.62f, 0xE2579E},
+     0xFFC2E4, 0.84f, 0xE2579E},
     {"glacier", {{{"SnowPine", 120, 0.42f}, {"Crystal", 84, 0.3f}, {"Rock", 78, 0.28f}, {}, {}}},
      0xE6F4FF, 0.62f, 0x4A9BD6},
     {"volcano", {{{"LavaRock", 90, 0.4f}, {"DeadTree", 116, 0.34f}, {"Crystal", 80, 0.26f}, {}, {}}},
-     0x2A0C0A, 0.72f, 0xD0482A},
+     0x2E0E0A, 0.86f, 0xD0482A},
 }};
 
 // The set names, in the order above: the values a world's "decorations" may take.
