@@ -4,6 +4,7 @@
 #include "art/dialog_pictures.h"
 #include "art/makers.h"
 #include "art/map_pictures.h"
+#include "art/obstacle_pictures.h"
 #include "art/shop_pictures.h"
 
 namespace art {
@@ -113,6 +114,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachMapPictureMaker(add);
     ForEachShopPictureMaker(add);
     ForEachBossPicture(add);
+    ForEachObstaclePictureMaker(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

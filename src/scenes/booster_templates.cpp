@@ -9,6 +9,7 @@
 #include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "chain/chain_utils.h"
+#include "chain/level_data.h"
 #include "chain/sphere.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -289,8 +290,9 @@ void MakeBoosterFooter(engine::Engine& e) {
 }
 
 std::vector<MonoUtils::Template> DropItemTemplates() {
-    return {engine::MakerOf("ItemBomb"),     engine::MakerOf("ItemArrow"),      engine::MakerOf("ItemColor"),
-            engine::MakerOf("ItemBackward"), engine::MakerOf("ItemMultiColor"), engine::MakerOf("ItemRainBomb")};
+    std::vector<MonoUtils::Template> items;
+    for (std::string_view name : ItemConfig::DEFAULT_ITEMS) items.push_back(engine::MakerOf(name));
+    return items;
 }
 
 void FillBoosterTemplates(MonoUtils& registry, engine::GameObject* coinTarget) {

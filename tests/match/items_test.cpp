@@ -304,7 +304,7 @@ TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
         Open();
         MarkDrops();
         ItemDrops& drops = *controller->drops;
-        drops.itemConfig = {1000000, c.coef, 4, 0.0f};
+        drops.itemConfig = {1000000, c.coef, 4, 0.0f, {}};
         constexpr int kTries = 2000;
         for (int i = 0; i < kTries; ++i) drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
         EXPECT_NEAR(drops.numItems / static_cast<double>(kTries), c.share, c.tolerance);
@@ -316,7 +316,7 @@ TEST_F(Items, ADropOutsideTheVisibleAreaMakesNothingButCounts) {
     Open();
     MarkDrops();
     ItemDrops& drops = *controller->drops;
-    drops.itemConfig = {100, 99.0f, 4, 0.0f};
+    drops.itemConfig = {100, 99.0f, 4, 0.0f, {}};
     const glm::vec2 visible = drops.VisibleHalfSize();
     EXPECT_NEAR(visible.x, 3.6f, 1e-5f);
     EXPECT_NEAR(visible.y, 6.4f, 1e-5f);
