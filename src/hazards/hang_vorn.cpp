@@ -8,6 +8,7 @@
 
 #include "art/obstacle_pictures.h"
 #include "art/pictures.h"
+#include "chain/level_context.h"
 #include "chain/path_view.h"
 #include "chain/sphere_controller.h"
 #include "engine/clock.h"
@@ -79,7 +80,7 @@ void hangVorn::RemoveSmoke() {
 }
 
 void hangVorn::PlayWarning() {
-    if (Sound* sound = Sound::instance) sound->Play(Sound::Others::Ganchet, SOUND_VOLUME);
+    LevelContext::Call(LevelContext::Of(engine()).PlaySound, static_cast<int>(Sound::Others::Ganchet), SOUND_VOLUME);
 }
 
 namespace {

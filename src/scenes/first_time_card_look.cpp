@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/draw_layers.h"
+#include "art/obstacle_pictures.h"
 #include "art/pictures.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
@@ -100,6 +101,10 @@ Look LookOf(Card card) {
         case Card::BossYeti: return Two(std::string(pic::kBossYeti), art::IcePictureName(1), {0.38f, -0.3f}, 0.34f);
         case Card::BossWisp: return Two(std::string(pic::kBossWisp), BallPictureName("Ghost"), {0.38f, -0.3f}, 0.34f);
         case Card::GuideBosses: return Two(std::string(pic::kBossOgre), std::string(pic::kHeart), {0.38f, -0.3f}, 0.34f);
+        case Card::ObstacleWall: return Two(std::string(pic::kObstacleWall), BallPictureName("Sphere1"), {0.3f, 0.3f}, 0.4f);
+        case Card::ObstacleBlocks:
+            return Two(std::string(pic::kObstacleCrate), std::string(pic::kObstacleMine), {0.34f, -0.3f}, 0.5f);
+        case Card::Bubbles: return Two(std::string(pic::kObstacleBubble), BallPictureName("Sphere3"), {0.3f, 0.3f}, 0.4f);
     }
     return {};
 }

@@ -35,7 +35,8 @@ void ObstacleWatch::Look(const engine::Engine& engine) {
         auto it = std::find_if(watched_.begin(), watched_.end(),
                                [&](const Watched& w) { return w.object.get() == object; });
         if (it == watched_.end()) {
-            watched_.push_back({engine::Ref<engine::GameObject>(object), shape, now, true, -1.0, -1.0f, -1.0f});
+            // Seen from the first look on, it may have stood there for a while; later, it has just come.
+            watched_.push_back({engine::Ref<engine::GameObject>(object), shape, now, true, looked_ ? now : -1.0, -1.0f, -1.0f});
             seen.push_back(true);
             continue;
         }
@@ -62,6 +63,7 @@ void ObstacleWatch::Look(const engine::Engine& engine) {
         w.changedAt = now;
         w.shown = false;
     }
+    looked_ = true;
 }
 
 std::vector<FlightObstacle> ObstacleWatch::Obstacles(double now) const {

@@ -40,4 +40,5 @@ private:
     };
 
     std::vector<Watched> watched_;
+    bool looked_ = false;  // an object first seen after the first look has just come
 };
