@@ -36,6 +36,14 @@
 
 namespace {
 
+// The level files the game ships, as many as the map shows buttons.
+size_t ShippedLevels() {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CHAINPOP_SOURCE_DATA_DIR) / "levels"))
+        n += entry.path().extension() == ".json" && entry.path().filename().string().rfind("Level_", 0) == 0;
+    return n;
+}
+
 constexpr float kUi = engine::kUiUnitsPerWorld;
 
 class MapScene : public ::testing::Test {
@@ -114,7 +122,7 @@ TEST_F(MapScene, AFreshInstallCanPlayOnlyLevelOneWhichIsHighlighted) {
     e.LoadScene(scenes::kMap);
     e.Step();
     const std::vector<LevelButton*> levels = Levels();
-    ASSERT_EQ(levels.size(), 36u);  // one per file in data/levels
+    ASSERT_EQ(levels.size(), ShippedLevels());  // one per file in data/levels
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelButton& b = *levels[i];
         SCOPED_TRACE(b.level);
@@ -170,7 +178,7 @@ TEST_F(MapScene, PassedLevelsShowTheStarsTheirStoredCountSelects) {
 }
 
 TEST_F(MapScene, AnUnlockedLevelBeyondTheLastButtonShowsStarsEverywhereAndOpensAtTheTop) {
-    Open(40);
+    Open(static_cast<int>(ShippedLevels()) + 4);
     for (const LevelButton* b : Levels()) {
         SCOPED_TRACE(b->level);
         EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable);
