@@ -39,6 +39,7 @@ struct Look {
     glm::vec2 overAt{0.0f, 0.0f};
     float overShare = 1.0f;
     bool plate = false;
+    float baseHeight = 1.0f;  // the base picture's height for its width (a wall is half as tall as wide)
 };
 
 Look One(std::string base) {
@@ -101,7 +102,11 @@ Look LookOf(Card card) {
         case Card::BossYeti: return Two(std::string(pic::kBossYeti), art::IcePictureName(1), {0.38f, -0.3f}, 0.34f);
         case Card::BossWisp: return Two(std::string(pic::kBossWisp), BallPictureName("Ghost"), {0.38f, -0.3f}, 0.34f);
         case Card::GuideBosses: return Two(std::string(pic::kBossOgre), std::string(pic::kHeart), {0.38f, -0.3f}, 0.34f);
-        case Card::ObstacleWall: return Two(std::string(pic::kObstacleWall), BallPictureName("Sphere1"), {0.3f, 0.3f}, 0.4f);
+        case Card::ObstacleWall: {
+            Look wall = Two(std::string(pic::kObstacleWall), BallPictureName("Sphere1"), {0.3f, -0.3f}, 0.36f);
+            wall.baseHeight = 0.5f;
+            return wall;
+        }
         case Card::ObstacleBlocks:
             return Two(std::string(pic::kObstacleCrate), std::string(pic::kObstacleMine), {0.34f, -0.3f}, 0.5f);
         case Card::Bubbles: return Two(std::string(pic::kObstacleBubble), BallPictureName("Sphere3"), {0.3f, 0.3f}, 0.4f);
@@ -195,6 +200,7 @@ void MakeFirstTimeCards(engine::Engine& e) {
         baseObject->SetActive(!look.plate && !look.base.empty());
         plateObject->SetActive(look.plate);
         if (!look.base.empty()) baseLook->picture = pictures->Find(look.base);
+        baseLook->size = glm::vec2{kPicture, kPicture * look.baseHeight};
         overObject->SetActive(!look.over.empty());
         if (!look.over.empty()) {
             overLook->picture = pictures->Find(look.over);
