@@ -190,10 +190,11 @@ engine::GameObject& MakeWall(engine::Engine& e, glm::vec3 at, const WallFields& 
     engine::GameObject& wall = e.CreateObject("VatChan", &o);
     wall.tag = std::string(Obstacles::TAG);
     wall.localPosition.z = -0.01f;
-    // The trigger a little inside the picture's bevelled edge.
+    // The trigger a little inside the picture's bevelled edge; only the picture pops, the trigger keeps its size.
     wall.AddComponent<engine::BoxCollider>(size * glm::vec2(0.96f, 0.86f));
-    wall.AddComponent<engine::SpriteRenderer>(picture, size);
-    wall.AddComponent<WallPop>();
+    engine::GameObject& face = e.CreateObject("Picture", &wall);
+    face.AddComponent<engine::SpriteRenderer>(picture, size);
+    face.AddComponent<WallPop>();
     auto& blink = o.AddComponentWith<TatHienVatChan>([&](TatHienVatChan& t) {
         t.a = fields.a;
         t.b = fields.b;

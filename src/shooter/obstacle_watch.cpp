@@ -80,10 +80,8 @@ std::vector<FlightObstacle> ObstacleWatch::Obstacles(double now) const {
             o.until = w.shownFor > 0.0f && since < w.shownFor ? w.shownFor - since : kNever;
         } else {
             o.velocity = glm::vec2(0.0f);
-            // Until its hidden time has been seen once, count on it staying away as long as it stayed.
-            const float hidden = w.hiddenFor > 0.0f ? w.hiddenFor : w.shownFor;
-            if (hidden <= 0.0f) continue;
-            o.from = std::max(0.0f, hidden - since);
+            // Until its hidden time has been seen once, it may be back any moment.
+            o.from = w.hiddenFor > 0.0f ? std::max(0.0f, w.hiddenFor - since) : 0.0f;
             o.until = w.shownFor > 0.0f ? o.from + w.shownFor : kNever;
         }
         out.push_back(o);

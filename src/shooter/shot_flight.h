@@ -158,7 +158,8 @@ struct ShotContact {
 
 struct ShotFlight {
     static constexpr float TOUCH = 2.0f * Sphere::RADIUS + 1e-4f;  // centre distance at which two balls meet
-    static constexpr float SHOT_REACH = Sphere::RADIUS + 1e-4f;    // a shot ball's reach toward other shapes
+    // A shot ball's reach toward an obstacle, with a little to spare: a flight that grazes one counts as stopped.
+    static constexpr float SHOT_REACH = Sphere::RADIUS + 0.03f;
     static constexpr float EXIT_MARGIN = 0.6f;                     // a shot this far out of view has missed
     static constexpr float MAX_STEPS = 600.0f;
 
