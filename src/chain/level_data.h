@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chain/sphere_types.h"
+#include "chain/template_names.h"
 
 // The cannon kinds; the shooter names this `BallShooter::Type`.
 enum class ShooterType : int32_t {
@@ -29,10 +30,12 @@ struct ItemConfig {
 
     // The item templates a level may name, and the game's own six, in weight order.
     static constexpr std::array<std::string_view, 9> ITEM_TEMPLATES = {
-        "ItemArrow", "ItemLaser", "ItemBomb", "ItemColor", "ItemMultiColor",
-        "ItemPause", "ItemBackward", "ItemRainBomb", "ItemCoin"};
+        templates::kItemArrow, templates::kItemLaser,    templates::kItemBomb,     templates::kItemColor,
+        templates::kItemMultiColor, templates::kItemPause, templates::kItemBackward, templates::kItemRainBomb,
+        templates::kItemCoin};
     static constexpr std::array<std::string_view, 6> DEFAULT_ITEMS = {
-        "ItemBomb", "ItemArrow", "ItemColor", "ItemBackward", "ItemMultiColor", "ItemRainBomb"};
+        templates::kItemBomb,     templates::kItemArrow,      templates::kItemColor,
+        templates::kItemBackward, templates::kItemMultiColor, templates::kItemRainBomb};
     static constexpr size_t ITEM_COUNT = DEFAULT_ITEMS.size();
     // The names the level's drops use.
     std::vector<std::string> ItemNames() const {

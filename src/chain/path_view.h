@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "chain/template_names.h"
 #include "engine/object.h"
 #include "engine/picture.h"  // PictureId
 
@@ -12,7 +13,7 @@ public:
     static constexpr float HOLE_SIZE = 1.2f;
     // The template each hole is made from when the game has one (its danger display lives there); without it
     // a hole is a plain picture.
-    static constexpr std::string_view HOLE_TEMPLATE = "Hole";
+    static constexpr std::string_view HOLE_TEMPLATE = templates::kHole;
 
     // Reads the Paths component of its own object.
     void Awake() override;

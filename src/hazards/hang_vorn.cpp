@@ -11,6 +11,7 @@
 #include "chain/level_context.h"
 #include "chain/path_view.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -137,7 +138,7 @@ engine::GameObject& MakeHole(engine::Engine& e) {
     return o;
 }
 
-const engine::TemplateRegistration kSmokeHole{"SmokeHole", MakeSmokeHole};
+const engine::TemplateRegistration kSmokeHole{std::string(templates::kSmokeHole), MakeSmokeHole};
 const engine::TemplateRegistration kHole{std::string(PathView::HOLE_TEMPLATE), MakeHole};
 
 }  // namespace

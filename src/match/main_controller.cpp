@@ -18,7 +18,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
-#include "engine/templates.h"
 #include "match/c_progress.h"
 #include "match/combo_controller.h"
 #include "match/guide_controller.h"
@@ -189,10 +188,6 @@ void MainController::LoadLevel() {
     if (drops) {
         drops->cannonPosition = attacks.cannonPosition;
         drops->itemConfig = attacks.itemConfig;
-        if (!attacks.itemConfig.items.empty()) {
-            drops->items.clear();
-            for (const std::string& name : attacks.itemConfig.items) drops->items.push_back(engine::MakerOf(name));
-        }
         drops->numPaths = attacks.numPaths;
     }
     if (hooks.MakeLevelObjects) hooks.MakeLevelObjects(attacks);
