@@ -345,3 +345,34 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level that names its six drop templates gets those, by the same weights; the items no default drop makes
+// (the laser, the pause, the coin) then drop too.
+TEST_F(Items, ALevelsOwnItemsDropInPlaceOfTheGamesSix) {
+    Open("match_two_paths.json");
+    ItemDrops& drops = *controller->drops;
+    drops.itemConfig = {1000, 99.0f, 4, 0.0f,
+                        {"ItemLaser", "ItemArrow", "ItemPause", "ItemBackward", "ItemCoin", "ItemPause"}};
+    ASSERT_FALSE(drops.NearHole());
+    std::map<std::string_view, int> counts;
+    for (int i = 0; i < 300; ++i) {
+        drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
+        for (Item* item : e.FindObjectsOfType<Item>()) {
+            ++counts[Item::TEMPLATE_NAMES[static_cast<size_t>(item->kind)]];
+            e.Destroy(item->gameObject());
+        }
+        e.Step();
+    }
+    for (const auto& [name, n] : counts)
+        EXPECT_TRUE(name == "ItemLaser" || name == "ItemArrow" || name == "ItemPause" || name == "ItemBackward" ||
+                    name == "ItemCoin")
+            << name << " is none of the level's";
+    EXPECT_GT(counts["ItemLaser"], 30);
+    EXPECT_GT(counts["ItemPause"], 30) << "index 2, and the rare index 5";
+    EXPECT_GT(counts["ItemCoin"], 30);
+    EXPECT_LT(counts["ItemBackward"], 20) << "index 3 keeps its low weight";
+}
+
+}  // namespace
