@@ -6,6 +6,7 @@
 #include "art/map_pictures.h"
 #include "art/obstacle_pictures.h"
 #include "art/shop_pictures.h"
+#include "art/world_pictures.h"
 
 namespace art {
 
@@ -115,6 +116,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachShopPictureMaker(add);
     ForEachBossPicture(add);
     ForEachObstaclePictureMaker(add);
+    ForEachWorldPictureMaker(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {
