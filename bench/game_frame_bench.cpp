@@ -16,11 +16,11 @@ constexpr int kBurstsAtOnce = 3;
 constexpr float kShotRowY = -6.3f;         // the shot crosses below the chains and comes round again
 constexpr float kShotTurnX = 4.0f;
 
-struct Board : benchboard::ChainBoard {
+struct TestBoard : benchboard::ChainBoard {
     Sphere* shot = nullptr;
     float shotRowY = kShotRowY;
 
-    explicit Board(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
+    explicit TestBoard(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
         // Below the last row of path, as on the 150-ball board.
         shotRowY = kShotRowY - static_cast<float>(RowsFor(ballsPerChain) - benchboard::kRows);
         shot = SphereController::Spawn(Sphere::Type::Sphere2);
@@ -51,7 +51,7 @@ struct Board : benchboard::ChainBoard {
 };
 
 void BM_GameFrame(benchmark::State& state) {
-    Board board;
+    TestBoard board;
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();
@@ -66,7 +66,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 // The argument is the balls in all, half on each chain; 40,000 is about the most a level can bring (two paths
 // of the most waves of the longest waves, docs/levels.md).
 void BM_GameFrameBalls(benchmark::State& state) {
-    Board board(static_cast<int>(state.range(0) / 2));
+    TestBoard board(static_cast<int>(state.range(0) / 2));
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();
@@ -147,7 +147,7 @@ namespace {
 // BM_GameFrame's board with the player's cannon below it and the mouse resting over the field, so the aim
 // guide flies its shot against both chains every frame, as drawing the frame asks it to. Compared with
 // BM_GameFrame, it is what the guide adds to a frame.
-struct GuidedBoard : Board {
+struct GuidedBoard : TestBoard {
     AimGuide* guide = nullptr;
 
     GuidedBoard() {

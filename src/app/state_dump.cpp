@@ -95,8 +95,8 @@ json ChainDump(const SphereController& chain) {
     return {{"index", chain.index}, {"completeSpawning", chain.completeSpawning}, {"balls", std::move(balls)}};
 }
 
-json ShooterDump() {
-    const BallShooter* shooter = BallShooter::instance;
+json ShooterDump(const Board& board) {
+    const BallShooter* shooter = board.Find<BallShooter>();
     if (!shooter) return nullptr;
     json slots = json::array();
     for (const Slot& slot : shooter->slots)
@@ -145,7 +145,7 @@ json RectsDump(const engine::Engine& engine) {
 // The hints and first-time cards on screen, by name: the first level's hints, then the guides.
 json HintsDump(const engine::Engine& engine) {
     json hints = json::array();
-    if (const LevelTutorial* tutorial = LevelTutorial::instance; tutorial && tutorial->Showing())
+    if (const LevelTutorial* tutorial = Board::Of(engine).Find<LevelTutorial>(); tutorial && tutorial->Showing())
         hints.push_back(LevelTutorial::HINT_NAMES[static_cast<size_t>(*tutorial->Showing())]);
     for (const Guide* guide : engine.FindObjectsOfType<Guide>())
         if (guide->content && guide->content->activeInHierarchy()) hints.push_back(Guide::NameOf(guide->type));
@@ -156,7 +156,8 @@ json HintsDump(const engine::Engine& engine) {
 
 // The match's members, in the game scene only.
 void MatchFields(const engine::Engine& engine, json& dump) {
-    const MainController* match = MainController::instance;
+    const Board& board = Board::Of(engine);
+    const MainController* match = board.Find<MainController>();
     json chains = json::array();
     if (match)
         for (const auto& chain : match->sphereControllers)
@@ -164,18 +165,18 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["level"] = match ? match->level : 0;
     dump["status"] = StatusText(match ? match->status : MainController::Status::Playing);
     dump["isWin"] = match && match->isWin;
-    dump["score"] = ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+    dump["score"] = board.Find<ScoreNumber>() ? board.Find<ScoreNumber>()->Number() : 0;
     dump["stars"] = match ? match->numStars : 0;
     dump["numBallFallHoles"] = match ? match->numBallFallHoles : 0;
     dump["numCompletePaths"] = match ? match->numCompletePaths : 0;
     dump["gameStates"] = GameStatesDump();
     dump["pauseGame"] = GameState::pauseGame.get();
-    dump["shooter"] = ShooterDump();
+    dump["shooter"] = ShooterDump(board);
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
     dump["bosses"] = BossesDump(engine);
     // Only a level with a countdown has one, so the dumps of every other level stay as they were.
-    if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
+    if (const TimerCountdown* countdown = board.Find<TimerCountdown>()) dump["timer"] = countdown->timed;
     // The same for hints: listed while one is on screen.
     if (json hints = HintsDump(engine); !hints.empty()) dump["hints"] = std::move(hints);
 }

@@ -225,8 +225,9 @@ BoardView BoardView::Look(engine::Engine& engine) {
     view.viewCenter = visible.Center();
     view.viewHalfSize = visible.Size() * 0.5f;
 
-    const MainController* match = MainController::instance;
-    const BallShooter* shooter = BallShooter::instance;
+    const Board& board = Board::Of(engine);
+    const MainController* match = board.Find<MainController>();
+    const BallShooter* shooter = board.Find<BallShooter>();
     if (!match || !shooter) return view;
     for (const engine::Ref<SphereController>& controller : match->sphereControllers)
         if (controller) LookAtChain(*controller, view);

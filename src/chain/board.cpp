@@ -1,5 +1,6 @@
 #include "chain/board.h"
 
+#include <atomic>
 #include <memory>
 
 #include "engine/engine.h"
@@ -14,4 +15,15 @@ Board& Board::Of(engine::Engine& engine) {
     std::shared_ptr<Board>& slot = board.In(engine.Locals());
     if (!slot) slot = std::make_shared<Board>(engine);
     return *slot;
+}
+
+std::weak_ptr<Board> Board::Watch(engine::Engine& engine) {
+    Of(engine);
+    return board.In(engine.Locals());
+}
+
+size_t Board::NextPartId() {
+    // Type numbers only, the same for every engine; no state of a level.
+    static std::atomic<size_t> next{0};
+    return next++;
 }

@@ -6,8 +6,8 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 
-void SphereController::Pause() {
-    SphereController* host = instance;
+void SphereController::Pause(Board& board) {
+    SphereController* host = board.Find<SphereController>();
     if (!host) return;
     isPausing = true;
     endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
@@ -21,15 +21,15 @@ engine::Sequence SphereController::EndPausingLater(float delay) {
     isPausing = false;
 }
 
-void SphereController::Backward() {
+void SphereController::Backward(Board& board) {
     isPausing = false;
-    StartBackwarding(Const::BACKWARD_TIME);
+    StartBackwarding(board, Const::BACKWARD_TIME);
 }
 
-void SphereController::BackwardAds() { StartBackwarding(Const::BACKWARD_TIME_ADS); }
+void SphereController::BackwardAds(Board& board) { StartBackwarding(board, Const::BACKWARD_TIME_ADS); }
 
-void SphereController::StartBackwarding(float time) {
-    SphereController* host = instance;
+void SphereController::StartBackwarding(Board& board, float time) {
+    SphereController* host = board.Find<SphereController>();
     if (!host) return;
     GameState::BeginBackwarding();
     endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));

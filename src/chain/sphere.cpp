@@ -565,8 +565,6 @@ void Sphere::Explode2(const Sphere* sphere) {
 
 // ---------------------------------------------------------------- engine hooks
 
-void Sphere::Awake() { ClaimInstance(this); }
-
 void Sphere::Start() {
     if (engine::GameObject* child = gameObject().FindChild("Shine")) shine_ = child;
     if (status == Status::Moving && isHeader() && type != Type::Trace && controller) {

@@ -14,7 +14,6 @@
 #include "chain/path_geometry.h"
 #include "chain/sphere_types.h"
 #include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/picture.h"
 #include "engine/tween.h"
@@ -26,7 +25,7 @@ namespace engine {
 class Collider;
 }
 
-class Sphere : public engine::Component, public SphereKinds, public engine::HasInstance<Sphere> {
+class Sphere : public engine::Component, public SphereKinds {
 public:
     using SphereRef = engine::Ref<Sphere>;
 
@@ -190,7 +189,6 @@ public:
     void Explode(const Sphere* sphere) { Explode2(sphere); }
 
     // --- Engine hooks
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;

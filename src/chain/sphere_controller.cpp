@@ -70,7 +70,7 @@ Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
 // ---------------------------------------------------------------- engine hooks
 
 void SphereController::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     currentTypes->clear();
     // A pause booster's clear dies with the level it was used in: a new level starts unpaused.
     isPausing = false;
@@ -510,7 +510,7 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
 // ---------------------------------------------------------------- path queries
 
 Waypoints SphereController::waypoints() const {
-    const Paths* paths = Paths::instance;  // one look-up: every ball asks every step
+    const Paths* paths = Board::Of(*this).Find<Paths>();  // one look-up: every ball asks every step
     if (!paths) return {};
     return paths->PathWaypoints(index);
 }

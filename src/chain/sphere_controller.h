@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "chain/board.h"
 #include "chain/level_context.h"
 #include "chain/level_data.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere.h"
 #include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
 
-class SphereController : public engine::Component, public engine::HasInstance<SphereController> {
+class SphereController : public engine::Component, public BoardPart<SphereController> {
 public:
     using SphereRef = engine::Ref<Sphere>;
     using Type = Sphere::Type;
@@ -125,9 +125,10 @@ public:
     static constexpr float SHIELD_LIFT = 0.3f;  // toward the viewer
 
     // --- Speed boosters (every chain at once)
-    static void Pause();
-    static void Backward();
-    static void BackwardAds();
+    // They act through the newest chain controller of `board` (none: nothing happens).
+    static void Pause(Board& board);
+    static void Backward(Board& board);
+    static void BackwardAds(Board& board);
     void EndBackwarding();
 
     // --- Removal and completion
@@ -175,7 +176,7 @@ private:
     engine::Sequence CheckSeamNextFrame(SphereRef seam);
     engine::Sequence ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked);
     engine::Sequence CloseBurntGapsNextFrame();
-    static void StartBackwarding(float time);
+    static void StartBackwarding(Board& board, float time);
     void PushStoppedTail();
     engine::Sequence EndPausingLater(float delay);
     engine::Sequence EndBackwardingLater(float delay);

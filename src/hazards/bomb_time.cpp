@@ -26,7 +26,7 @@ engine::Sequence BombTime::taotimer(int a) {
         while (SphereController::ClockHeld()) co_await engine::NextFrame{};
     }
     exploded_ = true;
-    if (MainController::instance) MainController::instance->OnComplete();
+    if (Board::Of(*this).Find<MainController>()) Board::Of(*this).Find<MainController>()->OnComplete();
 }
 
 namespace {

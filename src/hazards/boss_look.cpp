@@ -118,7 +118,7 @@ void BossAttack::Start() { wait_ = firstDelay; }
 void BossAttack::Update() {
     if (!projectile) return;
     if (livesLeft && livesLeft() <= 0) return;
-    const MainController* match = MainController::instance;
+    const MainController* match = Board::Of(*this).Find<MainController>();
     if (match && match->status != MainController::Status::Playing) return;
     // A dialog holding the chains (pause, shop, continue) holds the boss's rhythm too.
     if (GameState::pauseGame.get()) return;

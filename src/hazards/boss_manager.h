@@ -10,9 +10,9 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
+#include "chain/board.h"
 #include "engine/animation.h"
 #include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "shell/sound.h"
 
@@ -73,25 +73,25 @@ private:
     bool dying_ = false;
 };
 
-class BossManager : public BossContactManager, public engine::HasInstance<BossManager> {
+class BossManager : public BossContactManager, public BoardPart<BossManager> {
 public:
     const char* ClassName() const override { return "BossManager"; }
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 };
 
-class BossManager1 : public BossContactManager, public engine::HasInstance<BossManager1> {
+class BossManager1 : public BossContactManager, public BoardPart<BossManager1> {
 public:
     const char* ClassName() const override { return "BossManager1"; }
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
 protected:
     void OnHit() override;
 };
 
-class BossManagerDacBiet : public BossContactManager, public engine::HasInstance<BossManagerDacBiet> {
+class BossManagerDacBiet : public BossContactManager, public BoardPart<BossManagerDacBiet> {
 public:
     const char* ClassName() const override { return "BossManagerDacBiet"; }
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
 protected:
     bool Hurts(engine::Collider& other) const override;
@@ -115,11 +115,11 @@ protected:
 };
 
 // Black runs exploded: SphereController::a.
-class BossManager2 : public BossCounterManager, public engine::HasInstance<BossManager2> {
+class BossManager2 : public BossCounterManager, public BoardPart<BossManager2> {
 public:
     const char* ClassName() const override { return "BossManager2"; }
     void Awake() override {
-        ClaimInstance(this);
+        JoinBoard(this);
         SetCounterToLives();
     }
 
@@ -128,11 +128,11 @@ protected:
 };
 
 // Last ice layers broken: Sphere::a.
-class BossManager3 : public BossCounterManager, public engine::HasInstance<BossManager3> {
+class BossManager3 : public BossCounterManager, public BoardPart<BossManager3> {
 public:
     const char* ClassName() const override { return "BossManager3"; }
     void Awake() override {
-        ClaimInstance(this);
+        JoinBoard(this);
         SetCounterToLives();
     }
 
@@ -141,11 +141,11 @@ protected:
 };
 
 // Ghosts and timed bombs shot: Sphere::c.
-class BossManager4 : public BossCounterManager, public engine::HasInstance<BossManager4> {
+class BossManager4 : public BossCounterManager, public BoardPart<BossManager4> {
 public:
     const char* ClassName() const override { return "BossManager4"; }
     void Awake() override {
-        ClaimInstance(this);
+        JoinBoard(this);
         SetCounterToLives();
     }
 

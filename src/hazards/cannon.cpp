@@ -18,12 +18,12 @@ bool StartsWith(const std::string& name, std::string_view prefix) { return name.
 }  // namespace
 
 void Cannon::Start() {
-    BallShooter* shooter = BallShooter::instance;
+    BallShooter* shooter = Board::Of(*this).Find<BallShooter>();
     if (!shooter) return;
     iSpeed = shooter->tocBan;
     shooter->canShoot = false;
-    Timer::Schedule(*this, START_BLOCK_TIME, [] {
-        if (BallShooter::instance) BallShooter::instance->canShoot = true;
+    Timer::Schedule(*this, START_BLOCK_TIME, [&board = Board::Of(*this)] {
+        if (BallShooter* shooter = board.Find<BallShooter>()) shooter->canShoot = true;
     });
 }
 
@@ -40,7 +40,7 @@ void Cannon::OnTriggerEnter(engine::Collider& other) {
 // Each hit runs its own timers: a later, shorter block can end an earlier, longer one (and the other way
 // round), as the hits overlap.
 void Cannon::TakeHit(const Hit& hit) {
-    BallShooter* shooter = BallShooter::instance;
+    BallShooter* shooter = Board::Of(*this).Find<BallShooter>();
     if (!shooter) return;
     if (hit.slowSeconds > 0.0f) shooter->tocBan = SLOW_SPEED;
     shooter->canShoot = false;
@@ -55,12 +55,12 @@ void Cannon::TakeHit(const Hit& hit) {
 
 engine::Sequence Cannon::Delay(float t) {
     co_await engine::WaitSeconds{t};
-    if (BallShooter::instance) BallShooter::instance->tocBan = iSpeed;
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->tocBan = iSpeed;
 }
 
 engine::Sequence Cannon::Delay2(float t) {
     co_await engine::WaitSeconds{t};
-    if (BallShooter::instance) BallShooter::instance->canShoot = true;
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->canShoot = true;
 }
 
 void MoveCannon::Start() {

@@ -98,7 +98,7 @@ void FirstTimeCards::Request(Card card, std::optional<glm::vec3> about) {
 void FirstTimeCards::Update() {
     if (!running_) return;
     // The board is laid once the match has its paths and its level objects.
-    if (!Paths::instance || !MainController::instance) return;
+    if (!Board::Of(*this).Find<Paths>() || !Board::Of(*this).Find<MainController>()) return;
     if (!started_) {
         started_ = true;
         WatchLevelStart();
@@ -112,12 +112,12 @@ void FirstTimeCards::Update() {
 }
 
 void FirstTimeCards::WatchLevelStart() {
-    const MainController& match = *MainController::instance;
+    const MainController& match = *Board::Of(*this).Find<MainController>();
     const engine::Engine& e = engine();
     // The footer's buttons are there from the first level on; its card comes after that level's hints.
     if (match.level != LevelTutorial::LEVEL) Request(Card::Boosters);
     if (match.sphereControllers.size() >= 2) Request(Card::TwoPaths);
-    if (const TimerCountdown* countdown = TimerCountdown::instance)
+    if (const TimerCountdown* countdown = Board::Of(*this).Find<TimerCountdown>())
         Request(countdown->_winOrLose ? Card::CountdownSurvive : Card::CountdownBeat);
     const std::pair<Card, std::optional<glm::vec3>> placed[] = {
         {Card::TimeBomb, PlaceOf<BombTime>(e)},          {Card::UltimateGauge, PlaceOf<UltiMate>(e)},
@@ -132,7 +132,7 @@ void FirstTimeCards::WatchLevelStart() {
 
 void FirstTimeCards::WatchBoard() {
     const engine::Engine& e = engine();
-    for (const engine::Ref<SphereController>& chain : MainController::instance->sphereControllers) {
+    for (const engine::Ref<SphereController>& chain : Board::Of(*this).Find<MainController>()->sphereControllers) {
         if (!chain) continue;
         for (const engine::Ref<Sphere>& ref : chain->spheres) {
             const Sphere* ball = ref.get();
@@ -151,7 +151,7 @@ void FirstTimeCards::WatchBoard() {
     }
     for (const TimedBallLook* ball : e.FindObjectsOfType<TimedBallLook>())
         if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());
-    if (const UltimateIceBoom* bomb = UltimateIceBoom::instance; bomb && bomb->boss && bomb->boss->activeInHierarchy())
+    if (const UltimateIceBoom* bomb = Board::Of(*this).Find<UltimateIceBoom>(); bomb && bomb->boss && bomb->boss->activeInHierarchy())
         Request(Card::IceBomb, bomb->boss->Position());
 }
 
@@ -173,7 +173,7 @@ void FirstTimeCards::Show(const Asked& asked) {
     if (dress) dress(card);
     std::vector<std::pair<glm::vec2, float>> about;
     if (asked.about) about.push_back({{asked.about->x, asked.about->y}, ABOUT_CLEARANCE});
-    const float y = LevelTutorial::FreeBoardHeight(panelSize, PANEL_Y, about);
+    const float y = LevelTutorial::FreeBoardHeight(Board::Of(*this), panelSize, PANEL_Y, about);
     panel->localPosition.y = y - (panel->parent() ? panel->parent()->Position().y : 0.0f);
     panel->SetActive(true);
 }

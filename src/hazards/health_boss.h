@@ -20,7 +20,7 @@ public:
     void Start() override { HealthBar = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>()); }
     void Update() override {
         engine::SpriteRenderer* bar = HealthBar.get().get();
-        Manager* boss = Manager::instance;
+        Manager* boss = Board::Of(*this).template Find<Manager>();
         if (!bar || !boss) return;
         bar->fillAmount = Fill(boss->lives, boss->maxlife);
     }

@@ -15,7 +15,7 @@
 #include "shell/sound.h"
 
 void TimerCountdown::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     const engine::Ref<TimerCountdown> self(this);
     LevelContext::Of(engine()).AddTimerSeconds = [self](int seconds) {
         if (self) self->timed += seconds;

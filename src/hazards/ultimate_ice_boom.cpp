@@ -20,7 +20,7 @@
 #include "shell/timer.h"
 
 void UltimateIceBoom::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     const engine::Ref<UltimateIceBoom> self(this);
     LevelContext::Of(engine()).DefuseIceBomb = [self] {
         if (self) self->Defuse();
@@ -78,7 +78,7 @@ void UltimateIceBoom::Defuse() {
 void TimerNo::Start() { timeBar = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>()); }
 
 void TimerNo::Update() {
-    const UltimateIceBoom* bomb = UltimateIceBoom::instance;
+    const UltimateIceBoom* bomb = Board::Of(*this).Find<UltimateIceBoom>();
     engine::SpriteRenderer* bar = timeBar.get().get();
     if (!bomb || !bar || bomb->timeH <= 0.0f) return;
     const float left = std::clamp(bomb->time / bomb->timeH, 0.0f, 1.0f);

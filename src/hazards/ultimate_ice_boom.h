@@ -6,13 +6,13 @@
 
 #include <functional>
 
+#include "chain/board.h"
 #include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/renderers.h"
 #include "engine/sequence.h"
 
-class UltimateIceBoom : public engine::Component, public engine::HasInstance<UltimateIceBoom> {
+class UltimateIceBoom : public engine::Component, public BoardPart<UltimateIceBoom> {
 public:
     using Copy = std::function<engine::GameObject&(engine::Engine&)>;
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-BallShooter* Shooter() { return BallShooter::instance; }
+BallShooter* Shooter(const engine::Component& part) { return Board::Of(part).Find<BallShooter>(); }
 
 }  // namespace
 
@@ -71,38 +71,38 @@ void Item::MyDestroy() { engine().Destroy(gameObject()); }
 
 void ItemArrow::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateArrow();
+    if (BallShooter* s = Shooter(*this)) s->CreateArrow();
 }
 
 void ItemLaser::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateLaser();
+    if (BallShooter* s = Shooter(*this)) s->CreateLaser();
 }
 
 void ItemBomb::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateBomb();
+    if (BallShooter* s = Shooter(*this)) s->CreateBomb();
 }
 
 void ItemColor::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateColor();
+    if (BallShooter* s = Shooter(*this)) s->CreateColor();
 }
 
 void ItemMultiColor::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateMultiColors();
+    if (BallShooter* s = Shooter(*this)) s->CreateMultiColors();
 }
 
 void ItemBackward::DoTask() {
     Item::DoTask();
-    SphereController::Backward();
+    SphereController::Backward(Board::Of(*this));
     GameState::EndFlying();
 }
 
 void ItemPause::DoTask() {
     Item::DoTask();
-    SphereController::Pause();
+    SphereController::Pause(Board::Of(*this));
     GameState::EndFlying();
 }
 
@@ -123,7 +123,7 @@ std::vector<glm::vec3> ItemCoin::SparkWaypoints(const glm::vec3& from, const glm
 void ItemCoin::DoTask() {
     Item::DoTask();
     const MonoUtils* registry = MonoUtils::instance;
-    MainController* match = MainController::instance;
+    MainController* match = Board::Of(*this).Find<MainController>();
     SpawnAndMoveObjects* trail = match ? match->GetComponent<SpawnAndMoveObjects>() : nullptr;
     if (registry && registry->coinMoveTarget && trail) {
         trail->waypoints = SparkWaypoints(gameObject().Position(), registry->coinMoveTarget->Position());

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "chain/board.h"
 #include "chain/level_data.h"
 #include "chain/level_file.h"
-#include "match/level_start.h"
-#include "engine/instance.h"
 #include "engine/object.h"
+#include "match/level_start.h"
 #include "progress/run_state.h"
 #include "shell/base_controller.h"
 
@@ -25,7 +25,7 @@ class ItemDrops;
 class Sphere;
 class SphereController;
 
-class MainController : public BaseController, public engine::HasInstance<MainController> {
+class MainController : public BaseController, public BoardPart<MainController> {
 public:
     enum class Status : int32_t { Playing = 0, Completed = 1 };
 

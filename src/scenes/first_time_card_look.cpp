@@ -185,6 +185,7 @@ void MakeFirstTimeCards(engine::Engine& e) {
     engine::GameObject* baseObject = &base;
     engine::GameObject* overObject = &over;
     engine::GameObject* plateObject = &plate;
+    Board* const board = &Board::Of(e);
     cards.dress = [=](Card card) {
         const Look look = LookOf(card);
         baseObject->SetActive(!look.plate && !look.base.empty());
@@ -196,19 +197,19 @@ void MakeFirstTimeCards(engine::Engine& e) {
             overLook->size = glm::vec2{kPicture, kPicture} * look.overShare;
             overObject->localPosition = {look.overAt.x * kPicture, look.overAt.y * kPicture, -0.02f};
         }
-        if (const TimerCountdown* countdown = TimerCountdown::instance) plateText->text = std::to_string(countdown->timed);
+        if (const TimerCountdown* countdown = board->Find<TimerCountdown>()) plateText->text = std::to_string(countdown->timed);
         plateText->color = card == Card::CountdownSurvive ? engine::Color::Rgb(0x9be870) : engine::Color::Rgb(0xfff4d6);
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");
         line2->text = Text(card, "_2");
     };
-    cards.otherTipShowing = [] {
-        const LevelTutorial* tutorial = LevelTutorial::instance;
+    cards.otherTipShowing = [board] {
+        const LevelTutorial* tutorial = board->Find<LevelTutorial>();
         return tutorial && tutorial->Showing();
     };
     // A level's tip gives way to a card: the card says more, and the chains wait under it.
-    cards.hideTips = [] {
-        if (GuideController* guides = GuideController::instance)
+    cards.hideTips = [board] {
+        if (GuideController* guides = board->Find<GuideController>())
             for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
                 const auto type = static_cast<Guide::Type>(i);
                 if (type == Guide::Type::bossxanh || type == Guide::Type::bomtime) continue;  // cards themselves

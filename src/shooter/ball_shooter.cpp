@@ -37,9 +37,12 @@ bool OnBoard(SphereKinds::Type type) {
 // ---------------------------------------------------------------- engine hooks
 
 void BallShooter::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     // Waiting balls spin as if rolling along the aim of whichever shooter is current (none: straight up).
-    LevelContext::Of(engine()).CannonAimDirection = [] { return instance ? instance->currentDirection : kUp; };
+    LevelContext::Of(engine()).CannonAimDirection = [&e = engine()] {
+        const BallShooter* shooter = Board::Of(e).Find<BallShooter>();
+        return shooter ? shooter->currentDirection : kUp;
+    };
 }
 
 void BallShooter::Start() {

@@ -76,14 +76,14 @@ bool RewardedButtonBase::IsAdAvailable() const {
 void RewardedButton::HandleUserEarnedReward(const engine::AdReward&) {
     if (VideoClick() == StoredKeys::VIDEOCLICK_CONTINUE) {
         SetVideoClick(0);
-        VideoBack* offer = VideoBack::instance;
-        const MainController* match = MainController::instance;
+        VideoBack* offer = Board::Of(*this).Find<VideoBack>();
+        const MainController* match = Board::Of(*this).Find<MainController>();
         const bool playing = !match || match->status == MainController::Status::Playing;
         // The continue needs the offer it answers; without one the flag is a leftover and this video pays rubies.
         if (offer && offer->IsShowing() && playing) {
             offer->Close();
             GameState::pauseGame = false;
-            SphereController::BackwardAds();
+            SphereController::BackwardAds(Board::Of(*this));
             return;
         }
     }

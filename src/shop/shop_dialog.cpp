@@ -66,7 +66,7 @@ void ShopDialog::Close() {
 
 void ShopDialog::CloseDialog() {
     CUtils::CloseBannerAd();
-    const MainController* match = MainController::instance;
+    const MainController* match = Board::Of(*this).Find<MainController>();
     DialogController* dialogs = DialogController::instance;
     if (backToContinue && IsShowing() && match && match->status == MainController::Status::Playing && dialogs &&
         dialogs->Has(VideoBack::DIALOG_TYPE)) {

@@ -31,7 +31,7 @@ void ShowToast(const std::string& text) {
 
 void VideoBack::Awake() {
     YesNoDialog::Awake();
-    ClaimInstance(this);
+    JoinBoard(this);
 }
 
 void VideoBack::Start() {
@@ -64,7 +64,7 @@ void VideoBack::RubiesClick() {
 void VideoBack::Continue() {
     GameState::pauseGame = false;
     Close();
-    SphereController::BackwardAds();
+    SphereController::BackwardAds(Board::Of(*this));
 }
 
 void VideoBack::WatchVideo() {
@@ -84,7 +84,7 @@ void VideoBack::WatchVideo() {
 void VideoBack::DongOver() {
     if (!IsShowing()) return;
     Close();
-    if (MainController::instance) MainController::instance->OnComplete();
+    if (Board::Of(*this).Find<MainController>()) Board::Of(*this).Find<MainController>()->OnComplete();
 }
 
 void VideoBack::ReplayClick() {

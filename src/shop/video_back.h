@@ -4,11 +4,11 @@
 // does the continue.
 #pragma once
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "shell/dialog_type.h"
 #include "shell/yes_no_dialog.h"
 
-class VideoBack : public YesNoDialog, public engine::HasInstance<VideoBack> {
+class VideoBack : public YesNoDialog, public BoardPart<VideoBack> {
 public:
     // Its index in the game scene's table of dialogs.
     static constexpr DialogType DIALOG_TYPE = DialogType::VideoBack;

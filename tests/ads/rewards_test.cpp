@@ -64,9 +64,9 @@ TEST_F(Rewards, EachOfTheThreeSourcesPaysItsRubies) {
         EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
         if (c.scene != scenes::kGame) continue;
         Run(0.4);
-        EXPECT_EQ(VideoBack::instance != nullptr, !c.continued) << "the offer goes only for a continue";
+        EXPECT_EQ(Board::Of(e).Find<VideoBack>() != nullptr, !c.continued) << "the offer goes only for a continue";
         EXPECT_EQ(GameState::IsBackwarding(), c.continued);
-        EXPECT_EQ(MainController::instance->status, MainController::Status::Playing);
+        EXPECT_EQ(Board::Of(e).Find<MainController>()->status, MainController::Status::Playing);
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Rewards, AContinueVideoClosedEarlyPaysNothingAndKeepsTheOfferForTheNextVi
     Run(0.4);
     EXPECT_EQ(CurrencyController::GetBalance(), balance);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3);
-    EXPECT_EQ(VideoBack::instance, &offer);
+    EXPECT_EQ(Board::Of(e).Find<VideoBack>(), &offer);
     EXPECT_TRUE(offer.IsShowing());
     EXPECT_TRUE(GameState::pauseGame);
 

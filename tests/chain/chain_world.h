@@ -130,7 +130,7 @@ struct ChainWorld {
     Waypoints W() const { return controller->waypoints(); }
     // Replaces the smoothed path by an exact polyline.
     void SetWaypoints(std::vector<glm::vec3> w) {
-        Paths::instance->SetWaypoints(controller->index, std::move(w));
+        Board::Of(engine).Find<Paths>()->SetWaypoints(controller->index, std::move(w));
     }
 
     void Steps(int n) {

@@ -11,7 +11,7 @@
 #include "chain_board.h"
 #include "engine/renderers.h"
 
-using chaintest::Board;
+using chaintest::TestBoard;
 using Type = Sphere::Type;
 using Status = Sphere::Status;
 using Reaction = SpecialHits::Reaction;
@@ -24,7 +24,7 @@ bool Flying() {
 }
 
 // A touchable object carrying `tag`, on `at`; the contact begins on the next step.
-engine::GameObject& StandIn(Board& board, std::string_view tag, const glm::vec3& at) {
+engine::GameObject& StandIn(TestBoard& board, std::string_view tag, const glm::vec3& at) {
     engine::GameObject& o = board.world.engine.CreateObject("StandIn");
     o.tag = std::string(tag);
     o.SetPosition(at);
@@ -44,7 +44,7 @@ MonoUtils::Template Marker(std::string name) {
 int CountNamed(engine::Engine& e, std::string_view name) { return static_cast<int>(e.FindAllWithTag(name).size()); }
 
 // A shot in the air well away from the chain (the board's chain lies along y = 0).
-Sphere& Shot(Board& board, Type type = Type::Sphere3) { return board.world.Shoot(type, {3, -4, 0}, {0, 0, 0}); }
+Sphere& Shot(TestBoard& board, Type type = Type::Sphere3) { return board.world.Shoot(type, {3, -4, 0}, {0, 0, 0}); }
 
 // ---------------------------------------------------------------- which reaction
 
@@ -112,7 +112,7 @@ TEST(TagReaction, EachTagAsksItsStateOfTheBall) {
         {"Cannon", Type::Sphere1, Status::Flying, 0, Reaction::None},
         {"Ball", Type::Sphere1, Status::Moving, 0, Reaction::None},
     };
-    Board board("1 P");
+    TestBoard board("1 P");
     Sphere& ball = *board.balls[0];
     for (const ReactionCase& c : cases) {
         ball.type = c.type;
@@ -127,8 +127,8 @@ TEST(TagReaction, EachTagAsksItsStateOfTheBall) {
 
 // ---------------------------------------------------------------- chain balls
 
-struct IcyBoard : Board {
-    explicit IcyBoard(const std::string& codes) : Board(codes) {
+struct IcyBoard : TestBoard {
+    explicit IcyBoard(const std::string& codes) : TestBoard(codes) {
         MonoUtils& m = *world.registry;
         m.iceCover = [](engine::Engine& e) -> engine::GameObject& {
             engine::GameObject& o = e.CreateObject("IceCover");
@@ -240,7 +240,7 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
     };
     int black = 0, hidden = 0, kept = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        Board board("1 2 3 P", 10.0f, seed);
+        TestBoard board("1 2 3 P", 10.0f, seed);
         Sphere& ball = *board.balls[1];
         ball.gameObject().AddComponent<engine::SpriteRenderer>();
         board.world.registry->sphereMaterials = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -278,7 +278,7 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
 }
 
 TEST(TagReaction, Thunder1TurnsBlackThunder2HiddenAndThunder5PaintsAColourInPlay) {
-    Board board("1 2 h3 P");
+    TestBoard board("1 2 h3 P");
     SphereController::ballColor = 3;
     StandIn(board, "thunder1", board.balls[0]->position());
     StandIn(board, "thunder2", board.balls[1]->position());
@@ -318,7 +318,7 @@ public:
 TEST(TagReaction, AShotUsedUpOnAnItemStillReachesTheItemWhicheverSideHearsFirst) {
     for (bool itemFirst : {true, false}) {
         SCOPED_TRACE(itemFirst ? "item made first" : "shot made first");
-        Board board("1 P");
+        TestBoard board("1 P");
         engine::GameObject* item = itemFirst ? &StandIn(board, "Item", {3, -3.8f, 0}) : nullptr;
         Sphere& shot = Shot(board);
         if (!itemFirst) item = &StandIn(board, "Item", {3, -3.8f, 0});
@@ -332,7 +332,7 @@ TEST(TagReaction, AShotUsedUpOnAnItemStillReachesTheItemWhicheverSideHearsFirst)
 }
 
 TEST(TagReaction, AShotOnAnItemNobodyTakesBurstsAfterTheContactsAndLosesItsShadow) {
-    Board board("1 P");
+    TestBoard board("1 P");
     Sphere& shot = Shot(board);
     shot.shadow = &board.world.engine.CreateObject("Shadow");
     StandIn(board, "Item", {3, -3.8f, 0});
@@ -350,7 +350,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
     };
     for (const Case c : {Case{Type::Sphere3, true}, Case{Type::Sphere1, false}, Case{Type::Bomb, false}}) {
         SCOPED_TRACE(TypeName(c.shot));
-        Board board("1 P");
+        TestBoard board("1 P");
         SphereController::attacks->pointShield = 800;
         board.world.registry->effectShield = Marker("ShieldEffect");
         board.world.sounds.clear();
@@ -371,7 +371,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
 TEST(TagReaction, ATimedBallGivesTheCountdownOneToFourSecondsAndShowsThem) {
     std::vector<int> won;
     for (uint64_t seed = 1; seed <= 16; ++seed) {
-        Board board("1 P", 10.0f, seed);
+        TestBoard board("1 P", 10.0f, seed);
         for (int i = 1; i <= 4; ++i) board.world.registry->time.push_back(Marker("Time" + std::to_string(i)));
         LevelContext::Of(board.world.engine).AddTimerSeconds = [&won](int s) { won.push_back(s); };
         Sphere& shot = Shot(board);
@@ -406,7 +406,7 @@ TEST(TagReaction, PickUpsAndProjectilesAShotMeets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        Board board("1 P");
+        TestBoard board("1 P");
         board.world.sounds.clear();
         int thunders = 0, defused = 0;
         LevelContext& level = LevelContext::Of(board.world.engine);
@@ -472,7 +472,7 @@ TEST(Shields, NoShieldWithoutTheLevelsFlagWhateverItsCount) {
 }
 
 TEST(Shields, AShieldTurnsToFaceTheWaypointAfterItsIndex) {
-    Board board("1 P");
+    TestBoard board("1 P");
     board.world.SetWaypoints({{0, 0, 0}, {0, 4, 0}, {4, 4, 0}});
     engine::GameObject& shield = *MonoUtils::Make(board.world.registry->shieldPrefab[0], board.world.engine);
     shield.SetPosition({4, 0, 0});

@@ -23,7 +23,7 @@ class ShotBoss : public BossScene {};
 
 TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnTheLabelAndTheDialog) {
     Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": ""})");
-    BossManager* boss = BossManager::instance;
+    BossManager* boss = Board::Of(e).Find<BossManager>();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->maxlife, 3);
     const glm::vec3 at = boss->BossPosition();
@@ -49,14 +49,14 @@ TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnThe
     EXPECT_TRUE(Match().isWin);
     EXPECT_EQ(Match().outcome.score, before + 20000);
     EXPECT_EQ(Score(), before + 20000) << "the label shows the dialog's score";
-    EXPECT_EQ(BossManager::instance, nullptr) << "the boss is removed";
+    EXPECT_EQ(Board::Of(e).Find<BossManager>(), nullptr) << "the boss is removed";
     Run(1.0);
     EXPECT_EQ(Score(), before + 20000) << "the flying bonus lands on a final score";
 }
 
 TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
     Open(R"({"template": "BossManagerDacBiet", "at": [0, 3], "lives": 2, "projectile": ""})");
-    BossManagerDacBiet* boss = BossManagerDacBiet::instance;
+    BossManagerDacBiet* boss = Board::Of(e).Find<BossManagerDacBiet>();
     ASSERT_NE(boss, nullptr);
     const glm::vec3 at = boss->BossPosition();
     for (Sphere::Type type : {Sphere::Type::Sphere1, Sphere::Type::Bomb, Sphere::Type::Fire, Sphere::Type::Laser})
@@ -77,7 +77,7 @@ TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
 struct CounterCase {
     const char* templateName;
     int& (*counter)();
-    BossManagerCore* (*manager)();
+    BossManagerCore* (*manager)(engine::Engine&);
 };
 
 class CounterBoss : public BossScene, public ::testing::WithParamInterface<CounterCase> {};
@@ -85,7 +85,7 @@ class CounterBoss : public BossScene, public ::testing::WithParamInterface<Count
 TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThatFrame) {
     const CounterCase& c = GetParam();
     Open(std::string(R"({"template": ")") + c.templateName + R"(", "at": [0, 3], "lives": 5, "projectile": ""})");
-    BossManagerCore* boss = c.manager();
+    BossManagerCore* boss = c.manager(e);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(c.counter(), 5) << "the boss sets its counter to its lives";
     Run(1.5);  // past the greeting
@@ -107,18 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
     Bosses, CounterBoss,
     ::testing::Values(
         CounterCase{"BossManager2", []() -> int& { return SphereController::a.get(); },
-                    []() -> BossManagerCore* { return BossManager2::instance.get(); }},
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager2>(); }},
         CounterCase{"BossManager3", []() -> int& { return Sphere::a.get(); },
-                    []() -> BossManagerCore* { return BossManager3::instance.get(); }},
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager3>(); }},
         CounterCase{"BossManager4", []() -> int& { return Sphere::c.get(); },
-                    []() -> BossManagerCore* { return BossManager4::instance.get(); }}),
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager4>(); }}),
     [](const auto& info) { return std::string(info.param.templateName); });
 
 TEST_F(ShotBoss, TheBarShowsLivesOverMaxlifeAndTheBossShowsAfterItsDelay) {
     Open(R"({"template": "BossManager1", "at": [0, 3], "lives": 4, "appearDelay": 1.0, "projectile": ""})");
-    EXPECT_EQ(BossManager1::instance, nullptr) << "hidden until it appears";
+    EXPECT_EQ(Board::Of(e).Find<BossManager1>(), nullptr) << "hidden until it appears";
     Run(1.1);
-    BossManager1* boss = BossManager1::instance;
+    BossManager1* boss = Board::Of(e).Find<BossManager1>();
     ASSERT_NE(boss, nullptr);
     e.Step();
     boss->lives = 1;
@@ -204,7 +204,7 @@ TEST(BossTemplate, ABadBossFieldIsRefusedWithOneLineNamingFileMemberAndValue) {
 TEST_F(ShotBoss, ItsAttackThrowsItsProjectileAtTheCannonWithACautionBeforeALaser) {
     Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": "BallLaser", "interval": 3,
              "firstDelay": 2})");
-    BossManager* boss = BossManager::instance;
+    BossManager* boss = Board::Of(e).Find<BossManager>();
     ASSERT_NE(boss, nullptr);
     BossAttack* attack = boss->GetComponent<BossAttack>();
     BossLook* look = boss->GetComponent<BossLook>();

@@ -52,7 +52,7 @@ public:  // the case tables below reach the fixture through lambdas
         MakeRegistry();
         MakeCannon();
         Run(BallShooter::FIRST_FILL_DELAY + 0.1);
-        ASSERT_TRUE(BallShooter::instance->BallAt(0) && BallShooter::instance->BallAt(1));
+        ASSERT_TRUE(Board::Of(e).Find<BallShooter>()->BallAt(0) && Board::Of(e).Find<BallShooter>()->BallAt(1));
     }
 
     void MakeRegistry() {
@@ -108,7 +108,7 @@ public:  // the case tables below reach the fixture through lambdas
     }
 
     std::vector<T> Queue() const {
-        const BallShooter* s = BallShooter::instance;
+        const BallShooter* s = Board::Of(e).Find<BallShooter>();
         return {s->BallAt(0) ? s->BallAt(0)->type : T::Trace, s->BallAt(1) ? s->BallAt(1)->type : T::Trace};
     }
 
@@ -220,7 +220,7 @@ TEST_F(Items, OnlyAFlyingShotTakesAnItemAndOnlyForTenSeconds) {
     Sphere* rolling = SphereController::Spawn(T::Sphere2);
     rolling->status = Sphere::Status::Moving;
     rolling->gameObject().SetPosition({0.1f, 0.0f, 0.0f});
-    ItemBomb& atCannon = MakeItem<ItemBomb>(BallShooter::instance->BallAt(0)->position());
+    ItemBomb& atCannon = MakeItem<ItemBomb>(Board::Of(e).Find<BallShooter>()->BallAt(0)->position());
     Run(0.2);
     EXPECT_FALSE(touched.IsUsed());
     EXPECT_FALSE(atCannon.IsUsed());
@@ -350,7 +350,7 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
         drops.itemConfig.randomCoef = 99;
         drops.itemConfig.gapTime = 0.0f;
         drops.itemConfig.maxItems = 1000;
-        SphereController& last = *SphereController::instance;
+        SphereController& last = *Board::Of(e).Find<SphereController>();
         Sphere* front = last.Spawn(true, T::Sphere1);
         const Waypoints w = last.waypoints();
         int at = -1;

@@ -30,17 +30,17 @@ protected:
         e.Step();
         e.SetRawInput({});
     }
-    bool Playing() const { return MainController::instance->status == MainController::Status::Playing; }
+    bool Playing() const { return Board::Of(e).Find<MainController>()->status == MainController::Status::Playing; }
 };
 
 TEST_F(Continue, TheOfferFreezesTheLevelHalfASecondAfterItOpens) {
-    for (int i = 0; i < 4; ++i) MainController::instance->IncreaseFallingHole();
+    for (int i = 0; i < 4; ++i) Board::Of(e).Find<MainController>()->IncreaseFallingHole();
     e.Step();
     EXPECT_EQ(Showing<VideoBack>(), nullptr) << "four balls are not enough";
-    MainController::instance->IncreaseFallingHole();
+    Board::Of(e).Find<MainController>()->IncreaseFallingHole();
     Run(0.4);
     ASSERT_NE(Showing<VideoBack>(), nullptr);
-    EXPECT_EQ(VideoBack::instance, Showing<VideoBack>());
+    EXPECT_EQ(Board::Of(e).Find<VideoBack>(), Showing<VideoBack>());
     EXPECT_FALSE(GameState::pauseGame);
     Run(0.2);
     EXPECT_TRUE(GameState::pauseGame);
@@ -139,8 +139,8 @@ TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
         Run(0.2);
         if (back) PressBack();
         else Tap("no");
-        EXPECT_EQ(MainController::instance->status, MainController::Status::Completed);
-        EXPECT_FALSE(MainController::instance->outcome.isWin);
+        EXPECT_EQ(Board::Of(e).Find<MainController>()->status, MainController::Status::Completed);
+        EXPECT_FALSE(Board::Of(e).Find<MainController>()->outcome.isWin);
         EXPECT_TRUE(GameState::pauseGame) << "the level ends with the chains frozen";
         Run(0.3);
         EXPECT_EQ(Showing<VideoBack>(), nullptr);
@@ -151,15 +151,15 @@ TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
 }
 
 TEST_F(Continue, ReplayStartsTheLevelAgain) {
-    const engine::Ref<MainController> before(MainController::instance.get());
+    const engine::Ref<MainController> before(Board::Of(e).Find<MainController>());
     OpenContinueOffer();
     Run(0.2);
     Tap("replay");
     EXPECT_FALSE(GameState::pauseGame);
     Run(0.5);  // the scene changes once the fader has darkened the screen
-    ASSERT_NE(MainController::instance, nullptr);
+    ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
     EXPECT_FALSE(before) << "a new game scene";
-    EXPECT_EQ(MainController::instance->numBallFallHoles, 0);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->numBallFallHoles, 0);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ protected:
         return *shop;
     }
     VideoBack& OpenContinueOffer() {
-        for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();  // the fifth opens the offer
+        for (int i = 0; i < 5; ++i) Board::Of(e).Find<MainController>()->IncreaseFallingHole();  // the fifth opens the offer
         Run(0.4);
         VideoBack* offer = Showing<VideoBack>();
         EXPECT_NE(offer, nullptr);
