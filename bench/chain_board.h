@@ -52,7 +52,7 @@ struct ChainBoard {
         level.numPaths = 2;
         const int rows = RowsFor(ballsPerChain);
         level.paths = {ZigZag(-5.0f, rows), ZigZag(-4.5f, rows)};
-        SphereController::attacks = level;
+        Board::Of(engine).attacks = level;
         scenes::MakeMonoUtils(engine);
         engine::GameObject& holder = engine.CreateObject("SphereControllers");
         for (int i = 0; i < 2; ++i)

@@ -16,14 +16,14 @@ constexpr int kBurstsAtOnce = 3;
 constexpr float kShotRowY = -6.3f;         // the shot crosses below the chains and comes round again
 constexpr float kShotTurnX = 4.0f;
 
-struct TestBoard : benchboard::ChainBoard {
+struct BenchBoard : benchboard::ChainBoard {
     Sphere* shot = nullptr;
     float shotRowY = kShotRowY;
 
-    explicit TestBoard(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
+    explicit BenchBoard(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
         // Below the last row of path, as on the 150-ball board.
         shotRowY = kShotRowY - static_cast<float>(RowsFor(ballsPerChain) - benchboard::kRows);
-        shot = SphereController::Spawn(Sphere::Type::Sphere2);
+        shot = SphereController::Spawn(Board::Of(engine), Sphere::Type::Sphere2);
         shot->gameObject().SetPosition({-kShotTurnX, shotRowY, 0.0f});
         shot->flyingDirection = {1.0f, 0.0f, 0.0f};
         shot->Fly();
@@ -51,7 +51,7 @@ struct TestBoard : benchboard::ChainBoard {
 };
 
 void BM_GameFrame(benchmark::State& state) {
-    TestBoard board;
+    BenchBoard board;
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();
@@ -66,7 +66,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 // The argument is the balls in all, half on each chain; 40,000 is about the most a level can bring (two paths
 // of the most waves of the longest waves, docs/levels.md).
 void BM_GameFrameBalls(benchmark::State& state) {
-    TestBoard board(static_cast<int>(state.range(0) / 2));
+    BenchBoard board(static_cast<int>(state.range(0) / 2));
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();
@@ -147,7 +147,7 @@ namespace {
 // BM_GameFrame's board with the player's cannon below it and the mouse resting over the field, so the aim
 // guide flies its shot against both chains every frame, as drawing the frame asks it to. Compared with
 // BM_GameFrame, it is what the guide adds to a frame.
-struct GuidedBoard : TestBoard {
+struct GuidedBoard : BenchBoard {
     AimGuide* guide = nullptr;
 
     GuidedBoard() {
@@ -155,7 +155,7 @@ struct GuidedBoard : TestBoard {
         base.SetPosition({0.0f, -7.0f, 0.0f});
         engine::GameObject& body = engine.CreateObject("Body", &base);
         BallShooter& shooter = body.AddComponent<BallShooter>();
-        Sphere* loaded = SphereController::Spawn(Sphere::Type::Sphere1);
+        Sphere* loaded = SphereController::Spawn(Board::Of(engine), Sphere::Type::Sphere1);
         loaded->gameObject().SetPosition(base.Position());
         loaded->gameObject().SetParent(&base, true);
         loaded->status = Sphere::Status::Preparing;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "chain/level_data.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -33,6 +34,37 @@ public:
     static Board& Of(const engine::GameObject& object) { return Of(object.engine()); }
 
     engine::Engine& engine() const { return *engine_; }
+
+    // --- What every chain of the level shares (the chain controllers' common values).
+    Attacks attacks;                        // the level record the chains play
+    std::vector<SphereType> currentTypes;   // the colours alive on the chains and how many balls of each
+    int lastSphere = 0;                     // the colour of the last ball spawned and how many in a row had it
+    int sameSpheres = 0;
+    int ballColor = 0;
+    float beginDelayTime = 0.0f;            // when the delay before the current wave began
+    bool isPausing = false;                 // the pause booster holds the heads ...
+    float endPausedTime = 0.0f;             // ... until then
+    float endBackwardingTime = 0.0f;        // the backward booster pushes the heads back until then
+    // The counters the chain-hurt bosses read: each boss sets its counter to its lives when it is made, and
+    // the chain lowers it.
+    int blackRunCounter = 0;   // SphereController.a: lowered by each black run exploded
+    int iceLayerCounter = 0;   // Sphere.a: lowered by each last layer of ice broken
+    int ghostCounter = 0;      // Sphere.c: lowered by each ghost or timed bomb shot
+    // Since when no part of any chain has rolled back while a reversal was still counted (-1: not idle).
+    double reversalIdleSince = -1.0;
+
+    // The chains' clock. While anything holds it (a hint or a first-time card on screen) no head rolls on
+    // toward the hole and no wave comes in or counts down its delay: the chains wait where they are, at their
+    // entries when nothing has come in yet. Shots, explosions, gaps rolling back, a part pushed on by a ball
+    // sliding in, and the boosters go on. Every holder adds one hold and takes it away again.
+    int clockHolds = 0;
+    void HoldClock() { ++clockHolds; }
+    void ReleaseClock() { clockHolds = clockHolds > 0 ? clockHolds - 1 : 0; }
+    bool ClockHeld() const { return clockHolds > 0; }
+
+    // GetCanonData.i: the cannon level, which family of cannon animations ("idle1", "ban1" ...) the shooter and
+    // the cannon play; 1 when the level starts.
+    int cannonLevel = 1;
 
     // --- Parts reached by type: the one a level has of each (the match controller, the shooter, the score...).
     // A part registers itself when it wakes and leaves when it is destroyed (only if it is still the one); the

@@ -74,7 +74,7 @@ void SphereController::Insert(Sphere& sphere, int index) {
     const int at = std::clamp(index, 0, static_cast<int>(spheres.size()));
     spheres.insert(spheres.begin() + at, SphereRef(&sphere));
     if (ChainUtils::IsNormalBall(sphere.type))
-        Add2ListTypes(sphere.type);
+        Add2ListTypes(board(), sphere.type);
     else if (sphere.type == Type::MultiColor)
         listMultiColors.emplace_back(&sphere);
     sphere.onDestroyed = [this](Sphere& s) { OnSphereDestroyed(s); };
@@ -127,7 +127,7 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
     if (last->iceLayer <= 0) {
         RevealHiddenSphere(last->follower());
         BreakIceSphere(last->follower());
-        if (last->type == Type::Black) --a;
+        if (last->type == Type::Black) --board().blackRunCounter;
     }
     // The balls carry the head's pusher replacement with them, so the ball behind the run gets the speed
     // without the replacement's boost.

@@ -83,13 +83,13 @@ engine::Sequence SphereController::CloseBurntGapsNextFrame() {
 
 engine::Sequence SphereController::ShowShields() {
     while (soluongKhien >= 1) {
-        const float lo = std::min(attacks->time_min, attacks->time_max);
-        const float hi = std::max(attacks->time_min, attacks->time_max);
+        const float lo = std::min(board().attacks.time_min, board().attacks.time_max);
+        const float hi = std::max(board().attacks.time_min, board().attacks.time_max);
         co_await engine::WaitSeconds{static_cast<double>(lo < hi ? Rand().Range(lo, hi) : lo)};
         MonoUtils* m = MonoUtils::instance;
         const Waypoints w = waypoints();
         const MonoUtils::Template* shield =
-            m ? MonoUtils::At(m->shieldPrefab, Rand().Range(0, std::max(attacks->colorball, 1))) : nullptr;
+            m ? MonoUtils::At(m->shieldPrefab, Rand().Range(0, std::max(board().attacks.colorball, 1))) : nullptr;
         if (shield && !w.empty()) {
             const glm::vec3 at = w[static_cast<size_t>(Rand().Range(0, static_cast<int>(w.size())))];
             if (engine::GameObject* made = MonoUtils::Make(*shield, engine()))

@@ -9,8 +9,8 @@
 void SphereController::Pause(Board& board) {
     SphereController* host = board.Find<SphereController>();
     if (!host) return;
-    isPausing = true;
-    endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
+    board.isPausing = true;
+    board.endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
     // Each pause clears the flag on its own time, so a second pause does not stretch the first one's end.
     host->StartSequence(host->EndPausingLater(Const::PAUSE_TIME));
     LevelContext::Call(host->Level().PlaySound, LevelContext::SOUND_PAUSE, LevelContext::SOUND_VOLUME);
@@ -18,11 +18,11 @@ void SphereController::Pause(Board& board) {
 
 engine::Sequence SphereController::EndPausingLater(float delay) {
     co_await engine::WaitSeconds{delay};
-    isPausing = false;
+    board().isPausing = false;
 }
 
 void SphereController::Backward(Board& board) {
-    isPausing = false;
+    board.isPausing = false;
     StartBackwarding(board, Const::BACKWARD_TIME);
 }
 
@@ -32,7 +32,7 @@ void SphereController::StartBackwarding(Board& board, float time) {
     SphereController* host = board.Find<SphereController>();
     if (!host) return;
     GameState::BeginBackwarding();
-    endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
+    board.endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
     host->StartSequence(host->EndBackwardingLater(time));
     LevelContext::Call(host->Level().PlaySound, LevelContext::SOUND_MOVE_BACK, LevelContext::SOUND_VOLUME);
 }

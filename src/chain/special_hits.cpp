@@ -56,9 +56,10 @@ void TurnBlack(Sphere& ball) { Recolor(ball, kBlackMaterial, Type::Black); }
 
 void TurnHidden(Sphere& ball) {
     Recolor(ball, kHiddenMaterial, Type::Hidden);
-    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom());
+    Board& board = Board::Of(ball);
+    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom(board));
     // The concealed colour counts on the board as a spawned hidden ball's does.
-    SphereController::Add2ListTypes(ball.hiddenType);
+    SphereController::Add2ListTypes(board, ball.hiddenType);
 }
 
 // "thunder3" and half of "thunder4": black or hidden, drawn as a material number.
@@ -115,7 +116,7 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template Mo
             LevelContext::Call(chain.Level().AddScore, kPusherAtFrontScore);
         }
     }
-    --Sphere::c;
+    --Board::Of(other).ghostCounter;
     EffectAt(effect, other.engine(), other.position(), kMarkedEffectTime);
     SphereController::RemoveAtOnce(shot);
     SphereController::RemoveAtOnce(other);
@@ -280,7 +281,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.Explode2(&ball);
             EffectAt(&MonoUtils::effectShield, e, at, kMarkedEffectTime);
             RemoveObject(object);
-            LevelContext::Call(ball.Level().AddScore, SphereController::attacks->pointShield);
+            LevelContext::Call(ball.Level().AddScore, Board::Of(ball).attacks.pointShield);
             return;
         }
         case Reaction::TimedBall: {
@@ -335,7 +336,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnRandomColor: {
-            const int colour = ball.Rand().Range(0, std::max(SphereController::ballColor.get(), 1));
+            const int colour = ball.Rand().Range(0, std::max(Board::Of(ball).ballColor, 1));
             Recolor(ball, colour, OrdinaryType(colour));
             ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
             return;

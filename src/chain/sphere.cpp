@@ -231,8 +231,9 @@ void Sphere::MyUpdate() {
 void Sphere::StepHead() {
     const float normal = controller ? controller->defaultSpeed : 0.0f;
     const bool atNormalSpeed = MotionMath::Approximately(speed, normal);
-    isPausing = (SphereController::isPausing && atNormalSpeed) || (GameState::pauseGame && type != Type::Trace) ||
-                (SphereController::ClockHeld() && _direction > 0 && !isBackwarding && !pushing && !replacingPusher);
+    const Board& board = Board::Of(*this);
+    isPausing = (board.isPausing && atNormalSpeed) || (GameState::pauseGame && type != Type::Trace) ||
+                (board.ClockHeld() && _direction > 0 && !isBackwarding && !pushing && !replacingPusher);
     needBackwarding = GameState::IsBackwarding() && atNormalSpeed;
     if (isPausing) return;
     if (needBackwarding) {

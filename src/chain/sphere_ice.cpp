@@ -2,6 +2,7 @@
 // the shadow gone). The overlay shows one picture per layer count; a pusher keeps count but shows none.
 #include "chain/chain_utils.h"
 #include "chain/mono_utils.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -14,7 +15,7 @@ void Sphere::BreakIce() {
     if (iceLayer == 0) {
         if (iceCover) e.Destroy(*iceCover);
         iceCover.reset();
-        --a;
+        --Board::Of(*this).iceLayerCounter;
     } else {
         ShowIceLayer();
     }

@@ -127,6 +127,6 @@ void BossCounterManager::Update() {
     if (lives <= 0) FinishLevel();
 }
 
-int& BossManager2::Counter() const { return SphereController::a.get(); }
-int& BossManager3::Counter() const { return Sphere::a.get(); }
-int& BossManager4::Counter() const { return Sphere::c.get(); }
+int& BossManager2::Counter() const { return Board::Of(*this).blackRunCounter; }
+int& BossManager3::Counter() const { return Board::Of(*this).iceLayerCounter; }
+int& BossManager4::Counter() const { return Board::Of(*this).ghostCounter; }

@@ -99,7 +99,7 @@ protected:
     void OnDeath() override;
 };
 
-// The bosses the chain hurts: each reads one class-wide counter of the chain, which it sets to its lives
+// The bosses the chain hurts: each reads one counter of the level's board, which it sets to its lives
 // when it is made; the chain lowers it. Several chain events in one frame make one reaction.
 class BossCounterManager : public BossManagerCore {
 public:
@@ -114,7 +114,7 @@ protected:
     virtual int& Counter() const = 0;
 };
 
-// Black runs exploded: SphereController::a.
+// Black runs exploded: the board's blackRunCounter.
 class BossManager2 : public BossCounterManager, public BoardPart<BossManager2> {
 public:
     const char* ClassName() const override { return "BossManager2"; }
@@ -127,7 +127,7 @@ protected:
     int& Counter() const override;
 };
 
-// Last ice layers broken: Sphere::a.
+// Last ice layers broken: the board's iceLayerCounter.
 class BossManager3 : public BossCounterManager, public BoardPart<BossManager3> {
 public:
     const char* ClassName() const override { return "BossManager3"; }
@@ -140,7 +140,7 @@ protected:
     int& Counter() const override;
 };
 
-// Ghosts and timed bombs shot: Sphere::c.
+// Ghosts and timed bombs shot: the board's ghostCounter.
 class BossManager4 : public BossCounterManager, public BoardPart<BossManager4> {
 public:
     const char* ClassName() const override { return "BossManager4"; }

@@ -84,7 +84,7 @@ void FirstTimeCards::Start() {
 }
 
 void FirstTimeCards::OnDestroy() {
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
 }
 
@@ -165,7 +165,7 @@ bool FirstTimeCards::MayShow() const {
 void FirstTimeCards::Show(const Asked& asked) {
     const Card card = asked.card;
     showing_ = card;
-    if (!holding_) SphereController::HoldClock();
+    if (!holding_) Board::Of(*this).HoldClock();
     holding_ = true;
     if (card == Card::Boosters) Utils::ShowBoosterHint();
     if (hideTips) hideTips();  // the footer's one-line hint would say it again
@@ -181,7 +181,7 @@ void FirstTimeCards::Show(const Asked& asked) {
 void FirstTimeCards::Ok() {
     if (!showing_) return;
     const Card card = *std::exchange(showing_, std::nullopt);
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
     MarkSeen(card);
     if (card == Card::GuideBosses) Guide::SetDone(Guide::Type::bossxanh, true);

@@ -29,7 +29,7 @@ void Item::Start() {
 
 void Item::Update() {
     if (used_) return;
-    if (SphereController::ClockHeld()) {
+    if (Board::Of(*this).ClockHeld()) {
         bornAt_ += static_cast<double>(Time().deltaTime);
         if (!lifeHeld_) CancelInvoke("MyDestroy");
         lifeHeld_ = true;

@@ -94,14 +94,14 @@ void LevelTutorial::Start() {
     Queue(0.0f);
     // The chains wait from the very start: the first hint comes before anything rolls in.
     if (queued_ && !holding_) {
-        SphereController::HoldClock();
+        Board::Of(*this).HoldClock();
         holding_ = true;
     }
     if (queued_ && Due(*queued_)) Show(*std::exchange(queued_, std::nullopt));
 }
 
 void LevelTutorial::OnDestroy() {
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
 }
 
@@ -171,7 +171,7 @@ void LevelTutorial::Show(Hint hint) {
     shownAt_ = Time().time;
     scoreAtShow_ = Score(Board::Of(*this));
     firedAtShow_ = Fired(Board::Of(*this));
-    if (!holding_) SphereController::HoldClock();
+    if (!holding_) Board::Of(*this).HoldClock();
     holding_ = true;
     if (auto& panel = panels[static_cast<size_t>(hint)]) {
         Place(*panel);
@@ -201,7 +201,7 @@ void LevelTutorial::Update() {
 }
 
 void LevelTutorial::Finish() {
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
     if (!showing_) return;
     MarkSeen(*showing_);

@@ -185,7 +185,7 @@ void MainController::LoadLevel() {
     }
     attacks = std::move(*load.attacks);
     numPaths = attacks.numPaths;
-    SphereController::attacks = attacks;
+    Board::Of(*this).attacks = attacks;
     if (drops) {
         drops->cannonPosition = attacks.cannonPosition;
         drops->itemConfig = attacks.itemConfig;

@@ -124,8 +124,3 @@ struct RunState {
 //   class-wide board src/chain/game_state.h 2
 //   class-wide board src/chain/level_context.cpp 1
 //   class-wide board src/chain/mono_utils.h 1
-//   class-wide board src/chain/sphere.h 2
-//   class-wide board src/chain/sphere_controller.h 12
-//   class-wide board src/hazards/health_boss.h 1
-//   class-wide board src/hazards/ultimate_ice_boom.h 1
-//   class-wide board src/shooter/cannon_level.h 1

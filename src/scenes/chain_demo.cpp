@@ -19,7 +19,7 @@ void BuildChainDemo(engine::Engine& engine, const Attacks& level, int number) {
     UICamera::Create(engine);
     engine.clearColor = engine::Color::Rgb(0x140f24);
     GameState::Init();
-    SphereController::attacks = level;
+    Board::Of(engine).attacks = level;
     MakeMonoUtils(engine);
     engine::GameObject& chains = engine.CreateObject("SphereControllers");
     for (int i = 0; i < level.numPaths; ++i)

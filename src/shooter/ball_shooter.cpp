@@ -26,8 +26,8 @@ const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 bool IsBombRaining() { return MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0; }
 
-bool OnBoard(SphereKinds::Type type) {
-    const std::vector<SphereType>& onBoard = SphereController::currentTypes;
+bool OnBoard(const Board& board, SphereKinds::Type type) {
+    const std::vector<SphereType>& onBoard = board.currentTypes;
     return std::any_of(onBoard.begin(), onBoard.end(),
                        [type](const SphereType& entry) { return entry.type == type; });
 }
@@ -148,8 +148,8 @@ bool BallShooter::TurnTowards(const glm::vec3& touchPoint) {
 
 void BallShooter::PlayShotAnimation() {
     if (!skeletonAnimation) return;
-    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban"), false);
-    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
+    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban", Board::Of(*this).cannonLevel), false);
+    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle", Board::Of(*this).cannonLevel), true, 0.0f);
 }
 
 // ---------------------------------------------------------------- the queue
@@ -217,7 +217,7 @@ void BallShooter::UpdateBalls() {
     if (isReplacing || isExchanging) return;
     for (Slot& slot : slots) {
         const Sphere* ball = slot.sphere.get();
-        if (!ball || ChainUtils::IsSpecialBall(ball->type) || OnBoard(ball->type)) continue;
+        if (!ball || ChainUtils::IsSpecialBall(ball->type) || OnBoard(Board::Of(*this), ball->type)) continue;
         DropBall(slot);
     }
     SpawnBalls();
@@ -231,7 +231,7 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
         const bool replace = kind && slot.sphere && slot.sphere->type != *kind;
         if (replace || !slot.sphere) {
             // A kind the scene cannot make leaves the queued ball where it is, so the cannon is never empty.
-            if (Sphere* ball = SphereController::Spawn(kind)) {
+            if (Sphere* ball = SphereController::Spawn(Board::Of(*this), kind)) {
                 if (replace) DropBall(slot);
                 engine::GameObject& obj = ball->gameObject();
                 obj.SetPosition(slot.transform ? slot.transform->Position() : base.Position());

@@ -110,7 +110,7 @@ struct ChainWorld {
 
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         GameState::Init();
-        SphereController::attacks = level;
+        ::Board::Of(engine).attacks = level;
         registry = &MakeBareRegistry(engine);
         LevelContext& context = LevelContext::Of(engine);
         context.IncreaseFallingHole = [this] { ++fallen; };
@@ -163,7 +163,7 @@ struct ChainWorld {
 
     // A shot of kind `type` leaving `from` along `direction` (unit length: 12 units per second).
     Sphere& Shoot(Sphere::Type type, const glm::vec3& from, const glm::vec3& direction) {
-        Sphere* shot = SphereController::Spawn(type);
+        Sphere* shot = SphereController::Spawn(::Board::Of(engine), type);
         shot->gameObject().SetPosition(from);
         shot->flyingDirection = direction;
         shot->Fly();

@@ -151,7 +151,7 @@ TEST(HoleTest, BallBehindTakesOverAsHeadWithTheSameSpeedAndFallsInTurn) {
 
 // A shot ball that is sliding in: what the insertion leaves it with.
 Sphere& BeginJoin(ChainWorld& world, Sphere* leader, Sphere* follower, size_t listPosition, glm::vec3 at) {
-    Sphere* j = SphereController::Spawn(Type::Sphere3);
+    Sphere* j = SphereController::Spawn(Board::Of(world.engine), Type::Sphere3);
     j->gameObject().SetParent(&world.controller->gameObject(), true);
     j->controller = world.controller;
     j->gameObject().SetPosition(at);

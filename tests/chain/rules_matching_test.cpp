@@ -24,7 +24,7 @@ class Explosion : public ::testing::TestWithParam<ExplodeCase> {};
 TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndThawed) {
     const ExplodeCase& c = GetParam();
     TestBoard board(c.chain);
-    const int blackBefore = SphereController::a;
+    const int blackBefore = Board::Of(board.world.engine).blackRunCounter;
     board.world.controller->OnListSpheresChanged(*board.balls[static_cast<size_t>(c.at)], SphereController::MIN_RUN);
     EXPECT_EQ(board.Chain(), c.after);
     EXPECT_EQ(board.world.runScores, c.runs);
@@ -32,7 +32,7 @@ TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndTh
     const int runs = static_cast<int>(c.runs.size());
     EXPECT_EQ(board.world.runCompliments, runs);
     EXPECT_EQ(board.world.updateBalls, runs);
-    EXPECT_EQ(SphereController::a - blackBefore, c.blackCounter);
+    EXPECT_EQ(Board::Of(board.world.engine).blackRunCounter - blackBefore, c.blackCounter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

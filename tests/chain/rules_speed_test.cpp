@@ -57,18 +57,18 @@ TEST(PauseBooster, HoldsHeadsAtTheLevelSpeedForFiveSecondsWhilePushedOnesMoveOn)
     TestBoard b;
     const double start = b.Now();
     SphereController::Pause(b.Chains());
-    EXPECT_TRUE(SphereController::isPausing);
-    EXPECT_NEAR(SphereController::endPausedTime, start + 5.0, 1e-4);
+    EXPECT_TRUE(b.Chains().isPausing);
+    EXPECT_NEAR(b.Chains().endPausedTime, start + 5.0, 1e-4);
     EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kPause);
     EXPECT_FLOAT_EQ(b.Moved(b.normal, 2.0), 0.0f);
     EXPECT_GT(b.Moved(b.pushed, 0.5), 0.9f);
 
     SphereController::Pause(b.Chains());  // a second pause moves the end, but the first one's clear still comes
-    EXPECT_NEAR(SphereController::endPausedTime, start + 7.5, 1e-3);
+    EXPECT_NEAR(b.Chains().endPausedTime, start + 7.5, 1e-3);
     b.world.RunUntil(start + 4.95);
-    EXPECT_TRUE(SphereController::isPausing);
+    EXPECT_TRUE(b.Chains().isPausing);
     b.world.RunUntil(start + 5.05);
-    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_FALSE(b.Chains().isPausing);
     EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
 }
 
@@ -77,10 +77,10 @@ TEST(PauseBooster, APauseLeftRunningWhenALevelEndsDoesNotHoldTheNextLevel) {
         TestBoard last;
         SphereController::Pause(last.Chains());
         last.world.Steps(60);
-        ASSERT_TRUE(SphereController::isPausing);
+        ASSERT_TRUE(last.Chains().isPausing);
     }  // the level is gone, and with it the pause's clear
     TestBoard next;
-    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_FALSE(next.Chains().isPausing);
     EXPECT_NEAR(next.Moved(next.normal, 1.0), 0.5f, 0.01f);
 }
 
@@ -101,7 +101,7 @@ TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem)
     EXPECT_TRUE(GameState::IsBackwarding());
     EXPECT_FALSE(GameState::IsNormal());
     EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kMoveBack);
-    EXPECT_NEAR(SphereController::endBackwardingTime, start + c.seconds, 1e-3);
+    EXPECT_NEAR(b.Chains().endBackwardingTime, start + c.seconds, 1e-3);
     b.world.Steps(2);
     EXPECT_TRUE(b.normal->isBackwarding);
     EXPECT_EQ(b.normal->direction(), -1);
@@ -124,7 +124,7 @@ TEST_P(BackwardBooster, EndsARunningPauseOnlyWhenBought) {
     TestBoard b;
     SphereController::Pause(b.Chains());
     c.start(b.Chains());
-    EXPECT_EQ(SphereController::isPausing, !c.endsPause);
+    EXPECT_EQ(b.Chains().isPausing, !c.endsPause);
     b.world.Steps(2);
     EXPECT_EQ(b.normal->isBackwarding, c.endsPause) << "a paused head does not turn back";
 }

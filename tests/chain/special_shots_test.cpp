@@ -42,7 +42,7 @@ TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     const ShotCase& c = GetParam();
     TestBoard board(c.chain);
     board.world.sounds.clear();  // the wave's entry
-    const int ghostsBefore = Sphere::c;
+    const int ghostsBefore = Board::Of(board.world.engine).ghostCounter;
     Sphere* target = board.balls[static_cast<size_t>(c.at)];
     const float targetY = target->position().y;
     Sphere& shot = board.world.Shoot(c.shot, target->position() + glm::vec3(0, -1.45f, 0), {0, 1, 0});
@@ -58,7 +58,7 @@ TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     EXPECT_EQ(board.world.sounds, c.sounds);
     EXPECT_EQ(ref && ref->status == Sphere::Status::Flying, c.fliesOn);
     EXPECT_EQ(Flying(), c.shot == Type::Thunder) << "every hit but the thunder's ends the flying state";
-    EXPECT_EQ(Sphere::c - ghostsBefore, c.ghostCounter);
+    EXPECT_EQ(Board::Of(board.world.engine).ghostCounter - ghostsBefore, c.ghostCounter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -176,15 +176,15 @@ TEST(TagReaction, BreakingIceTakesOneLayerShowsTheBreakByLayersLeftAndTheLastOne
     ball.Freeze();
     ASSERT_TRUE(ball.AddIceLayer());
     EXPECT_EQ(board.IcePicture(ball), 12u);
-    const int counter = Sphere::a;
+    const int counter = Board::Of(board.world.engine).iceLayerCounter;
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 1);
     EXPECT_EQ(board.IcePicture(ball), 11u);
-    EXPECT_EQ(Sphere::a, counter);
+    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, counter);
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 0);
     EXPECT_FALSE(ball.iceCover);
-    EXPECT_EQ(Sphere::a, counter - 1);
+    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, counter - 1);
     for (const char* name : {"Break1", "Break0"}) {
         const auto made = board.world.engine.FindAllWithTag(name);
         ASSERT_EQ(made.size(), 1u) << name;
@@ -211,12 +211,12 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
     IcyBoard board("1 2i3 1 P");
     Sphere& iced = *board.balls[1];
     ASSERT_TRUE(iced.iceCover);
-    const int lastLayerCounter = Sphere::a;
+    const int lastLayerCounter = Board::Of(board.world.engine).iceLayerCounter;
     StandIn(board, "xoabang", iced.position());
     board.world.Steps(1);
     EXPECT_EQ(board.Chain(), "1 2 1 P");
     EXPECT_FALSE(iced.iceCover);
-    EXPECT_EQ(Sphere::a, lastLayerCounter) << "a thaw is no layer broken";
+    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, lastLayerCounter) << "a thaw is no layer broken";
     EXPECT_TRUE(board.world.sounds.empty());
 
     StandIn(board, "bua", iced.position());
@@ -233,8 +233,8 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
 }
 
 TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
-    auto count = [](Type t) {
-        for (const SphereType& s : SphereController::currentTypes.get())
+    auto count = [](const TestBoard& board, Type t) {
+        for (const SphereType& s : Board::Of(board.world.engine).currentTypes)
             if (s.type == t) return s.number;
         return 0;
     };
@@ -246,7 +246,7 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
         board.world.registry->sphereMaterials = {1, 2, 3, 4, 5, 6, 7, 8};
         for (const char* tag : {"thunder3", "thunder4"}) {
             ball.type = Type::Sphere2;
-            SphereController::Add2ListTypes(Type::Sphere2);
+            SphereController::Add2ListTypes(Board::Of(board.world.engine), Type::Sphere2);
             ball.gameObject().GetComponent<engine::SpriteRenderer>()->picture = 2;
             StandIn(board, tag, ball.position() + glm::vec3(0, 0.1f, 0));
             board.world.Steps(1);
@@ -257,7 +257,7 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
             } else if (ball.type == Type::Hidden) {
                 ++hidden;
                 EXPECT_EQ(picture, 8u);
-                EXPECT_TRUE(count(ball.hiddenType) >= 1) << "the concealed colour counts on the board";
+                EXPECT_TRUE(count(board, ball.hiddenType) >= 1) << "the concealed colour counts on the board";
             } else {
                 ++kept;
                 EXPECT_EQ(std::string(tag), "thunder4") << "only thunder4 may leave the ball as it was";
@@ -267,8 +267,8 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
             if (ball.type != Type::Sphere2 && std::string(tag) == "thunder3") {
                 EXPECT_EQ(ball.x, ball.type == Type::Black ? 6 : 7);
             }
-            if (ball.type == Type::Hidden) SphereController::RemoveFromListTypes(ball.hiddenType);
-            EXPECT_EQ(count(Type::Sphere2), ball.type == Type::Sphere2 ? 2 : 1) << "a changed ball leaves its count";
+            if (ball.type == Type::Hidden) SphereController::RemoveFromListTypes(Board::Of(board.world.engine), ball.hiddenType);
+            EXPECT_EQ(count(board, Type::Sphere2), ball.type == Type::Sphere2 ? 2 : 1) << "a changed ball leaves its count";
             board.world.Steps(1);
         }
     }
@@ -279,7 +279,7 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
 
 TEST(TagReaction, Thunder1TurnsBlackThunder2HiddenAndThunder5PaintsAColourInPlay) {
     TestBoard board("1 2 h3 P");
-    SphereController::ballColor = 3;
+    Board::Of(board.world.engine).ballColor = 3;
     StandIn(board, "thunder1", board.balls[0]->position());
     StandIn(board, "thunder2", board.balls[1]->position());
     board.world.Steps(1);
@@ -351,7 +351,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
     for (const Case c : {Case{Type::Sphere3, true}, Case{Type::Sphere1, false}, Case{Type::Bomb, false}}) {
         SCOPED_TRACE(TypeName(c.shot));
         TestBoard board("1 P");
-        SphereController::attacks->pointShield = 800;
+        Board::Of(board.world.engine).attacks.pointShield = 800;
         board.world.registry->effectShield = Marker("ShieldEffect");
         board.world.sounds.clear();
         Sphere& shot = Shot(board, c.shot);

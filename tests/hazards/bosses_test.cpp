@@ -76,7 +76,7 @@ TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
 // The chain-hurt bosses: each reads its own counter of the chain.
 struct CounterCase {
     const char* templateName;
-    int& (*counter)();
+    int& (*counter)(engine::Engine&);
     BossManagerCore* (*manager)(engine::Engine&);
 };
 
@@ -87,9 +87,9 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
     Open(std::string(R"({"template": ")") + c.templateName + R"(", "at": [0, 3], "lives": 5, "projectile": ""})");
     BossManagerCore* boss = c.manager(e);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(c.counter(), 5) << "the boss sets its counter to its lives";
+    EXPECT_EQ(c.counter(e), 5) << "the boss sets its counter to its lives";
     Run(1.5);  // past the greeting
-    c.counter() -= 2;
+    c.counter(e) -= 2;
     e.Step();
     EXPECT_EQ(boss->lives, 3);
     EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "trungdan");
@@ -97,7 +97,7 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
     EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "idle");
     EXPECT_FALSE(Completed());
 
-    c.counter() = 0;
+    c.counter(e) = 0;
     e.Step();
     EXPECT_TRUE(Completed());
     EXPECT_TRUE(Match().isWin);
@@ -106,11 +106,11 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
 INSTANTIATE_TEST_SUITE_P(
     Bosses, CounterBoss,
     ::testing::Values(
-        CounterCase{"BossManager2", []() -> int& { return SphereController::a.get(); },
+        CounterCase{"BossManager2", [](engine::Engine& e) -> int& { return Board::Of(e).blackRunCounter; },
                     [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager2>(); }},
-        CounterCase{"BossManager3", []() -> int& { return Sphere::a.get(); },
+        CounterCase{"BossManager3", [](engine::Engine& e) -> int& { return Board::Of(e).iceLayerCounter; },
                     [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager3>(); }},
-        CounterCase{"BossManager4", []() -> int& { return Sphere::c.get(); },
+        CounterCase{"BossManager4", [](engine::Engine& e) -> int& { return Board::Of(e).ghostCounter; },
                     [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager4>(); }}),
     [](const auto& info) { return std::string(info.param.templateName); });
 
@@ -123,8 +123,9 @@ TEST_F(ShotBoss, TheBarShowsLivesOverMaxlifeAndTheBossShowsAfterItsDelay) {
     e.Step();
     boss->lives = 1;
     e.Step();
-    ASSERT_TRUE(HealthBoss1::HealthBar.get());
-    EXPECT_FLOAT_EQ(HealthBoss1::HealthBar.get()->fillAmount, 0.25f);
+    const HealthBoss1* bar = Board::Of(e).Find<HealthBoss1>();
+    ASSERT_TRUE(bar && bar->HealthBar);
+    EXPECT_FLOAT_EQ(bar->HealthBar->fillAmount, 0.25f);
 }
 
 TEST(HealthBar, FillIsClampedAndAnUnstartedBossShowsFull) {

@@ -201,7 +201,7 @@ protected:
         ASSERT_NE(bomb, nullptr);
     }
     engine::GameObject* Blast() const { return e.FindWithTag("thunder"); }
-    float Fuse() { return engine::Ref<engine::SpriteRenderer>(TimerNo::timeBar.In(e.Locals()))->fillAmount; }
+    float Fuse() { return Board::Of(e).Find<TimerNo>()->timeBar->fillAmount; }
     UltimateIceBoom* bomb = nullptr;
 };
 

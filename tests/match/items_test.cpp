@@ -100,7 +100,7 @@ public:  // the case tables below reach the fixture through lambdas
 
     // A shot flying up at the item from below.
     Sphere& Shoot(glm::vec3 item = {0.0f, 0.0f, 0.0f}) {
-        Sphere* shot = SphereController::Spawn(T::Sphere1);
+        Sphere* shot = SphereController::Spawn(Board::Of(e), T::Sphere1);
         shot->gameObject().SetPosition(item - glm::vec3{0.0f, 1.5f, 0.0f});
         shot->flyingDirection = {0.0f, 1.0f, 0.0f};
         shot->Fly();
@@ -173,7 +173,7 @@ TEST_F(Items, EachItemTakesTheShotAndDoesItsWork) {
         {"ItemBackward", [](Items& t) -> Item& { return t.MakeItem<ItemBackward>(); },
          [](Items&) { EXPECT_TRUE(GameState::IsBackwarding()); }},
         {"ItemPause", [](Items& t) -> Item& { return t.MakeItem<ItemPause>(); },
-         [](Items&) { EXPECT_TRUE(SphereController::isPausing); }},
+         [](Items& t) { EXPECT_TRUE(Board::Of(t.e).isPausing); }},
         {"ItemRainBomb", [](Items& t) -> Item& { return t.MakeItem<ItemRainBomb>(); },
          [](Items&) { EXPECT_EQ(MonoUtils::instance->numDroppingBomb, 1); }},
         {"ItemCoin", [](Items& t) -> Item& { return t.MakeItem<ItemCoin>(); },
@@ -217,7 +217,7 @@ TEST_F(Items, OnlyAFlyingShotTakesAnItemAndOnlyForTenSeconds) {
     Open();
     // A chain ball rolling through it and a ball waiting in the cannon take nothing.
     ItemBomb& touched = MakeItem<ItemBomb>({0.0f, 0.0f, 0.0f});
-    Sphere* rolling = SphereController::Spawn(T::Sphere2);
+    Sphere* rolling = SphereController::Spawn(Board::Of(e), T::Sphere2);
     rolling->status = Sphere::Status::Moving;
     rolling->gameObject().SetPosition({0.1f, 0.0f, 0.0f});
     ItemBomb& atCannon = MakeItem<ItemBomb>(Board::Of(e).Find<BallShooter>()->BallAt(0)->position());

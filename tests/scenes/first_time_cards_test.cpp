@@ -79,7 +79,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (const std::optional<Card> card = Showing()) {
                 shown.push_back(*card);
-                EXPECT_TRUE(SphereController::ClockHeld()) << FirstTimeCards::NameOf(*card);
+                EXPECT_TRUE(Board::Of(e).ClockHeld()) << FirstTimeCards::NameOf(*card);
                 const std::vector<glm::vec3> before = Positions();
                 const int timed = Board::Of(e).Find<TimerCountdown>() ? Board::Of(e).Find<TimerCountdown>()->timed : 0;
                 Idle(1.5);
@@ -191,7 +191,7 @@ TEST_F(Cards, NoCardWhenSwitchedOff) {
     Open(26);
     Idle(3.0);
     EXPECT_EQ(Showing(), std::nullopt);
-    EXPECT_FALSE(SphereController::ClockHeld());
+    EXPECT_FALSE(Board::Of(e).ClockHeld());
     EXPECT_FALSE(FirstTimeCards::Seen(Card::CountdownSurvive));
 }
 

@@ -175,7 +175,7 @@ TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
     const glm::vec3 tail = Balls(e).back()->position();
     Idle(LevelTutorial::SWAP_HINT_SECONDS + 0.1);
     EXPECT_EQ(Showing(), std::nullopt) << "the swap hint stays without a swap";
-    EXPECT_FALSE(SphereController::ClockHeld());
+    EXPECT_FALSE(Board::Of(e).ClockHeld());
     Idle(1.0);
     EXPECT_NE(Balls(e).back()->position(), tail) << "the chains roll on once the last hint has gone";
 }

@@ -34,7 +34,7 @@ protected:
         // A chain to push back, on a path of its own; its set-up starts the colour statistics afresh.
         Attacks level;
         level.paths = {{{-3.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {3.0f, 0.0f, 0.0f}}};
-        SphereController::attacks = level;
+        Board::Of(e).attacks = level;
         e.CreateObject("Chain").AddComponent<SphereController>();
         WaitForQueue();
     }

@@ -42,8 +42,8 @@ protected:
     // `withCannon` adds the start-up block of the real cannon.
     void Build(bool withCannon = false) {
         GameState::Init();
-        SphereController::attacks = Attacks{};
-        SphereController::currentTypes = {{Type::Sphere1, 3}, {Type::Sphere2, 2}};
+        Board::Of(e).attacks = Attacks{};
+        Board::Of(e).currentTypes = {{Type::Sphere1, 3}, {Type::Sphere2, 2}};
         MakeRegistry();
         MakePlayingMatch();
         MakeCannon(withCannon);
@@ -80,7 +80,7 @@ protected:
     Sphere& Load(int slot, Type type) {
         Slot& place = shooter->slots[static_cast<size_t>(slot)];
         if (Sphere* old = place.sphere.get()) e.Destroy(old->gameObject());
-        Sphere* ball = SphereController::Spawn(type);
+        Sphere* ball = SphereController::Spawn(Board::Of(e), type);
         ball->gameObject().SetPosition(place.transform->Position());
         ball->gameObject().SetParent(base, true);
         ball->status = Sphere::Status::Preparing;
