@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -47,7 +47,7 @@ struct ChainBoard {
 
     // Leaves the balls placed but not yet started: the caller adds what it needs, then steps once.
     explicit ChainBoard(int ballsPerChain = kBallsPerChain) {
-        GameState::Init();
+        Board::Of(engine).gameState.Init();
         Attacks level;
         level.numPaths = 2;
         const int rows = RowsFor(ballsPerChain);

@@ -8,7 +8,7 @@
 
 #include "app/replay.h"
 #include "app/screen.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -117,9 +117,9 @@ json BossesDump(const engine::Engine& engine) {
     return bosses;
 }
 
-json GameStatesDump() {
+json GameStatesDump(const Board& board) {
     json states = json::array();
-    for (GameState::State s : GameState::states.get()) states.push_back(StateName(s));
+    for (GameState::State s : board.gameState.states) states.push_back(StateName(s));
     return states;
 }
 
@@ -169,8 +169,8 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["stars"] = match ? match->numStars : 0;
     dump["numBallFallHoles"] = match ? match->numBallFallHoles : 0;
     dump["numCompletePaths"] = match ? match->numCompletePaths : 0;
-    dump["gameStates"] = GameStatesDump();
-    dump["pauseGame"] = GameState::pauseGame.get();
+    dump["gameStates"] = GameStatesDump(board);
+    dump["pauseGame"] = board.gameState.pauseGame;
     dump["shooter"] = ShooterDump(board);
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "chain/game_state.h"
 #include "chain/level_data.h"
 #include "engine/object.h"
 
@@ -34,6 +35,9 @@ public:
     static Board& Of(const engine::GameObject& object) { return Of(object.engine()); }
 
     engine::Engine& engine() const { return *engine_; }
+
+    // What the chains and the shot are busy with, and the game pause (the rules' GameState.states, .pauseGame).
+    GameState gameState;
 
     // --- What every chain of the level shares (the chain controllers' common values).
     Attacks attacks;                        // the level record the chains play

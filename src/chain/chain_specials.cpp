@@ -2,7 +2,7 @@
 // colour out of a segment), the removal on the spot that several hits use, and the shields shown on the path.
 #include <algorithm>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/hit_effects.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
@@ -45,7 +45,7 @@ void SphereController::OnBombTouchSphere(Sphere& sphere) {
 // from its front ball, so no ball lies in wait with its mark to join some later run whatever its colour.
 engine::Sequence SphereController::ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked) {
     co_await engine::NextFrame{};
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     if (touched) OnListSpheresChanged(*touched, 1);
     for (const SphereRef& ref : marked) {
         Sphere* s = ref.get();
@@ -77,7 +77,7 @@ void SphereController::OnFireTouchSphere(Sphere& sphere) {
 
 engine::Sequence SphereController::CloseBurntGapsNextFrame() {
     co_await engine::NextFrame{};
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     ArrangeSpheres(true);
 }
 

@@ -2,7 +2,7 @@
 // level's speed, and the backward push, which turns those heads back for a while. The heads apply them in
 // their own step; this file starts and ends them. The delayed ends run on the last chain controller made.
 #include "chain/const.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 
@@ -31,7 +31,7 @@ void SphereController::BackwardAds(Board& board) { StartBackwarding(board, Const
 void SphereController::StartBackwarding(Board& board, float time) {
     SphereController* host = board.Find<SphereController>();
     if (!host) return;
-    GameState::BeginBackwarding();
+    board.gameState.BeginBackwarding();
     board.endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
     host->StartSequence(host->EndBackwardingLater(time));
     LevelContext::Call(host->Level().PlaySound, LevelContext::SOUND_MOVE_BACK, LevelContext::SOUND_VOLUME);
@@ -40,7 +40,7 @@ void SphereController::StartBackwarding(Board& board, float time) {
 engine::Sequence SphereController::EndBackwardingLater(float delay) {
     co_await engine::WaitSeconds{delay};
     for (SphereController* chain : engine().FindObjectsOfType<SphereController>()) chain->EndBackwarding();
-    GameState::EndBackwarding();
+    Board::Of(*this).gameState.EndBackwarding();
 }
 
 void SphereController::EndBackwarding() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/hit_effects.h"
 #include "chain/khien_ball.h"
 #include "chain/mono_utils.h"
@@ -79,13 +79,13 @@ void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float
         EffectFollowing(field, ball, time);
     else
         EffectAt(field, ball.engine(), ball.position(), time);
-    GameState::EndFlying();
+    Board::Of(ball).gameState.EndFlying();
     Play(ball, LevelContext::SOUND_CHANGE_COLOR);
 }
 
 // The shot is used up on something that is not the chain: it bursts where it is.
 void UseUp(Sphere& ball) {
-    GameState::EndFlying();
+    Board::Of(ball).gameState.EndFlying();
     ball.RemoveShadow();
     ball.Explode2(&ball);
 }
@@ -93,12 +93,12 @@ void UseUp(Sphere& ball) {
 // The engine tells both sides of a contact, in an order of its own. An item takes a shot only while the shot
 // is still flying, so the shot bursts after every contact of this step has been told; by then the item
 // may have taken it away itself, and only the flying state is left to end.
-engine::Sequence UseUpAfterThisStep(engine::Ref<Sphere> ball) {
+engine::Sequence UseUpAfterThisStep(Board& board, engine::Ref<Sphere> ball) {
     co_await engine::WaitSeconds{0.0};
     if (ball && ball->status == Status::Flying)
         UseUp(*ball);
     else
-        GameState::EndFlying();
+        board.gameState.EndFlying();
 }
 
 void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object); }
@@ -121,7 +121,7 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template Mo
     SphereController::RemoveAtOnce(shot);
     SphereController::RemoveAtOnce(other);
     chain.ArrangeSpheres(isExploding);
-    GameState::EndFlying();
+    Board::Of(shot).gameState.EndFlying();
     LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
 }
 
@@ -135,7 +135,7 @@ void ShotUltimate(Sphere& other) {
         ref->ClearIce();
         SphereController::RemoveAtOnce(*ref);
     }
-    GameState::EndFlying();
+    Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(true);
     LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
 }
@@ -149,7 +149,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
         Recolor(*s, colour, OrdinaryType(colour));
         EffectFollowing(&MonoUtils::colorExplosion, *s, kMarkedEffectTime);
     }
-    GameState::EndFlying();
+    Board::Of(shot).gameState.EndFlying();
     chain.ArrangeSpheres(false);
     LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
 }
@@ -160,7 +160,7 @@ void Pierce(Sphere& other, int sound) {
     EffectFollowing(&MonoUtils::bombExplosion, other, kMarkedEffectTime);
     other.ClearIce();
     SphereController::RemoveAtOnce(other);
-    GameState::EndFlying();
+    Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(false);
     LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
 }
@@ -265,7 +265,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::None:
             return;
         case Reaction::UsedUpOnItem:
-            ball.StartSequence(UseUpAfterThisStep(engine::Ref<Sphere>(&ball)));
+            ball.StartSequence(UseUpAfterThisStep(Board::Of(ball), engine::Ref<Sphere>(&ball)));
             return;
         case Reaction::HitShield: {
             const KhienBall* shield = object.GetComponent<KhienBall>();
@@ -275,7 +275,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
                 UseUp(ball);
                 return;
             }
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             Play(ball, LevelContext::SOUND_MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
@@ -285,7 +285,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         }
         case Reaction::TimedBall: {
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             RemoveObject(object);
             const glm::vec3 at = ball.position();
@@ -297,7 +297,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         }
         case Reaction::ThunderPickUp:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             LevelContext::Call(ball.Level().CreateThunder);
             RemoveObject(object);
@@ -315,7 +315,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
             LevelContext::Call(ball.Level().DefuseIceBomb);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             Play(ball, LevelContext::SOUND_EXPLOSION);
             return;
         case Reaction::TurnBlack:
@@ -342,13 +342,13 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         }
         case Reaction::ShotDown:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::HitObstacle:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             object.SetActive(false);
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kObstacleBlastTime);
@@ -357,7 +357,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), 0.0f);
             Play(ball, LevelContext::SOUND_EXPLOSION);
             ball.RemoveShadow();
@@ -367,7 +367,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::Thaw:
             ball.ClearIce();
             EffectAt(&MonoUtils::colorExplosion, e, ball.position(), kQuickEffectTime);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             return;
         case Reaction::Hammer: {
             engine::Ref<SphereController> chain = ball.controller;
@@ -375,7 +375,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             EffectFollowing(&MonoUtils::colorExplosion, ball, kQuickEffectTime);
             LevelContext& level = ball.Level();
             SphereController::RemoveAtOnce(ball);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             if (chain) chain->ArrangeSpheres(true);
             LevelContext::Call(level.PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
             return;

@@ -10,7 +10,7 @@
 #include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/path_view.h"
 #include "chain/paths.h"
 #include "chain/wave_code.h"
@@ -111,7 +111,7 @@ void SphereController::EndReversalWithNothingBehind() {
     if (!RollsBack(*head)) return;
     Stop(*last);
     for (Sphere* s = head; s; s = s->follower()) s->SetDirection(1);
-    GameState::EndReversing();
+    Board::Of(*this).gameState.EndReversing();
 }
 
 bool SphereController::RollsBack(const Sphere& head) {
@@ -119,7 +119,7 @@ bool SphereController::RollsBack(const Sphere& head) {
 }
 
 void SphereController::EndStuckReversal() {
-    if (!GameState::IsReversing()) {
+    if (!Board::Of(*this).gameState.IsReversing()) {
         board().reversalIdleSince = -1.0;
         return;
     }
@@ -143,7 +143,7 @@ void SphereController::EndStuckReversal() {
         return;
     }
     if (now - board().reversalIdleSince < STUCK_REVERSAL_TIME) return;
-    while (GameState::EndReversing()) {
+    while (Board::Of(*this).gameState.EndReversing()) {
     }
     board().reversalIdleSince = -1.0;
 }
@@ -417,7 +417,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
             co_await engine::WaitSeconds{static_cast<double>(board().endPausedTime) - Now()};
         // The room is measured along the path: on an entrance that curls back the last ball can stand
         // far along the path yet near the entrance in a straight line, and no wave would ever come.
-        while (GameState::IsBackwarding() || (!spheres.empty() && ArcToLast() < FREE_ROOM)) {
+        while (Board::Of(*this).gameState.IsBackwarding() || (!spheres.empty() && ArcToLast() < FREE_ROOM)) {
             PushStoppedTail();
             co_await engine::WaitSeconds{BLOCKED_POLL};
         }
@@ -546,7 +546,7 @@ float SphereController::ArcToLast() const {
 // the level's speed, as the wave it waits for would push it. Once every wave is in, so does any stopped
 // last segment.
 void SphereController::PushStoppedTail() {
-    if (spheres.empty() || waitingReversals_ > 0 || GameState::IsBackwarding()) return;
+    if (spheres.empty() || waitingReversals_ > 0 || Board::Of(*this).gameState.IsBackwarding()) return;
     Sphere* last = spheres.back().get();
     if (!last || last->status != Sphere::Status::Moving) return;
     Sphere* head = last->GetHead();

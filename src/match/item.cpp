@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -97,18 +97,18 @@ void ItemMultiColor::DoTask() {
 void ItemBackward::DoTask() {
     Item::DoTask();
     SphereController::Backward(Board::Of(*this));
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
 }
 
 void ItemPause::DoTask() {
     Item::DoTask();
     SphereController::Pause(Board::Of(*this));
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
 }
 
 void ItemRainBomb::DoTask() {
     Item::DoTask();
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     if (MonoUtils::instance) MonoUtils::instance->RainBomb();
 }
 
@@ -129,5 +129,5 @@ void ItemCoin::DoTask() {
         trail->waypoints = SparkWaypoints(gameObject().Position(), registry->coinMoveTarget->Position());
         trail->Run(registry->coinSpark ? registry->coinSpark : trail->prefab);
     }
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
 }

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_context.h"
 #include "chain/level_file.h"
 #include "chain/level_objects.h"
@@ -149,11 +149,11 @@ void MainController::Start() {
     if (level <= 0) level = LevelController::GetCurrentLevel();
     if (combo) combo->level = level;
     LoadLevel();
-    GameState::Init();
+    Board::Of(*this).gameState.Init();
     Timer::Schedule(*this, MUSIC_DELAY, [this] { StartRandomMusic(); });
     ShowGuides();
     Utils::IncreaseNumAttempts(level);
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
 }
 
 void MainController::OnBackKey() {

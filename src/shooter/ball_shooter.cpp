@@ -7,7 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "chain/level_context.h"
 #include "chain/mono_utils.h"
@@ -103,7 +103,7 @@ Sphere* BallShooter::BallAt(int slot) const {
 
 void BallShooter::Shoot(const glm::vec3& touchPoint) {
     Sphere* ball = BallAt(0);
-    if (!ball || !GameState::IsNormal() || !canShoot) return;
+    if (!ball || !Board::Of(*this).gameState.IsNormal() || !canShoot) return;
     if (hooks.HoldsShot && hooks.HoldsShot()) return;
     // A touch on the pivot gives no direction; such a shot would hang in the cannon, so the ball stays.
     if (!Aim(*ball, touchPoint)) return;
@@ -285,7 +285,7 @@ void BallShooter::LoadSpecial(SphereType kind, bool everySlot, const ApplyUpdate
         }
         SpawnBalls(kind, everySlot ? std::nullopt : std::optional<int>(1));
         applyUpdate = nullptr;
-        if (!(flyingBall && flyingBall->status == Sphere::Status::Flying)) GameState::EndFlying();
+        if (!(flyingBall && flyingBall->status == Sphere::Status::Flying)) Board::Of(*this).gameState.EndFlying();
     });
 }
 

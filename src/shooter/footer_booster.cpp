@@ -2,7 +2,7 @@
 // it; then one is spent and its effect starts.
 #include "shooter/footer_booster.h"
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_context.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
@@ -57,7 +57,7 @@ bool FooterBooster::IsRefused(int boosterID) const {
         case Booster::Color:
             return CannonRefuses(board, Sphere::Type::Color);
         case Booster::Backward:
-            return !GameState::IsNormal() || !board.Find<SphereController>();
+            return !Board::Of(*this).gameState.IsNormal() || !board.Find<SphereController>();
     }
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "ads/admob_controller.h"
 #include "ads/config_controller.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -82,7 +82,7 @@ void RewardedButton::HandleUserEarnedReward(const engine::AdReward&) {
         // The continue needs the offer it answers; without one the flag is a leftover and this video pays rubies.
         if (offer && offer->IsShowing() && playing) {
             offer->Close();
-            GameState::pauseGame = false;
+            Board::Of(*this).gameState.pauseGame = false;
             SphereController::BackwardAds(Board::Of(*this));
             return;
         }

@@ -11,7 +11,7 @@
 
 #include "art/pictures.h"
 #include "bot/autoplay.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -33,7 +33,7 @@ constexpr int64_t kBoardAtStep = 900;  // where the board is written down as wel
 std::string BoardText(engine::Engine& engine) {
     std::ostringstream out;
     out << "states";
-    for (GameState::State s : GameState::states.get()) out << ' ' << static_cast<int>(s);
+    for (GameState::State s : Board::Of(engine).gameState.states) out << ' ' << static_cast<int>(s);
     const MainController* match = Board::Of(engine).Find<MainController>();
     if (!match) return out.str();
     for (const auto& chain : match->sphereControllers) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/khien_ball.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
@@ -109,7 +109,7 @@ struct ChainWorld {
     std::vector<int> sounds;
 
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
-        GameState::Init();
+        ::Board::Of(engine).gameState.Init();
         ::Board::Of(engine).attacks = level;
         registry = &MakeBareRegistry(engine);
         LevelContext& context = LevelContext::Of(engine);

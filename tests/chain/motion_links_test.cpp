@@ -179,7 +179,7 @@ TEST(JoiningTest, BallInsertedAtTheFrontBecomesTheHeadWithTheSpeedBehindIt) {
     EXPECT_TRUE(j.isHeader());
     EXPECT_EQ(head->leader(), &j);
     EXPECT_FLOAT_EQ(j.speed, head->speed);
-    EXPECT_FALSE(GameState::IsJoining());
+    EXPECT_FALSE(Board::Of(world.engine).gameState.IsJoining());
     world.Steps(30);
     EXPECT_NEAR(Sphere::GetDistance(*head, j), 0.52f, 1e-4f);
 }
@@ -211,7 +211,7 @@ TEST(JoiningTest, BallInsertedInTheMiddlePushesTheFrontAheadThenEveryoneRollsOnT
     EXPECT_EQ(c->leader(), b);
     EXPECT_FALSE(a->pushing);
     EXPECT_FLOAT_EQ(a->speed, 0.5f);
-    EXPECT_FALSE(GameState::IsJoining());
+    EXPECT_FALSE(Board::Of(world.engine).gameState.IsJoining());
     world.Steps(10);
     EXPECT_NEAR(Sphere::GetDistance(j, *a), 0.52f, 1e-4f);
     EXPECT_NEAR(Sphere::GetDistance(*b, j), 0.52f, 1e-4f);
@@ -228,7 +228,7 @@ TEST(JoiningTest, BallWhoseNeighboursBothVanishedIsDestroyedAndEndsJoining) {
     head->MyDestroy();
     world.Steps(1);
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(GameState::IsJoining());
+    EXPECT_FALSE(Board::Of(world.engine).gameState.IsJoining());
     EXPECT_TRUE(world.controller->spheres.empty());
 }
 

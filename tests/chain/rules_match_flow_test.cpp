@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -84,7 +84,7 @@ protected:
     // the finger where `a` and `b` will meet the shot, until the ball is away.
     void ShootBetween(const Sphere& a, const Sphere& b, T colour) {
         BallShooter* shooter = Board::Of(e).Find<BallShooter>();
-        while (e.Clock().time < 3.05 || !shooter->BallAt(0) || !GameState::IsNormal()) e.Step();
+        while (e.Clock().time < 3.05 || !shooter->BallAt(0) || !Board::Of(e).gameState.IsNormal()) e.Step();
         Sphere* ball = shooter->BallAt(0);
         SphereController::ChangeSphereType(*ball, colour);
         ball->GetComponent<engine::SpriteRenderer>()->picture =
@@ -95,7 +95,7 @@ protected:
         finger.pointerDown = true;
         finger.pointerWorld = {aim.x, aim.y};
         e.SetRawInput(finger);
-        while (GameState::IsNormal()) e.Step();
+        while (Board::Of(e).gameState.IsNormal()) e.Step();
         e.SetRawInput(engine::RawInput{});
     }
 
@@ -128,7 +128,7 @@ TEST_P(SingleShot, ShotJoinsTheRunWhichExplodesAndScores) {
     Run(1.2);  // before an emptied chain lets the next wave in
     EXPECT_EQ(Score(), c.score);
     EXPECT_EQ(chain->spheres.size(), c.left);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +190,7 @@ TEST_F(GameShots, ChainReactionAtReversingSeamsIsPraisedAndPaidWhenTheSparksArri
     EXPECT_EQ(Board::Of(e).Find<MainController>()->combo->numContinuousExplode, 3);
     EXPECT_EQ(firstPraise, e.Pictures().Find(art::ComplimentPictureName("GoodJob")));
     EXPECT_EQ(chain->spheres.size(), 2u) << "the 4 and the pusher";
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal());
 }
 
 }  // namespace

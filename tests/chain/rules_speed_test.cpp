@@ -41,7 +41,7 @@ TEST(GamePause, FreezesEveryHeadWhateverItsSpeedButNotTheTracer) {
     b.world.RunUntil(0.6);  // the tracer is out
     const Trace* tracer = b.world.engine.FindObjectOfType<Trace>();
     ASSERT_NE(tracer, nullptr);
-    GameState::pauseGame = true;
+    Board::Of(b.world.engine).gameState.pauseGame = true;
     b.world.Steps(1);
     const float tracerX = tracer->position().x;
     EXPECT_FLOAT_EQ(b.Moved(b.normal, 1.0), 0.0f);
@@ -49,7 +49,7 @@ TEST(GamePause, FreezesEveryHeadWhateverItsSpeedButNotTheTracer) {
     EXPECT_TRUE(b.normal->isPausing);
     EXPECT_TRUE(b.world.controller->At(1)->isPausing) << "followers copy the flag";
     EXPECT_GT(tracer->position().x, tracerX + 5.0f);
-    GameState::pauseGame = false;
+    Board::Of(b.world.engine).gameState.pauseGame = false;
     EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
 }
 
@@ -98,8 +98,8 @@ TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem)
     TestBoard b;
     const double start = b.Now();
     c.start(b.Chains());
-    EXPECT_TRUE(GameState::IsBackwarding());
-    EXPECT_FALSE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsBackwarding());
+    EXPECT_FALSE(Board::Of(b.world.engine).gameState.IsNormal());
     EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kMoveBack);
     EXPECT_NEAR(b.Chains().endBackwardingTime, start + c.seconds, 1e-3);
     b.world.Steps(2);
@@ -110,13 +110,13 @@ TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem)
     EXPECT_EQ(b.pushed->direction(), 1);
 
     b.world.RunUntil(start + c.seconds - 0.05);
-    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsBackwarding());
     b.world.RunUntil(start + c.seconds + 0.05);
-    EXPECT_FALSE(GameState::IsBackwarding());
+    EXPECT_FALSE(Board::Of(b.world.engine).gameState.IsBackwarding());
     EXPECT_FALSE(b.normal->isBackwarding);
     EXPECT_EQ(b.normal->direction(), 1);
     EXPECT_FLOAT_EQ(b.normal->speed, 0.5f);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal());
 }
 
 TEST_P(BackwardBooster, EndsARunningPauseOnlyWhenBought) {
@@ -174,7 +174,7 @@ TEST(BackwardBooster, APartLeftByABlownBallIsTurnedForwardWithTheRest) {
         }
         EXPECT_FLOAT_EQ(behind->speed, 0.5f) << blown;
         EXPECT_NEAR(b.Moved(behind, 1.0), 0.5f, 0.01f) << blown;
-        EXPECT_TRUE(GameState::IsNormal()) << blown;
+        EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal()) << blown;
     }
 }
 
@@ -187,16 +187,16 @@ namespace {
 // good. A part that really rolls back keeps it.
 TEST(StuckReversal, IsEndedWhenNoPartRollsBackAndKeptWhileOneDoes) {
     TestBoard b;
-    GameState::BeginReversing();
+    Board::Of(b.world.engine).gameState.BeginReversing();
     b.world.RunUntil(b.Now() + 0.5);
-    EXPECT_TRUE(GameState::IsReversing()) << "not before a second has passed";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "not before a second has passed";
     b.world.RunUntil(b.Now() + 0.7);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal());
 
-    GameState::BeginReversing();
+    Board::Of(b.world.engine).gameState.BeginReversing();
     for (Sphere* s = b.normal; s; s = s->leader()) s->SetDirection(-1);
     b.world.RunUntil(b.Now() + 2.0);
-    EXPECT_TRUE(GameState::IsReversing()) << "a part rolling back is a reversal under way";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "a part rolling back is a reversal under way";
 }
 
 // A part that rolled back and was stopped on the way (the gap rules at its gap after another explosion) keeps
@@ -204,17 +204,17 @@ TEST(StuckReversal, IsEndedWhenNoPartRollsBackAndKeptWhileOneDoes) {
 // the reversal.
 TEST(StuckReversal, APartStoppedWhileRollingBackRollsBackNoMore) {
     TestBoard b;
-    GameState::BeginReversing();
+    Board::Of(b.world.engine).gameState.BeginReversing();
     b.world.controller->DoReverse(*b.world.controller->At(2));
     b.world.RunUntil(b.Now() + 0.5);
-    EXPECT_TRUE(GameState::IsReversing()) << "rolling back";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "rolling back";
     b.world.controller->Stop(*b.world.controller->At(2));
     b.world.controller->Stop(*b.world.controller->spheres.back());
     ASSERT_EQ(b.normal->direction(), -1);
     b.world.RunUntil(b.Now() + 0.9);
-    EXPECT_TRUE(GameState::IsReversing()) << "not before a second has passed";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "not before a second has passed";
     b.world.RunUntil(b.Now() + 0.2);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr int kExplosion = chaintest::sound::kExplosion;
 constexpr int kChangeColor = chaintest::sound::kChangeColor;
 constexpr int kBomtime = chaintest::sound::kBomtime;
 
-bool Flying() {
-    const auto& s = GameState::states.get();
+bool Flying(engine::Engine& e) {
+    const auto& s = Board::Of(e).gameState.states;
     return std::find(s.begin(), s.end(), GameState::State::Flying) != s.end();
 }
 
@@ -57,7 +57,7 @@ TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     EXPECT_EQ(board.world.scores, c.scores);
     EXPECT_EQ(board.world.sounds, c.sounds);
     EXPECT_EQ(ref && ref->status == Sphere::Status::Flying, c.fliesOn);
-    EXPECT_EQ(Flying(), c.shot == Type::Thunder) << "every hit but the thunder's ends the flying state";
+    EXPECT_EQ(Flying(board.world.engine), c.shot == Type::Thunder) << "every hit but the thunder's ends the flying state";
     EXPECT_EQ(Board::Of(board.world.engine).ghostCounter - ghostsBefore, c.ghostCounter);
 }
 
@@ -174,7 +174,7 @@ TEST(SpecialShot, TimedBombGapRollsBackAtOnceAndTheSeamExplodes) {
     const engine::Ref<Sphere> ref(&shot);
     ASSERT_TRUE(board.world.StepUntil([&] { return !ref; }, 60));
     EXPECT_EQ(board.Chain(), "5 1 1 1 2 P");
-    EXPECT_TRUE(GameState::IsReversing());
+    EXPECT_TRUE(Board::Of(board.world.engine).gameState.IsReversing());
     board.world.Steps(2);
     EXPECT_LT(board.balls[0]->position().x, frontX) << "rolling back with no wait";
     ASSERT_TRUE(board.world.StepUntil([&] { return board.Chain() == "5 2 P"; }, 120));

@@ -18,8 +18,8 @@ using Reaction = SpecialHits::Reaction;
 
 namespace {
 
-bool Flying() {
-    const auto& s = GameState::states.get();
+bool Flying(engine::Engine& e) {
+    const auto& s = Board::Of(e).gameState.states;
     return std::find(s.begin(), s.end(), GameState::State::Flying) != s.end();
 }
 
@@ -223,7 +223,7 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
     board.world.Steps(1);
     EXPECT_EQ(board.Chain(), "1 1 P");
     EXPECT_EQ(board.world.sounds, std::vector<int>{chaintest::sound::kChangeColor});
-    EXPECT_TRUE(GameState::IsReversing()) << "the matching gap rolls back after its wait";
+    EXPECT_TRUE(Board::Of(board.world.engine).gameState.IsReversing()) << "the matching gap rolls back after its wait";
     EXPECT_EQ(board.balls[0]->speed, 0.0f);
     EXPECT_TRUE(board.world.runScores.empty());
 
@@ -310,7 +310,7 @@ public:
         if (!ball || ball->status != Status::Flying) return;
         ++took;
         ball->MyDestroy();  // the way a chain ball goes
-        GameState::EndFlying();  // as the item's effect does
+        Board::Of(*this).gameState.EndFlying();  // as the item's effect does
         engine().Destroy(gameObject(), 0.1);
     }
 };
@@ -326,7 +326,7 @@ TEST(TagReaction, AShotUsedUpOnAnItemStillReachesTheItemWhicheverSideHearsFirst)
         const engine::Ref<Sphere> ref(&shot);
         board.world.Steps(1);
         EXPECT_EQ(taker.took, 1);
-        EXPECT_FALSE(Flying());
+        EXPECT_FALSE(Flying(board.world.engine));
         EXPECT_TRUE(!ref || ref->status == Status::Destroyed);
     }
 }
@@ -340,7 +340,7 @@ TEST(TagReaction, AShotOnAnItemNobodyTakesBurstsAfterTheContactsAndLosesItsShado
     EXPECT_EQ(shot.status, Status::Destroyed);
     EXPECT_FALSE(shot.shadow);
     EXPECT_FALSE(shot.GetComponent<engine::Collider>()->enabled()) << "shrinking away";
-    EXPECT_FALSE(Flying());
+    EXPECT_FALSE(Flying(board.world.engine));
 }
 
 TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
@@ -360,7 +360,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
         const engine::Ref<engine::GameObject> ref(&shield);
         board.world.Steps(1);
         EXPECT_EQ(shot.status, Status::Destroyed) << "the shot is lost either way";
-        EXPECT_FALSE(Flying());
+        EXPECT_FALSE(Flying(board.world.engine));
         EXPECT_EQ(static_cast<bool>(ref), !c.breaks);
         EXPECT_EQ(board.world.scores, c.breaks ? std::vector<int>{800} : std::vector<int>{});
         EXPECT_EQ(board.world.sounds, c.breaks ? std::vector<int>{chaintest::sound::kMatch} : std::vector<int>{});
@@ -420,7 +420,7 @@ TEST(TagReaction, PickUpsAndProjectilesAShotMeets) {
             EXPECT_FALSE(object->activeSelf()) << "the ice bomb is hidden";
         }
         EXPECT_EQ(shot.status == Status::Flying, c.shotFliesOn);
-        EXPECT_FALSE(Flying());
+        EXPECT_FALSE(Flying(board.world.engine));
         EXPECT_EQ(board.world.sounds, c.sounds);
         EXPECT_EQ(thunders, std::string(c.tag) == "ItemBoomb" ? 1 : 0);
         EXPECT_EQ(defused, std::string(c.tag) == "Fire" ? 1 : 0);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boss_scene.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/sphere_controller.h"
 #include "engine/animation.h"
@@ -218,10 +218,10 @@ TEST_F(ShotBoss, ItsAttackThrowsItsProjectileAtTheCannonWithACautionBeforeALaser
     EXPECT_NE(e.FindWithTag("BallLaser"), nullptr);
     Run(3.0);
     EXPECT_EQ(attack->Thrown(), 2);
-    GameState::pauseGame = true;  // the pause dialog holds the chains, and the boss
+    Board::Of(e).gameState.pauseGame = true;  // the pause dialog holds the chains, and the boss
     Run(4.0);
     EXPECT_EQ(attack->Thrown(), 2);
-    GameState::pauseGame = false;
+    Board::Of(e).gameState.pauseGame = false;
     Run(3.1);
     EXPECT_EQ(attack->Thrown(), 3);
 }

@@ -22,7 +22,7 @@ TEST_F(MatchScene, StartUpLoadsTheLevelRecordAndMakesOneChainPerPath) {
     EXPECT_FLOAT_EQ(progress->maxProgress, 3000.0f);
     EXPECT_EQ(Utils::GetNumAttempts(12), 1);
     EXPECT_EQ(controller->status, MainController::Status::Playing);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
 }
 
 TEST_F(MatchScene, AnUnreadableLevelRecordIsReportedAndStartsNoChains) {

@@ -35,7 +35,7 @@ public:
         if (other.gameObject().tag != "Item") return;
         Sphere* ball = GetComponent<Sphere>();
         if (!ball || ball->status != Sphere::Status::Flying) return;
-        GameState::EndFlying();
+        Board::Of(*this).gameState.EndFlying();
         ball->Explode2(ball);
     }
 };
@@ -113,7 +113,7 @@ public:  // the case tables below reach the fixture through lambdas
     }
 
     bool Flying() const {
-        const std::vector<GameState::State>& states = GameState::states;
+        const std::vector<GameState::State>& states = Board::Of(e).gameState.states;
         return std::find(states.begin(), states.end(), GameState::State::Flying) != states.end();
     }
 
@@ -171,7 +171,7 @@ TEST_F(Items, EachItemTakesTheShotAndDoesItsWork) {
         {"ItemMultiColor", [](Items& t) -> Item& { return t.MakeItem<ItemMultiColor>(); },
          [](Items& t) { EXPECT_EQ(t.Queue(), (std::vector<T>{T::MultiColor, T::MultiColor})); }},
         {"ItemBackward", [](Items& t) -> Item& { return t.MakeItem<ItemBackward>(); },
-         [](Items&) { EXPECT_TRUE(GameState::IsBackwarding()); }},
+         [](Items& t) { EXPECT_TRUE(Board::Of(t.e).gameState.IsBackwarding()); }},
         {"ItemPause", [](Items& t) -> Item& { return t.MakeItem<ItemPause>(); },
          [](Items& t) { EXPECT_TRUE(Board::Of(t.e).isPausing); }},
         {"ItemRainBomb", [](Items& t) -> Item& { return t.MakeItem<ItemRainBomb>(); },

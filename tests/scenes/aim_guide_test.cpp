@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
@@ -76,7 +76,7 @@ protected:
     }
     bool ReadyToFire() const {
         const BallShooter* s = Board::Of(e).Find<BallShooter>();
-        return s && s->BallAt(0) && !s->isReplacing && !s->isExchanging && s->canShoot && GameState::IsNormal();
+        return s && s->BallAt(0) && !s->isReplacing && !s->isExchanging && s->canShoot && Board::Of(e).gameState.IsNormal();
     }
     // The chain holding `ball` and its place in that chain's list (front first); -1 when in none.
     std::pair<int, int> PlaceOf(const Sphere* ball) {

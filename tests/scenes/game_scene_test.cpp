@@ -6,7 +6,7 @@
 #include <map>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
@@ -207,7 +207,7 @@ TEST_F(GameScene, ThePauseButtonOpensThePauseDialogWhichFreezesTheBoardAndTakesE
     ASSERT_NE(DialogController::instance, nullptr);
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
     Run(0.6);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
 
     const std::vector<glm::vec3> before = BallPlaces();
     ASSERT_FALSE(before.empty());
@@ -220,7 +220,7 @@ TEST_F(GameScene, ThePauseButtonOpensThePauseDialogWhichFreezesTheBoardAndTakesE
     EXPECT_EQ(Board::Of(e).Find<MainController>()->LastShootTime(), lastShot);
 
     PressBack();  // closes the dialog; the chains roll on
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     Run(0.5);
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
     EXPECT_NE(BallPlaces(), before);
@@ -237,7 +237,7 @@ TEST_F(GameScene, LosingTheFocusDuringPlayOpensThePauseDialogOnce) {
     ASSERT_NE(DialogController::instance, nullptr);
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
     Run(0.6);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
     const std::vector<glm::vec3> before = BallPlaces();
     e.NotifyApplicationPause(false);
     e.NotifyApplicationPause(true);  // away again with the dialog up: nothing new opens

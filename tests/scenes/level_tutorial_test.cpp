@@ -9,7 +9,7 @@
 #include "engine/settings_store.h"
 #include "engine/ui.h"
 #include "match/level_tutorial.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/paths.h"
 #include "chain/sphere_controller.h"
 #include "match/main_controller.h"
@@ -155,7 +155,7 @@ TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
     Pointer(false, {target.x, target.y});
     ASSERT_TRUE(Board::Of(e).Find<BallShooter>()->flyingBall) << "no shot under the second hint";
     Idle(2.5);
-    EXPECT_TRUE(GameState::IsNormal()) << "the shot never finished joining the held chain";
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal()) << "the shot never finished joining the held chain";
     EXPECT_NE(Balls(e).size(), before.size()) << "the shot neither joined nor popped";
 
     // Clear of every waypoint's ball and of the hole.

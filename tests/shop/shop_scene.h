@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/renderers.h"
