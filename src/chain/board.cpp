@@ -1,25 +1,16 @@
 #include "chain/board.h"
 
 #include <atomic>
-#include <memory>
 
-#include "engine/engine.h"
-#include "engine/engine_local.h"
-
-namespace {
-// Made on first use in each scene and dropped when the next scene loads.
-engine::SceneLocal<std::shared_ptr<Board>> board;
-}
-
-Board& Board::Of(engine::Engine& engine) {
-    std::shared_ptr<Board>& slot = board.In(engine.Locals());
-    if (!slot) slot = std::make_shared<Board>(engine);
-    return *slot;
+Board& Board::Make(engine::Engine& engine) {
+    std::shared_ptr<Board>& board = slot_.In(engine.Locals());
+    if (!board) board = std::make_shared<Board>(engine);
+    return *board;
 }
 
 std::weak_ptr<Board> Board::Watch(engine::Engine& engine) {
     Of(engine);
-    return board.In(engine.Locals());
+    return slot_.In(engine.Locals());
 }
 
 size_t Board::NextPartId() {

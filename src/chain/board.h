@@ -16,11 +16,9 @@
 
 #include "chain/game_state.h"
 #include "chain/level_data.h"
+#include "engine/engine.h"
+#include "engine/engine_local.h"
 #include "engine/object.h"
-
-namespace engine {
-class Engine;
-}
 
 class Board {
 public:
@@ -28,8 +26,13 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // The board of the scene running in `engine`.
-    static Board& Of(engine::Engine& engine);
+    // The board of the scene running in `engine` (inline: the balls ask for it every step).
+    static Board& Of(engine::Engine& engine) {
+        const std::shared_ptr<Board>& board = slot_.In(engine.Locals());
+        if (!board) [[unlikely]]
+            return Make(engine);
+        return *board;
+    }
     static const Board& Of(const engine::Engine& engine) { return Of(const_cast<engine::Engine&>(engine)); }
     static Board& Of(const engine::Component& component) { return Of(component.gameObject().engine()); }
     static Board& Of(const engine::GameObject& object) { return Of(object.engine()); }
@@ -75,16 +78,16 @@ public:
     // newest registered wins. `BoardPart` below does both.
     template <class T>
     void Register(T& part) {
-        Put(PartId<T>(), &part);
+        Put(partId<T>, &part);
     }
     template <class T>
     void Unregister(const T& part) {
-        Drop(PartId<T>(), &part);
+        Drop(partId<T>, &part);
     }
     // Null when the level has none.
     template <class T>
     T* Find() const {
-        const size_t id = PartId<T>();
+        const size_t id = partId<T>;
         return id < parts_.size() ? static_cast<T*>(parts_[id]) : nullptr;
     }
 
@@ -92,14 +95,15 @@ private:
     template <class T>
     friend class BoardPart;
     static std::weak_ptr<Board> Watch(engine::Engine& engine);
+    [[gnu::noinline, gnu::cold]] static Board& Make(engine::Engine& engine);
+
+    // Made on first use in each scene and dropped when the next scene loads (after that scene's objects).
+    static inline engine::SceneLocal<std::shared_ptr<Board>> slot_;
 
     // A small number per part type, so that a look-up is one index (the shooter is asked for every frame).
     static size_t NextPartId();
     template <class T>
-    static size_t PartId() {
-        static const size_t id = NextPartId();
-        return id;
-    }
+    static inline const size_t partId = NextPartId();
     void Put(size_t id, void* part) {
         if (id >= parts_.size()) parts_.resize(id + 1, nullptr);
         parts_[id] = part;
@@ -119,7 +123,7 @@ class BoardPart {
 protected:
     BoardPart() = default;
     ~BoardPart() {
-        if (const std::shared_ptr<Board> board = board_.lock()) board->Drop(Board::PartId<T>(), self_);
+        if (const std::shared_ptr<Board> board = board_.lock()) board->Drop(Board::partId<T>, self_);
     }
     void JoinBoard(T* self) {
         board_ = Board::Watch(self->gameObject().engine());

@@ -231,10 +231,10 @@ void Sphere::MyUpdate() {
 void Sphere::StepHead() {
     const float normal = controller ? controller->defaultSpeed : 0.0f;
     const bool atNormalSpeed = MotionMath::Approximately(speed, normal);
-    const Board& board = Board::Of(*this);
-    isPausing = (board.isPausing && atNormalSpeed) || (Board::Of(*this).gameState.pauseGame && type != Type::Trace) ||
+    const Board& board = controller ? controller->board() : Board::Of(*this);
+    isPausing = (board.isPausing && atNormalSpeed) || (board.gameState.pauseGame && type != Type::Trace) ||
                 (board.ClockHeld() && _direction > 0 && !isBackwarding && !pushing && !replacingPusher);
-    needBackwarding = Board::Of(*this).gameState.IsBackwarding() && atNormalSpeed;
+    needBackwarding = board.gameState.IsBackwarding() && atNormalSpeed;
     if (isPausing) return;
     if (needBackwarding) {
         isBackwarding = true;

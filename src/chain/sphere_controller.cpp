@@ -71,6 +71,7 @@ Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
 
 void SphereController::Awake() {
     JoinBoard(this);
+    board_ = &Board::Of(*this);
     board().currentTypes.clear();
     // A pause booster's clear dies with the level it was used in: a new level starts unpaused.
     board().isPausing = false;
@@ -511,7 +512,7 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
 // ---------------------------------------------------------------- path queries
 
 Waypoints SphereController::waypoints() const {
-    const Paths* paths = Board::Of(*this).Find<Paths>();  // one look-up: every ball asks every step
+    const Paths* paths = board().Find<Paths>();  // one look-up: every ball asks every step
     if (!paths) return {};
     return paths->PathWaypoints(index);
 }

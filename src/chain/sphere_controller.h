@@ -44,7 +44,7 @@ public:
 
     // The values every chain of the level shares (the level's attacks, the colour statistics, the boosters'
     // clocks, the chains' clock) are members of the level's board.
-    Board& board() const { return Board::Of(*this); }
+    Board& board() const { return board_ ? *board_ : Board::Of(*this); }
 
     static constexpr float FREE_ROOM = 1.04f;          // room at the entrance a new segment needs
     static constexpr float TRACER_DELAY = 0.5f;
@@ -166,4 +166,5 @@ private:
     double Now() const;
 
     bool completionReported_ = false;
+    Board* board_ = nullptr;  // this level's, from Awake on (the board outlives the scene's objects)
 };
