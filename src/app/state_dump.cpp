@@ -1,5 +1,5 @@
-// What a dump holds is read from the scene's long-lived components through their `instance` pointers and
-// from the progress store, the same places the game itself reads them.
+// What a dump holds is read from the level's board (its values and the parts found there), the kept
+// components and the progress store, the same places the game itself reads them.
 #include "app/state_dump.h"
 
 #include <algorithm>

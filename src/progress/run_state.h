@@ -101,8 +101,9 @@ struct RunState {
 // `SceneLocal<` and `HasInstance<` each holds (tests/layers reads these lines and fails on any other, and on a
 // count that went down without its line). `kept`: the `instance` of a component of the object group kept across
 // scenes, which survives as the group does. `scene`: a scene's own component or value, to become a look-up on
-// the scene. `board`: a level's value, to move to the level's board. A new one is never added here: it is a
-// member of the board or of its owner.
+// the scene. `board`: the board's own slot in the engine (chain/board.h), and the level's hook table and
+// template table, which move to the board's events and the template registry. A new one is never added here:
+// a level's value is a member of the board (chain/board.h) or of the part that owns it.
 //
 //   class-wide kept src/ads/admob_controller.h 1
 //   class-wide kept src/ads/config_controller.h 1

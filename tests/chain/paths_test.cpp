@@ -1,4 +1,4 @@
-// The path-set component: waypoints in path order on creation, and the class-wide instance.
+// The path-set component: waypoints in path order on creation, and its place on the level's board.
 #include "chain/paths.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(PathsTest, SmoothsEachPathInComponentOrderAndClaimsTheInstance) {
+TEST(PathsTest, SmoothsEachPathInComponentOrderAndJoinsTheBoard) {
     engine::Engine engine;
     const std::vector<PathNodes> nodes = {{{-2, 4, 0}, {2, 4, 0}, {2, 1, 0}}, {{0, 0, 0}}};
     auto& object = engine.CreateObject("Paths");
