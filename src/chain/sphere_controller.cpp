@@ -241,8 +241,8 @@ Sphere* SphereController::SpawnPusher() {
 }
 
 int SphereController::GetNormalRandom(Board& board) {
-    const std::array<int, 5> weights = {board.attacks.sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
-                                        SAME_STEP_WEIGHT};
+    const std::array<int, 5> weights = {board.attacks.sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
+                                        SAME_STEP_WEIGHT, SAME_STEP_WEIGHT};
     float sum = 0.0f;
     for (int w : weights) sum += static_cast<float>(w);
     engine::Random* rand = Rules();
@@ -278,16 +278,18 @@ std::vector<int> SphereController::GetRandomValues(std::vector<int>& list, int n
 // ---------------------------------------------------------------- colour statistics
 
 void SphereController::Add2ListTypes(Board& board, Type type) {
-    auto it = std::find_if(board.currentTypes.begin(), board.currentTypes.end(), [type](const SphereType& t) { return t.type == type; });
-    if (it == board.currentTypes.end()) it = board.currentTypes.insert(board.currentTypes.end(), SphereType{type, 0});
+    std::vector<SphereType>& types = board.currentTypes;
+    auto it = std::find_if(types.begin(), types.end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == types.end()) it = types.insert(types.end(), SphereType{type, 0});
     it->number += 1;
 }
 
 void SphereController::RemoveFromListTypes(Board& board, Type type) {
-    auto it = std::find_if(board.currentTypes.begin(), board.currentTypes.end(), [type](const SphereType& t) { return t.type == type; });
-    if (it == board.currentTypes.end()) return;
+    std::vector<SphereType>& types = board.currentTypes;
+    auto it = std::find_if(types.begin(), types.end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == types.end()) return;
     it->number -= 1;
-    if (it->number == 0) board.currentTypes.erase(it);
+    if (it->number == 0) types.erase(it);
 }
 
 void SphereController::ChangeSphereType(Sphere& sphere, Type newType) {

@@ -26,7 +26,7 @@ engine::Sequence BombTime::taotimer(int a) {
         while (Board::Of(*this).ClockHeld()) co_await engine::NextFrame{};
     }
     exploded_ = true;
-    if (Board::Of(*this).Find<MainController>()) Board::Of(*this).Find<MainController>()->OnComplete();
+    if (MainController* match = Board::Of(*this).Find<MainController>()) match->OnComplete();
 }
 
 namespace {

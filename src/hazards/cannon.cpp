@@ -45,8 +45,9 @@ void Cannon::TakeHit(const Hit& hit) {
     if (hit.slowSeconds > 0.0f) shooter->tocBan = SLOW_SPEED;
     shooter->canShoot = false;
     if (engine::SkeletonAnimation* skeleton = shooter->skeletonAnimation.get()) {
-        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName(hit.animation, Board::Of(*this).cannonLevel), false);
-        skeleton->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", Board::Of(*this).cannonLevel), true, 0.0f);
+        const int cannonLevel = CannonLevel(*this);
+        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName(hit.animation, cannonLevel), false);
+        skeleton->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", cannonLevel), true, 0.0f);
     }
     StartSequence(Delay2(hit.blockSeconds));
     if (hit.slowSeconds > 0.0f) StartSequence(Delay(hit.slowSeconds));
@@ -65,7 +66,8 @@ engine::Sequence Cannon::Delay2(float t) {
 
 void MoveCannon::Start() {
     if (skeletonAnimation)
-        skeletonAnimation->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", Board::Of(*this).cannonLevel), true, 0.0f);
+        skeletonAnimation->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", CannonLevel(*this)),
+                                        true, 0.0f);
 }
 
 void CsRotate::Update() {
@@ -88,7 +90,7 @@ void CannonLook::AddDurations(engine::SkeletonAnimation& skeleton) {
 void CannonLook::Start() {
     if (barrel) restPosition_ = barrel->localPosition;
     if (skeleton && skeleton->Current(BallShooter::ANIMATION_TRACK).empty())
-        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", Board::Of(*this).cannonLevel), true);
+        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", CannonLevel(*this)), true);
 }
 
 void CannonLook::LateUpdate() {

@@ -151,7 +151,8 @@ void FirstTimeCards::WatchBoard() {
     }
     for (const TimedBallLook* ball : e.FindObjectsOfType<TimedBallLook>())
         if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());
-    if (const UltimateIceBoom* bomb = Board::Of(*this).Find<UltimateIceBoom>(); bomb && bomb->boss && bomb->boss->activeInHierarchy())
+    if (const UltimateIceBoom* bomb = Board::Of(*this).Find<UltimateIceBoom>();
+        bomb && bomb->boss && bomb->boss->activeInHierarchy())
         Request(Card::IceBomb, bomb->boss->Position());
 }
 

@@ -157,7 +157,8 @@ void BallParabol::Update() {
     const float dt = Time().deltaTime;
     const glm::vec3 at = gameObject().Position();
     i += (at.y > k ? -DRIFT : DRIFT) * Side();
-    gameObject().SetPosition(projectiles::MoveTowards(at, {x + i, y, z}, projectiles::SharedSpeed(Board::Of(*this)) * dt));
+    const float speed = projectiles::SharedSpeed(Board::Of(*this));
+    gameObject().SetPosition(projectiles::MoveTowards(at, {x + i, y, z}, speed * dt));
     const glm::vec3 now = gameObject().Position();
     if (now.y == y || now.x < LEFT_EDGE) {
         RemoveSelf();

@@ -44,7 +44,7 @@ void UltiMate::Update() {
 void UltiMate::Onclick() {
     if (!Full()) return;
     value = 0.0f;
-    if (Board::Of(*this).Find<BallShooter>()) Board::Of(*this).Find<BallShooter>()->CreateUltimate();
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->CreateUltimate();
 }
 
 void UltiMate::OnRunExploded(int balls) { value = std::min(max, value + PER_BALL * static_cast<float>(balls)); }

@@ -223,7 +223,8 @@ int MainController::GuideTypeOf(int level) {
 void MainController::ShowGuides() {
     const int type = GuideTypeOf(level);
     if (type < 0) return;
-    if (Board::Of(*this).Find<GuideController>()) Board::Of(*this).Find<GuideController>()->Show(static_cast<Guide::Type>(type));
+    if (GuideController* guides = Board::Of(*this).Find<GuideController>())
+        guides->Show(static_cast<Guide::Type>(type));
     Utils::ShowTip(level);
 }
 
@@ -286,7 +287,7 @@ void MainController::OnPreComplete() {
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
     status = Status::Completed;
-    if (Board::Of(*this).Find<ScoreNumber>()) Board::Of(*this).Find<ScoreNumber>()->Freeze();
+    if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->Freeze();
     outcome.isWin = isWin;
     outcome.numStars = progress ? progress->GetReachedTarget() : 0;
     outcome.score = progress ? static_cast<int>(progress->current) : 0;

@@ -197,7 +197,8 @@ void MakeFirstTimeCards(engine::Engine& e) {
             overLook->size = glm::vec2{kPicture, kPicture} * look.overShare;
             overObject->localPosition = {look.overAt.x * kPicture, look.overAt.y * kPicture, -0.02f};
         }
-        if (const TimerCountdown* countdown = board->Find<TimerCountdown>()) plateText->text = std::to_string(countdown->timed);
+        if (const TimerCountdown* countdown = board->Find<TimerCountdown>())
+            plateText->text = std::to_string(countdown->timed);
         plateText->color = card == Card::CountdownSurvive ? engine::Color::Rgb(0x9be870) : engine::Color::Rgb(0xfff4d6);
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");

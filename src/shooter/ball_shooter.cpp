@@ -148,8 +148,8 @@ bool BallShooter::TurnTowards(const glm::vec3& touchPoint) {
 
 void BallShooter::PlayShotAnimation() {
     if (!skeletonAnimation) return;
-    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban", Board::Of(*this).cannonLevel), false);
-    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle", Board::Of(*this).cannonLevel), true, 0.0f);
+    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban", CannonLevel(*this)), false);
+    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle", CannonLevel(*this)), true, 0.0f);
 }
 
 // ---------------------------------------------------------------- the queue

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chain/board.h"
 #include "engine/object.h"
 
 class GetCanonData : public engine::Component {
@@ -27,3 +28,6 @@ public:
 inline std::string CannonAnimationName(std::string_view name, int cannonLevel) {
     return std::string(name) + std::to_string(cannonLevel);
 }
+
+// The cannon level of the level `part` plays in.
+inline int CannonLevel(const engine::Component& part) { return Board::Of(part).cannonLevel; }

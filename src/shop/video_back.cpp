@@ -84,7 +84,7 @@ void VideoBack::WatchVideo() {
 void VideoBack::DongOver() {
     if (!IsShowing()) return;
     Close();
-    if (Board::Of(*this).Find<MainController>()) Board::Of(*this).Find<MainController>()->OnComplete();
+    if (MainController* match = Board::Of(*this).Find<MainController>()) match->OnComplete();
 }
 
 void VideoBack::ReplayClick() {

@@ -1,7 +1,7 @@
 // The continue offer when the fifth ball has fallen into a hole: pay rubies or watch a rewarded video to push
 // the chains back and play on, give up (the level is lost), or replay. Half a second after it opens the
-// chains freeze (the board's gameState.pauseGame). The video is the game scene's RewardedButton's, whose reward handler
-// does the continue.
+// chains freeze (the board's gameState.pauseGame). The video is the game scene's RewardedButton's, whose reward
+// handler does the continue.
 #pragma once
 
 #include "chain/board.h"
