@@ -1,6 +1,6 @@
-// The level being played: one board per level, made with the game scene and owned by it, holding the level's
-// state (its chains and the values every part of the level shares) and the parts that other modules reach by
-// type. Code that needs the level is handed the board, or finds it from an object of the scene:
+// The level being played: one board per scene, held by its engine for the scene's lifetime (made on first use,
+// dropped when the next scene loads, after that scene's objects have gone), holding the level's state (the
+// values every part of the level shares) and the parts that other modules reach by type. Code that needs the level is handed the board, or finds it from an object of the scene:
 //
 //   Board& board = Board::Of(*this);             // from a component of the level
 //   if (auto* score = board.Find<ScoreNumber>()) score->AddScore(10);
@@ -43,20 +43,20 @@ public:
     GameState gameState;
 
     // --- What every chain of the level shares (the chain controllers' common values).
-    Attacks attacks;                        // the level record the chains play
-    std::vector<SphereType> currentTypes;   // the colours alive on the chains and how many balls of each
-    int lastSphere = 0;                     // the colour of the last ball spawned and how many in a row had it
+    Attacks attacks;                       // the level record the chains play
+    std::vector<SphereType> currentTypes;  // the colours alive on the chains and how many balls of each
+    int lastSphere = 0;                    // the colour of the last ball spawned and how many in a row had it
     int sameSpheres = 0;
-    int ballColor = 0;
-    float beginDelayTime = 0.0f;            // when the delay before the current wave began
-    bool isPausing = false;                 // the pause booster holds the heads ...
-    float endPausedTime = 0.0f;             // ... until then
-    float endBackwardingTime = 0.0f;        // the backward booster pushes the heads back until then
+    int ballColor = 0;                     // the level's colour count, for a random repaint
+    float beginDelayTime = 0.0f;           // when the delay before the current wave began
+    bool isPausing = false;                // the pause booster holds the heads ...
+    float endPausedTime = 0.0f;            // ... until then
+    float endBackwardingTime = 0.0f;       // the backward booster pushes the heads back until then
     // The counters the chain-hurt bosses read: each boss sets its counter to its lives when it is made, and
     // the chain lowers it.
-    int blackRunCounter = 0;   // SphereController.a: lowered by each black run exploded
-    int iceLayerCounter = 0;   // Sphere.a: lowered by each last layer of ice broken
-    int ghostCounter = 0;      // Sphere.c: lowered by each ghost or timed bomb shot
+    int blackRunCounter = 0;  // SphereController.a: lowered by each black run exploded
+    int iceLayerCounter = 0;  // Sphere.a: lowered by each last layer of ice broken
+    int ghostCounter = 0;     // Sphere.c: lowered by each ghost or timed bomb shot
     // Since when no part of any chain has rolled back while a reversal was still counted (-1: not idle).
     double reversalIdleSince = -1.0;
 
