@@ -46,17 +46,20 @@ std::optional<Card> BallCard(const Sphere& ball) {
     }
 }
 
-std::optional<Card> ItemCard(const Item& item) {
-    if (dynamic_cast<const ItemArrow*>(&item)) return Card::ItemArrow;
-    if (dynamic_cast<const ItemLaser*>(&item)) return Card::ItemLaser;
-    if (dynamic_cast<const ItemBomb*>(&item)) return Card::ItemBomb;
-    if (dynamic_cast<const ItemColor*>(&item)) return Card::ItemColor;
-    if (dynamic_cast<const ItemMultiColor*>(&item)) return Card::ItemMultiColor;
-    if (dynamic_cast<const ItemPause*>(&item)) return Card::ItemPause;
-    if (dynamic_cast<const ItemBackward*>(&item)) return Card::ItemBackward;
-    if (dynamic_cast<const ItemRainBomb*>(&item)) return Card::ItemRainBomb;
-    if (dynamic_cast<const ItemCoin*>(&item)) return Card::ItemCoin;
-    return std::nullopt;
+Card ItemCard(const Item& item) {
+    using K = Item::Kind;
+    switch (item.kind) {
+        case K::Arrow: return Card::ItemArrow;
+        case K::Laser: return Card::ItemLaser;
+        case K::Bomb: return Card::ItemBomb;
+        case K::Color: return Card::ItemColor;
+        case K::MultiColor: return Card::ItemMultiColor;
+        case K::Pause: return Card::ItemPause;
+        case K::Backward: return Card::ItemBackward;
+        case K::RainBomb: return Card::ItemRainBomb;
+        case K::Coin: return Card::ItemCoin;
+    }
+    return Card::ItemCoin;
 }
 
 // Where the level's first object of kind T stands, if it has one.
@@ -78,6 +81,10 @@ bool FirstTimeCards::Seen(Card card) { return CPlayerPrefs::GetBool(StoredKeys::
 
 void FirstTimeCards::MarkSeen(Card card) { CPlayerPrefs::SetBool(StoredKeys::CardSeen(NameOf(card)), true); }
 
+std::string FirstTimeCards::StoredName(Card card) const {
+    return card == Card::World ? WorldCardName(world_) : std::string(NameOf(card));
+}
+
 void FirstTimeCards::Start() {
     running_ = enabled;
     if (panel) panel->SetActive(false);
@@ -92,7 +99,7 @@ void FirstTimeCards::Request(Card card, std::optional<glm::vec3> about) {
     const auto index = static_cast<size_t>(card);
     if (!running_ || asked_[index]) return;
     asked_[index] = true;
-    if (!Seen(card)) queue_.push_back({card, about});
+    if (!CPlayerPrefs::GetBool(StoredKeys::CardSeen(StoredName(card)))) queue_.push_back({card, about});
 }
 
 void FirstTimeCards::Update() {
@@ -114,9 +121,17 @@ void FirstTimeCards::Update() {
 void FirstTimeCards::WatchLevelStart() {
     const MainController& match = *Board::Of(*this).Find<MainController>();
     const engine::Engine& e = engine();
+    // A world opens on its first level, before anything else is explained; the game's very first level is
+    // where the first level's hints teach, and there the world opens without a card.
+    if (const ::World* world = match.CurrentWorld();
+        world && match.level == world->first && match.level != LevelTutorial::LEVEL) {
+        world_ = WorldsFile::IndexOf(match.worlds, match.level) + 1;
+        Request(Card::World);
+    }
     // The footer's buttons are there from the first level on; its card comes after that level's hints.
     if (match.level != LevelTutorial::LEVEL) Request(Card::Boosters);
     if (match.sphereControllers.size() >= 2) Request(Card::TwoPaths);
+    if (match.attacks.shooterType != ShooterType::Rotate) Request(Card::SlidingCannon, match.attacks.cannonPosition);
     if (const TimerCountdown* countdown = Board::Of(*this).Find<TimerCountdown>())
         Request(countdown->_winOrLose ? Card::CountdownSurvive : Card::CountdownBeat);
     const std::pair<Card, std::optional<glm::vec3>> placed[] = {
@@ -147,7 +162,7 @@ void FirstTimeCards::WatchBoard() {
         if (item->IsUsed() || !OnScreen(e, item->gameObject().Position())) continue;
         const glm::vec3 at = item->gameObject().Position();
         Request(Card::ItemDrops, at);
-        if (const std::optional<Card> card = ItemCard(*item)) Request(*card, at);
+        Request(ItemCard(*item), at);
     }
     for (const TimedBallLook* ball : e.FindObjectsOfType<TimedBallLook>())
         if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());
@@ -184,7 +199,7 @@ void FirstTimeCards::Ok() {
     const Card card = *std::exchange(showing_, std::nullopt);
     if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
-    MarkSeen(card);
+    CPlayerPrefs::SetBool(StoredKeys::CardSeen(StoredName(card)), true);
     if (card == Card::GuideBosses) Guide::SetDone(Guide::Type::bossxanh, true);
     if (card == Card::GuideTimeBombs) Guide::SetDone(Guide::Type::bomtime, true);
     if (panel) panel->SetActive(false);

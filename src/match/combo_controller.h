@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chain/board.h"
-#include "chain/mono_utils.h"
 #include "engine/object.h"
+#include "engine/templates.h"
 
 class Compliment;
 class Sphere;
@@ -32,7 +32,7 @@ public:
     engine::Ref<Compliment> compliment;
     // Where the bonus sparks fly to (the score label) and the floating "+N" text.
     engine::Ref<engine::GameObject> scoreMoveTarget;
-    MonoUtils::Template bonusText;
+    engine::Maker bonusText;
     Hooks hooks;
     // --- State
     float lastShootTime = -1.0f;

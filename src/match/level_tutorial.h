@@ -2,7 +2,7 @@
 // by clicking the cannon. Each is shown once: a hint is stored as seen when it goes, whether the player
 // dismissed it (its button), did what it says, or skipped the rest, and a seen hint never shows again.
 //
-// While a hint is up the chains wait (it holds the chains' clock, SphereController::HoldClock): the first one
+// While a hint is up the chains wait (it holds the chains' clock, the board's HoldClock): the first one
 // comes before anything rolls in, so the chains wait at their entries until the player has fired once or
 // pressed its button; the cannon holds its first shot for FIRST_SHOT_HOLD seconds of the level at most. The
 // second comes once the first wave is in sight, the third goes after the first swap or SWAP_HINT_SECONDS.

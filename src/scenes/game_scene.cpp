@@ -47,6 +47,7 @@
 #include "shooter/ball_shooter.h"
 #include "chain/sphere_controller.h"
 #include "chain/level_file.h"
+#include "chain/worlds_file.h"
 #include "progress/cutils.h"
 
 namespace scenes {
@@ -317,7 +318,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
     e.CreateObject("GetCanonData").AddComponent<GetCanonData>();
 
     const TopBar top = MakeTopBar(e);
-    FillBoosterTemplates(registry, &top.score.gameObject());
+    registry.coinMoveTarget = &top.score.gameObject();
     MakeBoosterFooter(e);
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
@@ -355,12 +356,13 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         c.hooks.ShowBannerAd = CUtils::ShowBannerAd;
         c.hooks.CloseBannerAd = CUtils::CloseBannerAd;
     });
-    host.AddComponentWith<ItemDrops>([](ItemDrops& d) { d.items = DropItemTemplates(); });
+    host.AddComponent<ItemDrops>();
     const engine::Ref<LevelEndBanner> banner(endBanner);
     host.AddComponentWith<MainController>([&](MainController& m) {
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
+        m.worlds = WorldsFile::CampaignIn(contentDir);
         if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;
