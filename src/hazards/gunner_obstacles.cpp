@@ -38,15 +38,9 @@ engine::Sequence ObstacleSpawner::Rhythm() {
     }
 }
 
-void HienThiConChanVornDiNgang::Awake() { Board::Of(*this).Register<HienThiConChanVornDiNgang>(*this); }
-void HienThiConChanVornDiNgang::OnDestroy() { Board::Of(*this).Unregister<HienThiConChanVornDiNgang>(*this); }
-
 void HienThiConChanVornDiNgang::Spawn() {
     if (VatChan) SpawnAt(engine(), VatChan, vitri);
 }
-
-void ConChanHienRa::Awake() { Board::Of(*this).Register<ConChanHienRa>(*this); }
-void ConChanHienRa::OnDestroy() { Board::Of(*this).Unregister<ConChanHienRa>(*this); }
 
 void ConChanHienRa::Spawn() {
     if (!boss || vitri.empty()) return;

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "chain/board.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
 
@@ -29,27 +30,25 @@ protected:
     engine::WaitUntil Wait(double seconds) const;
 };
 
-class HienThiConChanVornDiNgang : public ObstacleSpawner {
+class HienThiConChanVornDiNgang : public ObstacleSpawner, public BoardPart<HienThiConChanVornDiNgang> {
 public:
     Maker VatChan;
     glm::vec3 vitri{0.0f};
     float speed = 1.0f;  // every mover it made reads it each frame
 
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override { JoinBoard(this); }
 
 protected:
     void Spawn() override;
 };
 
-class ConChanHienRa : public ObstacleSpawner {
+class ConChanHienRa : public ObstacleSpawner, public BoardPart<ConChanHienRa> {
 public:
     Maker boss;
     std::vector<glm::vec3> vitri;  // the first three are used
     engine::Ref<engine::GameObject> hove;  // the last copy, removed T after it came
 
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override { JoinBoard(this); }
 
 protected:
     void Spawn() override;

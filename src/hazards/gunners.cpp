@@ -107,9 +107,6 @@ engine::Sequence Ban1::BanSung() {
     }
 }
 
-void BanThuong::Awake() { Board::Of(*this).Register<BanThuong>(*this); }
-void BanThuong::OnDestroy() { Board::Of(*this).Unregister<BanThuong>(*this); }
-
 engine::Sequence BanThuong::BanSung() {
     for (;;) {
         const bool left = SideShot();

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "chain/board.h"
 #include "engine/animation.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
@@ -80,13 +81,12 @@ protected:
 };
 
 // The side shooter; its skeleton's height also sets where the curving shots turn (BallParabol).
-class BanThuong : public Gunner {
+class BanThuong : public Gunner, public BoardPart<BanThuong> {
 public:
     Maker ballBossTrai, ballBossPhai;
     float distance = 3.0f;
     std::string_view ClassName() const override { return "BanThuong"; }
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override { JoinBoard(this); }
 
 protected:
     engine::Sequence BanSung() override;

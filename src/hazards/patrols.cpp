@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "chain/board.h"
 #include "engine/clock.h"
 #include "hazards/play_clock.h"
 #include "hazards/projectiles.h"
@@ -44,6 +43,3 @@ void Patrol::Update() {
     if (At(at, nexPos)) return;
     gameObject().SetPosition(projectiles::MoveTowards(at, nexPos, speed * Time().deltaTime));
 }
-
-void MoveLaser::Awake() { Board::Of(*this).Register<MoveLaser>(*this); }
-void MoveLaser::OnDestroy() { Board::Of(*this).Unregister<MoveLaser>(*this); }

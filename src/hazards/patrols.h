@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "chain/board.h"
 #include "engine/animation.h"
 #include "engine/object.h"
 
@@ -40,11 +41,10 @@ protected:
 };
 
 // The patrol of the laser gunners; the board finds it by type (Board::Find<MoveLaser>).
-class MoveLaser : public Patrol {
+class MoveLaser : public Patrol, public BoardPart<MoveLaser> {
 public:
     std::string_view ClassName() const override { return "MoveLaser"; }
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override { JoinBoard(this); }
 
 protected:
     int IdleTrack() const override { return 0; }

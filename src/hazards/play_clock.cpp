@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "chain/game_state.h"
-#include "chain/sphere_controller.h"
+#include "chain/board.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "match/main_controller.h"
@@ -12,9 +11,10 @@ namespace {
 constexpr double kTolerance = 1e-6;
 }
 
-bool PlayHeld(const engine::Engine&) {
-    if (GameState::pauseGame.get() || SphereController::ClockHeld()) return true;
-    const MainController* match = MainController::instance;
+bool PlayHeld(const engine::Engine& engine) {
+    const Board& board = Board::Of(engine);
+    if (board.gameState.pauseGame || board.ClockHeld()) return true;
+    const MainController* match = board.Find<MainController>();
     return match && match->status != MainController::Status::Playing;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/sphere.h"
 #include "engine/contacts.h"
@@ -336,12 +336,12 @@ TEST_F(Gunners, PlayHeldByADialogHoldsTheRhythmAndTheWalk) {
     g.ballBossTrai = Stand("shot");
     BossMoi& walk = Walker<BossMoi>(g.gameObject(), {1.0f, 2.0f, 0.0f}, {2.0f, 2.0f, 0.0f}, 0.5f);
     e.Step();
-    GameState::pauseGame = true;
+    Board::Of(e).gameState.pauseGame = true;
     const glm::vec3 held = walk.gameObject().Position();
     Run(5.0);
     EXPECT_TRUE(TimesOf("shot").empty());
     EXPECT_EQ(walk.gameObject().Position(), held);
-    GameState::pauseGame = false;
+    Board::Of(e).gameState.pauseGame = false;
     Run(0.55);
     EXPECT_EQ(TimesOf("shot").size(), 1u);
 }
