@@ -83,7 +83,11 @@ bool BossMotion::LevelPlays() {
 }
 
 void BossMotion::Update() {
-    if (LevelPlays()) playTime_ += Time().deltaTime;
+    const float dt = Time().deltaTime;
+    if (LevelPlays()) playTime_ += dt;
+    const glm::vec3 now = Position();
+    velocity_ = lastPosition_ && dt > 0.0f ? (now - *lastPosition_) / dt : glm::vec3(0.0f);
+    lastPosition_ = now;
 }
 
 engine::WaitUntil BossMotion::Hold(double seconds) {

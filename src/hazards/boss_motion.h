@@ -45,6 +45,8 @@ public:
     // Between "bienmat" and "hienra": the boss is away and its look draws nothing.
     bool Vanished() const { return vanished_; }
     glm::vec3 Position() const;
+    // How fast and which way it moved in the last step (world units per second).
+    glm::vec3 Velocity() const { return velocity_; }
 
 protected:
     void TakeSkeleton();
@@ -62,11 +64,13 @@ protected:
     engine::WaitUntil Hold(double seconds);
     static bool LevelPlays();
 
-    // The clock of Hold: seconds of play since the boss started.
+    // The clock of Hold (seconds of play since the boss started) and the velocity.
     void Update() override;
 
     bool vanished_ = false;
 
 private:
     double playTime_ = 0.0;
+    glm::vec3 velocity_{0.0f};
+    std::optional<glm::vec3> lastPosition_;
 };
