@@ -34,8 +34,9 @@ public:
         Boosters, CountdownSurvive, CountdownBeat, TimedBalls, TimeBomb, IceBomb, UltimateGauge, RubyPickup,
         BossOgre, BossBat, BossGolem, BossShade, BossYeti, BossWisp,
         GuideBosses, GuideTimeBombs,
+        BossGlide, BossIceWalk, BossWalk, BossVanish, BossSideShots, BossSkulls, BossLaser,
     };
-    static constexpr int CARD_COUNT = 34;
+    static constexpr int CARD_COUNT = 41;
     // The names of the cards: in the progress store's key, in the strings' keys ("CARD_" + name, and
     // "CARD_" + name + "_TITLE") and in the state dump's "hints".
     static constexpr std::array<std::string_view, CARD_COUNT> CARD_NAMES = {
@@ -46,7 +47,8 @@ public:
         "Boosters", "CountdownSurvive", "CountdownBeat", "TimedBalls", "TimeBomb", "IceBomb", "UltimateGauge",
         "RubyPickup",
         "BossOgre", "BossBat", "BossGolem", "BossShade", "BossYeti", "BossWisp",
-        "GuideBosses", "GuideTimeBombs"};
+        "GuideBosses", "GuideTimeBombs",
+        "BossGlide", "BossIceWalk", "BossWalk", "BossVanish", "BossSideShots", "BossSkulls", "BossLaser"};
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
     static constexpr float PANEL_Y = -1.6f;         // where a card stands when the whole board is free
@@ -91,6 +93,7 @@ private:
     };
 
     void WatchLevelStart();
+    void WatchMovingBosses();
     void WatchBoard();
     bool MayShow() const;
     void Show(const Asked& asked);
