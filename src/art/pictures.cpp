@@ -113,6 +113,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachMapPictureMaker(add);
     ForEachShopPictureMaker(add);
     ForEachBossPicture(add);
+    ForEachBossLivesPicture(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

@@ -1,5 +1,6 @@
 #include "hazards/boss_body.h"
 
+#include <algorithm>
 #include <glm/vec2.hpp>
 
 #include "art/pictures.h"
@@ -95,6 +96,39 @@ void AddAppearance(engine::GameObject& holder, engine::GameObject& boss, const B
     }
 }
 
+// Keeps the life icons on the manager's lives: each change is told to the icons.
+class BossLifeIcons : public engine::Component {
+public:
+    engine::Ref<HealthBossManager> icons;
+    engine::Ref<BossManagerCore> manager;
+
+    void Update() override {
+        if (!icons || !manager || manager->lives == shown_) return;
+        shown_ = manager->lives;
+        // Below 0 (hits during its death) the icons stay at none.
+        icons->LifeUpdate(std::max(shown_, 0));
+    }
+
+private:
+    int shown_ = -1000000;
+};
+
+void AddLifeIcons(engine::Engine& e, engine::GameObject& bar, BossManagerCore& manager) {
+    engine::GameObject& o = e.CreateObject("LifeIcons", &bar);
+    o.localPosition = {0.0f, -0.27f, -0.01f};
+    auto& plate = o.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BossLivesPictureName(5)),
+                                                         glm::vec2{1.1f, 0.25f});
+    plate.order = 4;
+    auto& icons = o.AddComponentWith<HealthBossManager>([&](HealthBossManager& h) {
+        for (int entry = 0; entry <= 5; ++entry) h.lives.push_back(e.Pictures().Find(art::BossLivesPictureName(entry)));
+        h.liveImageDisplay = &plate;
+    });
+    o.AddComponentWith<BossLifeIcons>([&](BossLifeIcons& w) {
+        w.icons = &icons;
+        w.manager = &manager;
+    });
+}
+
 }  // namespace
 
 const char* const kProjectileNamesText =
@@ -124,6 +158,7 @@ void ReadBossBody(engine::JsonReader& reader, BossBodyFields& fields) {
     if (fields.appear == "HienBoss2") reader.Read("timeHide", fields.timeHide);
     reader.Read("projectileSpeed", fields.projectileSpeed);
     reader.Read("size", fields.size);
+    reader.Read("lifeIcons", fields.lifeIcons);
     reader.Check(fields.lives >= 1 && fields.lives <= 1000, "lives", "a whole number of lives from 1 to 1000");
     reader.Check(fields.appearDelay >= 0.0f && fields.appearDelay <= 3600.0f, "appearDelay",
                  "seconds from 0 to 3600");
@@ -175,6 +210,7 @@ BossBody MakeBossBody(engine::Engine& e, glm::vec3 at, BossKind kind, const Boss
     fillSprite.order = 4;
 
     BossManagerCore& manager = AddManager(kind, boss, fill, skeleton, f.lives);
+    if (f.lifeIcons) AddLifeIcons(e, frame, manager);
     boss.AddComponentWith<BossLook>([&](BossLook& look) {
         look.skeleton = &skeleton;
         look.body = &bodyObject;

@@ -32,6 +32,7 @@ struct BossBodyFields {
     float timeHide = 10.0f;              // HienBoss2: seconds it stays once shown
     float projectileSpeed = 3.0f;        // units per second of Ball1, Ball2 and the curving shots
     float size = 1.6f;                   // world units across
+    bool lifeIcons = false;              // a plate of hearts under the bar (HealthBossManager)
 };
 
 // Reads and checks the body's members of a boss entry (the caller rejects the unknown ones).

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "hazards/boss_look.h"
 #include "hazards/boss_manager.h"
+#include "hazards/health_boss.h"
 #include "hazards/boss_motion.h"
 #include "hazards/transforming_bosses.h"
 #include "hazards/walking_bosses.h"
@@ -229,6 +230,21 @@ TEST_F(MovingBoss, TheCycleWaitsWhileADialogHoldsTheChains) {
     GameState::pauseGame = false;
     Run(2.7);
     EXPECT_EQ(shots.size(), 1u);
+}
+
+TEST_F(MovingBoss, TheLifeIconsFollowTheManagersLives) {
+    Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "lifeIcons": true})");
+    const HealthBossManager* icons = e.FindObjectOfType<HealthBossManager>();
+    ASSERT_TRUE(icons && icons->liveImageDisplay);
+    const auto entry = [&] {
+        for (size_t i = 0; i < icons->lives.size(); ++i)
+            if (icons->lives[i] == icons->liveImageDisplay->picture) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(entry(), 3);
+    ShotAt(BossManager::instance->BossPosition());
+    e.Step();
+    EXPECT_EQ(entry(), 2);
 }
 
 TEST(MovingBossTemplate, ABadMemberIsRefusedWithOneLineNamingFileMemberAndValue) {
