@@ -1,11 +1,13 @@
 // The moving bosses as level objects: one template per class, each a boss body (boss_body.h) with its manager
 // and the class's motion on it. `at` is where the boss starts and its waypoint A; B is required, C optional
 // where the class takes three points. Also the laser's muzzle flash, BanBallLaser.
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 
 #include "art/pictures.h"
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/renderers.h"
@@ -19,12 +21,29 @@ namespace {
 // ---------------------------------------------------------------- the laser's muzzle flash
 
 constexpr float kMuzzleLifetime = 3.0f;
+constexpr float kFlashTime = 0.45f;
+
+// A burst that grows and fades at the laser's mouth; the copy stays (unseen) until it is removed.
+class MuzzleFlash : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> sprite;
+    void Update() override {
+        t_ += Time().deltaTime;
+        const float u = std::min(1.0f, t_ / kFlashTime);
+        gameObject().localScale = glm::vec3(0.5f + 1.3f * u);
+        if (sprite) sprite->color.a = 0.9f * (1.0f - u) * (1.0f - u);
+    }
+
+private:
+    float t_ = 0.0f;
+};
 
 engine::GameObject& MakeBanBallLaser(engine::Engine& e) {
     engine::GameObject& o = e.CreateObject("BanBallLaser");
-    auto& flash = o.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kRing), glm::vec2{0.9f, 0.9f});
-    flash.color = {1.0f, 0.35f, 0.3f, 0.85f};
+    auto& flash = o.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kSpecialGlow), glm::vec2{0.9f, 0.9f});
+    flash.color = {1.0f, 0.4f, 0.3f, 0.9f};
     flash.order = 6;
+    o.AddComponentWith<MuzzleFlash>([&](MuzzleFlash& m) { m.sprite = &flash; });
     e.Destroy(o, kMuzzleLifetime);
     return o;
 }
