@@ -8,7 +8,7 @@
 namespace art {
 namespace {
 
-constexpr int kWidth = 320, kHeight = 72;
+constexpr int kWidth = size::kBossLivesW, kHeight = size::kBossLivesH;
 
 engine::Picture LivesPlate(int full) {
     Canvas c(kWidth, kHeight);

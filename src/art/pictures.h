@@ -195,6 +195,7 @@ inline constexpr int kBoss = 256;
 inline constexpr int kBossShot = 96;  // every shot but the laser, and the warning sign
 inline constexpr int kBossLaserW = 64, kBossLaserH = 256;
 inline constexpr int kBossBarW = 256, kBossBarH = 40;
+inline constexpr int kBossLivesW = 320, kBossLivesH = 72;
 inline constexpr int kHazard = 192;
 inline constexpr int kHazardBarW = 384, kHazardBarH = 48;
 }  // namespace size
