@@ -1,21 +1,16 @@
 // The bosses that stand still as level objects, one template per manager kind (their body: boss_body.h),
 // the thunder pick-up, and the projectile templates the bosses throw.
 #include <glm/vec2.hpp>
-#include <string>
-#include <vector>
 
 #include "art/pictures.h"
 #include "chain/mono_utils.h"
-#include "engine/animation.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/renderers.h"
 #include "engine/templates.h"
-#include "hazards/boss_appearance.h"
 #include "hazards/boss_body.h"
 #include "hazards/boss_manager.h"
-#include "hazards/health_boss.h"
 #include "hazards/projectiles.h"
 
 namespace {
@@ -143,8 +138,8 @@ const engine::TemplateRegistration kFireer{"Fireer", MakeFireer};
 
 // ---------------------------------------------------------------- bosses
 
-// A boss that stands where it is placed; the moving bosses (transforming_boss_templates.cpp,
-// walking_boss_templates.cpp) bring one of these managers with them.
+// A boss that stands where it is placed; the moving bosses (moving_boss_templates.cpp) bring one of these
+// managers with them.
 struct BossFields {
     BossBodyFields body;
 };

@@ -59,8 +59,8 @@ void TransformingBoss::ShowCanvas() const {
     if (canvasPrefab) canvasPrefab->SetActive(true);
 }
 
-bool TransformingBoss::LeftOfCannon() const {
-    const std::optional<glm::vec3> cannon = projectiles::CannonPosition(const_cast<engine::Engine&>(engine()));
+bool TransformingBoss::LeftOfCannon() {
+    const std::optional<glm::vec3> cannon = projectiles::CannonPosition(engine());
     return cannon && Position().x < cannon->x;
 }
 

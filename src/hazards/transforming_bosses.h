@@ -43,7 +43,7 @@ protected:
     void ShowAgainAt(const glm::vec3& at);
     void ShowCanvas() const;
     // Whether the boss stands left of the cannon (the left shot); exactly at its x it shoots right.
-    bool LeftOfCannon() const;
+    bool LeftOfCannon();
 };
 
 class BossBienHinh : public TransformingBoss {
