@@ -4,15 +4,17 @@
 #include "chain/special_hits.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "chain/chain_utils.h"
 #include "chain/game_state.h"
 #include "chain/hit_effects.h"
 #include "chain/khien_ball.h"
-#include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 
@@ -29,26 +31,22 @@ constexpr float kQuickEffectTime = 1.0f;    // the burst over a ball that froze,
 constexpr float kTimeEffectTime = 2.0f;     // the seconds won from a timed ball
 constexpr float kObstacleBlastTime = 2.0f;
 constexpr float kIceBombBlastTime = 1.0f;
-constexpr int kBlackMaterial = 6;            // sphereMaterials: the six colours, then black, then hidden
+constexpr int kBlackMaterial = 6;            // Sphere::Material: the six colours, then black, then hidden
 constexpr int kHiddenMaterial = 7;
-
-MonoUtils* Registry() { return MonoUtils::instance; }
 
 void Play(Sphere& ball, int effect) {
     LevelContext::Call(ball.Level().PlaySound, effect, LevelContext::SOUND_VOLUME);
 }
 
-void EffectAt(const MonoUtils::Template MonoUtils::*field, engine::Engine& e, const glm::vec3& at, float time) {
-    if (MonoUtils* m = Registry()) HitEffects::At(m->*field, e, at, time);
+void EffectAt(std::string_view effect, engine::Engine& e, const glm::vec3& at, float time) {
+    HitEffects::At(effect, e, at, time);
 }
 
-void EffectFollowing(const MonoUtils::Template MonoUtils::*field, Sphere& ball, float time) {
-    if (MonoUtils* m = Registry()) HitEffects::Following(m->*field, ball, time);
-}
+void EffectFollowing(std::string_view effect, Sphere& ball, float time) { HitEffects::Following(effect, ball, time); }
 
 void Recolor(Sphere& ball, int material, Type newType) {
-    if (MonoUtils* m = Registry(); m && material >= 0 && static_cast<size_t>(material) < m->sphereMaterials.size())
-        ball.SetMaterial(m->sphereMaterials[static_cast<size_t>(material)]);
+    if (const std::optional<engine::PictureId> picture = Sphere::Material(ball.engine(), material))
+        ball.SetMaterial(*picture);
     SphereController::ChangeSphereType(ball, newType);
 }
 
@@ -72,8 +70,8 @@ void TurnBlackOrHidden(Sphere& ball) {
 
 // The common ending of the recolouring hits (their effect follows the ball) and the freezing ones (theirs
 // stays where the ball was hit); a booster's bolt also strikes the ball.
-void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float time, bool strike, bool follow = true) {
-    if (strike) EffectAt(&MonoUtils::thunderStrike, ball.engine(), ball.position(), 0.0f);
+void ShowChange(Sphere& ball, std::string_view field, float time, bool strike, bool follow = true) {
+    if (strike) EffectAt(templates::kThunderStrike, ball.engine(), ball.position(), 0.0f);
     if (follow)
         EffectFollowing(field, ball, time);
     else
@@ -105,7 +103,7 @@ void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object);
 // ---------------------------------------------------------------- shot rules
 
 // A shot that hit a ghost or a timed bomb takes it away with itself.
-void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template MonoUtils::*effect, bool isExploding,
+void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, bool isExploding,
                        int sound) {
     SphereController& chain = *other.controller;
     // A ghost leading the chain with the pusher right behind it: the pusher would lead the chain alone.
@@ -130,7 +128,7 @@ void ShotUltimate(Sphere& other) {
     const std::vector<engine::Ref<Sphere>> balls(around.begin(), around.end());
     for (const engine::Ref<Sphere>& ref : balls) {
         if (!ref || ref->status == Status::Destroyed) continue;
-        EffectFollowing(&MonoUtils::colorExplosion, *ref, kMarkedEffectTime);
+        EffectFollowing(templates::kColorExplosion, *ref, kMarkedEffectTime);
         ref->ClearIce();
         SphereController::RemoveAtOnce(*ref);
     }
@@ -146,7 +144,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
     for (Sphere* s : other.GetAroundSpheres(2)) {
         if (s->type == Type::Stone) continue;
         Recolor(*s, colour, OrdinaryType(colour));
-        EffectFollowing(&MonoUtils::colorExplosion, *s, kMarkedEffectTime);
+        EffectFollowing(templates::kColorExplosion, *s, kMarkedEffectTime);
     }
     GameState::EndFlying();
     chain.ArrangeSpheres(false);
@@ -156,7 +154,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
 // Arrow and laser: the ball touched goes, and the shot flies on to the next.
 void Pierce(Sphere& other, int sound) {
     SphereController& chain = *other.controller;
-    EffectFollowing(&MonoUtils::bombExplosion, other, kMarkedEffectTime);
+    EffectFollowing(templates::kBombExplosion, other, kMarkedEffectTime);
     other.ClearIce();
     SphereController::RemoveAtOnce(other);
     GameState::EndFlying();
@@ -186,13 +184,13 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
     SphereController& chain = *other.controller;
     switch (RuleFor(shot, other)) {
         case Rule::ShotBomb:
-            EffectAt(&MonoUtils::bombExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(templates::kBombExplosion, other.engine(), other.position(), 0.0f);
             SphereController::RemoveAtOnce(shot);
             chain.OnBombTouchSphere(other);
             LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_EXPLOSION, LevelContext::SOUND_VOLUME);
             return true;
         case Rule::TouchedGhost:
-            VanishWithTheShot(shot, other, &MonoUtils::GhostExplosion, true, LevelContext::SOUND_CHANGE_COLOR);
+            VanishWithTheShot(shot, other, templates::kGhostExplosion, true, LevelContext::SOUND_CHANGE_COLOR);
             return true;
         case Rule::ShotThunder:
             return true;
@@ -200,13 +198,13 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
             ShotUltimate(other);
             return true;
         case Rule::ShotFire:
-            EffectAt(&MonoUtils::colorExplosion, other.engine(), other.position(), 0.0f);
-            EffectAt(&MonoUtils::fireExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(templates::kColorExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(templates::kFireExplosion, other.engine(), other.position(), 0.0f);
             SphereController::RemoveAtOnce(shot);
             chain.OnFireTouchSphere(other);
             return true;
         case Rule::TouchedBombTime:
-            VanishWithTheShot(shot, other, &MonoUtils::Bomtime, false, LevelContext::SOUND_BOMTIME);
+            VanishWithTheShot(shot, other, templates::kBombTimeExplosion, false, LevelContext::SOUND_BOMTIME);
             return true;
         case Rule::ShotColor:
             ShotColor(shot, other);
@@ -278,7 +276,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             Play(ball, LevelContext::SOUND_MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
-            EffectAt(&MonoUtils::effectShield, e, at, kMarkedEffectTime);
+            EffectAt(templates::kShieldEffect, e, at, kMarkedEffectTime);
             RemoveObject(object);
             LevelContext::Call(ball.Level().AddScore, SphereController::attacks->pointShield);
             return;
@@ -291,8 +289,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.Explode2(&ball);
             ball.x = ball.Rand().RangeInclusive(1, 4);
             LevelContext::Call(ball.Level().AddTimerSeconds, ball.x);
-            if (MonoUtils* m = Registry())
-                if (const MonoUtils::Template* t = MonoUtils::At(m->time, ball.x - 1)) HitEffects::At(*t, e, at, kTimeEffectTime);
+            HitEffects::At(templates::Entry(templates::kTimeBonuses, ball.x - 1), e, at, kTimeEffectTime);
             return;
         }
         case Reaction::ThunderPickUp:
@@ -304,14 +301,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::Freeze:
             ball.Freeze();
-            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
+            ShowChange(ball, templates::kColorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
             return;
         case Reaction::AddIce:
             if (!ball.AddIceLayer()) return;
-            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
+            ShowChange(ball, templates::kColorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
             return;
         case Reaction::DefuseIceBomb:
-            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kIceBombBlastTime);
+            EffectAt(templates::kBombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
             LevelContext::Call(ball.Level().DefuseIceBomb);
             GameState::EndFlying();
@@ -319,25 +316,25 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::TurnBlack:
             TurnBlack(ball);
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnHidden:
             TurnHidden(ball);
-            ShowChange(ball, &MonoUtils::hiddenExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kHiddenExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnBlackOrHidden:
             TurnBlackOrHidden(ball);
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::MaybeTurnBlackOrHidden:
             ball.y = ball.Rand().RangeInclusive(0, 1);
             if (ball.y == 1) TurnBlackOrHidden(ball);
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnRandomColor: {
             const int colour = ball.Rand().Range(0, std::max(SphereController::ballColor.get(), 1));
             Recolor(ball, colour, OrdinaryType(colour));
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         }
         case Reaction::ShotDown:
@@ -350,14 +347,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             GameState::EndFlying();
             ball.RemoveShadow();
             object.SetActive(false);
-            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kObstacleBlastTime);
+            EffectAt(templates::kBombExplosion, e, object.Position(), kObstacleBlastTime);
             Play(ball, LevelContext::SOUND_EXPLOSION);
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
             GameState::EndFlying();
-            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), 0.0f);
+            EffectAt(templates::kBombExplosion, e, object.Position(), 0.0f);
             Play(ball, LevelContext::SOUND_EXPLOSION);
             ball.RemoveShadow();
             RemoveObject(object);
@@ -365,13 +362,13 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::Thaw:
             ball.ClearIce();
-            EffectAt(&MonoUtils::colorExplosion, e, ball.position(), kQuickEffectTime);
+            EffectAt(templates::kColorExplosion, e, ball.position(), kQuickEffectTime);
             GameState::EndFlying();
             return;
         case Reaction::Hammer: {
             engine::Ref<SphereController> chain = ball.controller;
             ball.ClearIce();
-            EffectFollowing(&MonoUtils::colorExplosion, ball, kQuickEffectTime);
+            EffectFollowing(templates::kColorExplosion, ball, kQuickEffectTime);
             LevelContext& level = ball.Level();
             SphereController::RemoveAtOnce(ball);
             GameState::EndFlying();

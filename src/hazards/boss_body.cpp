@@ -4,10 +4,11 @@
 #include <glm/vec2.hpp>
 
 #include "art/pictures.h"
-#include "chain/mono_utils.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/templates.h"
 #include "hazards/boss_appearance.h"
 #include "hazards/boss_look.h"
 #include "hazards/boss_manager.h"
@@ -31,12 +32,6 @@ constexpr KindName kKinds[] = {{"BossManager", BossKind::BossManager},   {"BossM
                                {"BossManager2", BossKind::BossManager2}, {"BossManager3", BossKind::BossManager3},
                                {"BossManager4", BossKind::BossManager4}};
 
-engine::GameObject& HitEffect(engine::Engine& e) {
-    MonoUtils* registry = MonoUtils::instance;
-    if (registry && registry->bombExplosion) return registry->bombExplosion(e);
-    return e.CreateObject("HitEffect");
-}
-
 template <class Manager, class Bar>
 BossManagerCore& AddManager(engine::GameObject& boss, engine::GameObject& bar, engine::SkeletonAnimation& skeleton,
                             int lives) {
@@ -44,7 +39,7 @@ BossManagerCore& AddManager(engine::GameObject& boss, engine::GameObject& bar, e
     return boss.AddComponentWith<Manager>([&](Manager& m) {
         m.skeletonAnimation = &skeleton;
         m.lives = lives;
-        m.explosion = HitEffect;
+        m.explosion = engine::MakerOf(templates::kBombExplosion);
     });
 }
 
