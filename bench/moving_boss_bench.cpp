@@ -1,7 +1,8 @@
 // The cost of a moving boss in a game frame: the 150-ball board of game_frame_bench.cpp (two chains rolling,
-// no shot) alone, and with the gliding laser boss of level 31 firing its side pairs and double lasers every
-// 0.3 s at a cannon below the board, its projectiles flying and its look drawn by name. BM_BoardAlone and
-// BM_BoardWithMovingBoss are one Engine::Step each; their difference is the boss's share.
+// no shot) alone, and with the laser boss of level 48 throwing side pairs and a laser every 0.3 s at a cannon
+// below the board, vanishing and showing again, its projectiles flying and its look following its tracks (a
+// boss the chain hurts: the board's rows run under it). BM_BoardAlone and BM_BoardWithMovingBoss are one
+// Engine::Step each; their difference is the boss's share.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -22,10 +23,10 @@ struct Board : benchboard::ChainBoard {
             cannon.SetPosition({0.0f, -9.0f, 0.0f});
             cannon.AddComponent<engine::CircleCollider>(0.6f);
             const nlohmann::json fields = nlohmann::json::parse(R"({"B": [-2, 4], "C": [2, 4], "lives": 5,
-                "luotban": 4, "timeBan": 0.3, "maxcount": 2, "speed": 2, "ballBossTrai": "Ball",
+                "luotban": 6, "timeBan": 0.3, "maxcount": 2, "ballBossTrai": "Ball",
                 "ballBossPhai": "Ball2", "ballLaser": "BallLaser"})");
             engine::JsonReader reader("bench", fields);
-            const engine::Template& boss = engine::Templates().Get("VornAiCapdingang1");
+            const engine::Template& boss = engine::Templates().Get("VornAiCapBienHinh");
             boss.Make(engine, {0.0f, 3.0f, -0.5f}, boss.readFields(reader));
         }
         engine.Step();  // every ball's start
