@@ -139,7 +139,6 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
                view.InView(p, -Sphere::RADIUS) && !BoardView::OverInterface(engine, at);
     };
     auto clear = [&](const glm::vec3& p) { return !planner.Fly(p).Hit() && usable(p); };
-    // A thunder ball goes to the boss only thunder hurts, whatever the chain offers.
     // A moving boss is led: the shot goes where the boss will be when the shot gets there.
     auto lead = [&](const SeenBoss& boss) {
         glm::vec3 at = boss.position;
@@ -150,6 +149,7 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
         }
         return at;
     };
+    // A thunder ball goes to the boss only thunder hurts, whatever the chain offers.
     if (colour == Sphere::Type::Thunder)
         for (const SeenBoss& boss : view.bosses)
             if (const glm::vec3 at = lead(boss); boss.hurtBy == SeenBoss::HurtBy::ThunderShots && clear(at))

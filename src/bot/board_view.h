@@ -81,7 +81,6 @@ struct SeenItem {
     enum class Kind { Arrow, Laser, Bomb, Color, MultiColor, Backward, Pause, RainBomb, Coin, TimedBall, IceBomb };
     Kind kind = Kind::Coin;
     glm::vec3 position{0.0f};
-    glm::vec3 velocity{0.0f};  // a moving boss's, per second
     float radius = 0.0f;  // of its trigger
 
     // What a shot at it is worth having: a held-back chain first, then a loaded special, never a coin.
