@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/hit_effects.h"
 #include "chain/khien_ball.h"
 #include "chain/sphere.h"
@@ -54,9 +54,10 @@ void TurnBlack(Sphere& ball) { Recolor(ball, kBlackMaterial, Type::Black); }
 
 void TurnHidden(Sphere& ball) {
     Recolor(ball, kHiddenMaterial, Type::Hidden);
-    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom());
+    Board& board = Board::Of(ball);
+    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom(board));
     // The concealed colour counts on the board as a spawned hidden ball's does.
-    SphereController::Add2ListTypes(ball.hiddenType);
+    SphereController::Add2ListTypes(board, ball.hiddenType);
 }
 
 // "thunder3" and half of "thunder4": black or hidden, drawn as a material number.
@@ -76,13 +77,13 @@ void ShowChange(Sphere& ball, std::string_view field, float time, bool strike, b
         EffectFollowing(field, ball, time);
     else
         EffectAt(field, ball.engine(), ball.position(), time);
-    GameState::EndFlying();
+    Board::Of(ball).gameState.EndFlying();
     Play(ball, LevelContext::SOUND_CHANGE_COLOR);
 }
 
 // The shot is used up on something that is not the chain: it bursts where it is.
 void UseUp(Sphere& ball) {
-    GameState::EndFlying();
+    Board::Of(ball).gameState.EndFlying();
     ball.RemoveShadow();
     ball.Explode2(&ball);
 }
@@ -90,12 +91,12 @@ void UseUp(Sphere& ball) {
 // The engine tells both sides of a contact, in an order of its own. An item takes a shot only while the shot
 // is still flying, so the shot bursts after every contact of this step has been told; by then the item
 // may have taken it away itself, and only the flying state is left to end.
-engine::Sequence UseUpAfterThisStep(engine::Ref<Sphere> ball) {
+engine::Sequence UseUpAfterThisStep(Board& board, engine::Ref<Sphere> ball) {
     co_await engine::WaitSeconds{0.0};
     if (ball && ball->status == Status::Flying)
         UseUp(*ball);
     else
-        GameState::EndFlying();
+        board.gameState.EndFlying();
 }
 
 void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object); }
@@ -113,12 +114,12 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, boo
             LevelContext::Call(chain.Level().AddScore, kPusherAtFrontScore);
         }
     }
-    --Sphere::c;
+    --Board::Of(other).ghostCounter;
     EffectAt(effect, other.engine(), other.position(), kMarkedEffectTime);
     SphereController::RemoveAtOnce(shot);
     SphereController::RemoveAtOnce(other);
     chain.ArrangeSpheres(isExploding);
-    GameState::EndFlying();
+    Board::Of(shot).gameState.EndFlying();
     LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
 }
 
@@ -132,7 +133,7 @@ void ShotUltimate(Sphere& other) {
         ref->ClearIce();
         SphereController::RemoveAtOnce(*ref);
     }
-    GameState::EndFlying();
+    Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(true);
     LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
 }
@@ -146,7 +147,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
         Recolor(*s, colour, OrdinaryType(colour));
         EffectFollowing(templates::kColorExplosion, *s, kMarkedEffectTime);
     }
-    GameState::EndFlying();
+    Board::Of(shot).gameState.EndFlying();
     chain.ArrangeSpheres(false);
     LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
 }
@@ -157,7 +158,7 @@ void Pierce(Sphere& other, int sound) {
     EffectFollowing(templates::kBombExplosion, other, kMarkedEffectTime);
     other.ClearIce();
     SphereController::RemoveAtOnce(other);
-    GameState::EndFlying();
+    Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(false);
     LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
 }
@@ -262,7 +263,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::None:
             return;
         case Reaction::UsedUpOnItem:
-            ball.StartSequence(UseUpAfterThisStep(engine::Ref<Sphere>(&ball)));
+            ball.StartSequence(UseUpAfterThisStep(Board::Of(ball), engine::Ref<Sphere>(&ball)));
             return;
         case Reaction::HitShield: {
             const KhienBall* shield = object.GetComponent<KhienBall>();
@@ -272,17 +273,17 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
                 UseUp(ball);
                 return;
             }
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             Play(ball, LevelContext::SOUND_MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
             EffectAt(templates::kShieldEffect, e, at, kMarkedEffectTime);
             RemoveObject(object);
-            LevelContext::Call(ball.Level().AddScore, SphereController::attacks->pointShield);
+            LevelContext::Call(ball.Level().AddScore, Board::Of(ball).attacks.pointShield);
             return;
         }
         case Reaction::TimedBall: {
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             RemoveObject(object);
             const glm::vec3 at = ball.position();
@@ -293,7 +294,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         }
         case Reaction::ThunderPickUp:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             LevelContext::Call(ball.Level().CreateThunder);
             RemoveObject(object);
@@ -311,7 +312,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             EffectAt(templates::kBombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
             LevelContext::Call(ball.Level().DefuseIceBomb);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             Play(ball, LevelContext::SOUND_EXPLOSION);
             return;
         case Reaction::TurnBlack:
@@ -332,19 +333,19 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnRandomColor: {
-            const int colour = ball.Rand().Range(0, std::max(SphereController::ballColor.get(), 1));
+            const int colour = ball.Rand().Range(0, std::max(Board::Of(ball).ballColor, 1));
             Recolor(ball, colour, OrdinaryType(colour));
             ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         }
         case Reaction::ShotDown:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::HitObstacle:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             object.SetActive(false);
             EffectAt(templates::kBombExplosion, e, object.Position(), kObstacleBlastTime);
@@ -353,7 +354,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             EffectAt(templates::kBombExplosion, e, object.Position(), 0.0f);
             Play(ball, LevelContext::SOUND_EXPLOSION);
             ball.RemoveShadow();
@@ -363,7 +364,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::Thaw:
             ball.ClearIce();
             EffectAt(templates::kColorExplosion, e, ball.position(), kQuickEffectTime);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             return;
         case Reaction::Hammer: {
             engine::Ref<SphereController> chain = ball.controller;
@@ -371,7 +372,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             EffectFollowing(templates::kColorExplosion, ball, kQuickEffectTime);
             LevelContext& level = ball.Level();
             SphereController::RemoveAtOnce(ball);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             if (chain) chain->ArrangeSpheres(true);
             LevelContext::Call(level.PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
             return;

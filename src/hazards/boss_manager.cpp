@@ -36,14 +36,14 @@ void BossManagerCore::FinishLevel() {
     finished_ = true;
     const glm::vec3 at = BossPosition();
     engine().Destroy(skeletonAnimation ? skeletonAnimation->gameObject() : gameObject());
-    MainController* match = MainController::instance;
+    MainController* match = Board::Of(*this).Find<MainController>();
     // A level that has already ended (lost to the hole) stays as it ended.
     if (match && match->status == MainController::Status::Completed) return;
     if (match) match->GiveCompliment(at, FINISH_BONUS);
     // The bonus is paid at once, so the stars and the level-complete dialog count it. It stays on the label
     // too: the flying bonus that would pay it there lands after the level's score is final, and the label
     // shows what the dialog and the summary show.
-    if (ScoreNumber* score = ScoreNumber::instance) score->AddScore(FINISH_BONUS);
+    if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->AddScore(FINISH_BONUS);
     if (match) {
         match->isWin = true;
         match->OnComplete();
@@ -127,6 +127,6 @@ void BossCounterManager::Update() {
     if (lives <= 0) FinishLevel();
 }
 
-int& BossManager2::Counter() const { return SphereController::a.get(); }
-int& BossManager3::Counter() const { return Sphere::a.get(); }
-int& BossManager4::Counter() const { return Sphere::c.get(); }
+int& BossManager2::Counter() const { return Board::Of(*this).blackRunCounter; }
+int& BossManager3::Counter() const { return Board::Of(*this).iceLayerCounter; }
+int& BossManager4::Counter() const { return Board::Of(*this).ghostCounter; }

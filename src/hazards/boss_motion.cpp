@@ -2,8 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "chain/game_state.h"
-#include "chain/sphere_controller.h"
+#include "chain/board.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "hazards/projectiles.h"
@@ -76,10 +75,11 @@ void BossMotion::StepToward(const glm::vec3& target, float speed) {
     PlaceAt(projectiles::MoveTowards(Position(), target, speed * Time().deltaTime));
 }
 
-bool BossMotion::LevelPlays() {
-    const MainController* match = MainController::instance;
+bool BossMotion::LevelPlays() const {
+    const Board& board = Board::Of(*this);
+    const MainController* match = board.Find<MainController>();
     if (match && match->status != MainController::Status::Playing) return false;
-    return !GameState::pauseGame.get() && !SphereController::ClockHeld();
+    return !board.gameState.pauseGame && !board.ClockHeld();
 }
 
 void BossMotion::Update() {

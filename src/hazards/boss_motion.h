@@ -62,7 +62,7 @@ protected:
     // Waits `seconds` of play: the wait stands still while a dialog or a card holds the chains, and when
     // the level is over.
     engine::WaitUntil Hold(double seconds);
-    static bool LevelPlays();
+    bool LevelPlays() const;
 
     // The clock of Hold (seconds of play since the boss started) and the velocity.
     void Update() override;

@@ -1,5 +1,6 @@
 #include "hazards/transforming_bosses.h"
 
+#include "chain/board.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "hazards/boss_manager.h"
@@ -9,10 +10,10 @@ namespace {
 
 using Others = Sound::Others;
 
-// The level's manager of a class (the last one made).
+// The level's manager of a class.
 template <class Manager>
-BossManagerCore* ManagerOf() {
-    return Manager::instance;
+BossManagerCore* ManagerOf(const engine::Component& boss) {
+    return Board::Of(boss).Find<Manager>();
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ bool TransformingBoss::LeftOfCannon() {
 
 // ---------------------------------------------------------------- BossBienHinh
 
-BossManagerCore* BossBienHinh::LinkedManager() const { return ManagerOf<BossManager2>(); }
+BossManagerCore* BossBienHinh::LinkedManager() const { return ManagerOf<BossManager2>(*this); }
 
 engine::Sequence BossBienHinh::Cycle() {
     while (TopOfCycle()) {
@@ -92,9 +93,9 @@ engine::Sequence BossBienHinh::Cycle() {
 
 // ---------------------------------------------------------------- the middle shooters
 
-BossManagerCore* BossBienHinhBanGiua::LinkedManager() const { return ManagerOf<BossManager2>(); }
-BossManagerCore* BossBienHinhBanGiuaBossBang::LinkedManager() const { return ManagerOf<BossManager3>(); }
-BossManagerCore* BossBienHinhBanGiuaBossBanhNo::LinkedManager() const { return ManagerOf<BossManager4>(); }
+BossManagerCore* BossBienHinhBanGiua::LinkedManager() const { return ManagerOf<BossManager2>(*this); }
+BossManagerCore* BossBienHinhBanGiuaBossBang::LinkedManager() const { return ManagerOf<BossManager3>(*this); }
+BossManagerCore* BossBienHinhBanGiuaBossBanhNo::LinkedManager() const { return ManagerOf<BossManager4>(*this); }
 
 engine::Sequence BossBienHinhBanGiua::Cycle() {
     while (TopOfCycle()) {
@@ -120,7 +121,7 @@ engine::Sequence BossBienHinhBanGiua::Cycle() {
 
 // ---------------------------------------------------------------- the side shooters
 
-BossManagerCore* BossBienHinh1::LinkedManager() const { return ManagerOf<BossManager2>(); }
+BossManagerCore* BossBienHinh1::LinkedManager() const { return ManagerOf<BossManager2>(*this); }
 
 engine::Sequence BossBienHinh1::Cycle() {
     while (TopOfCycle()) {
@@ -146,7 +147,7 @@ engine::Sequence BossBienHinh1::Cycle() {
     }
 }
 
-BossManagerCore* BossBienHinhSkull::LinkedManager() const { return ManagerOf<BossManager2>(); }
+BossManagerCore* BossBienHinhSkull::LinkedManager() const { return ManagerOf<BossManager2>(*this); }
 
 engine::Sequence BossBienHinhSkull::Cycle() {
     while (TopOfCycle()) {
@@ -175,7 +176,7 @@ engine::Sequence BossBienHinhSkull::Cycle() {
 
 // ---------------------------------------------------------------- the laser bosses
 
-BossManagerCore* VornAiCapBienHinh::LinkedManager() const { return ManagerOf<BossManager2>(); }
+BossManagerCore* VornAiCapBienHinh::LinkedManager() const { return ManagerOf<BossManager2>(*this); }
 
 engine::Sequence VornAiCapBienHinh::Cycle() {
     while (TopOfCycle()) {
@@ -219,7 +220,7 @@ engine::Sequence VornAiCapBienHinh::Cycle() {
     }
 }
 
-BossManagerCore* VornAiCapdingang1::LinkedManager() const { return ManagerOf<BossManager>(); }
+BossManagerCore* VornAiCapdingang1::LinkedManager() const { return ManagerOf<BossManager>(*this); }
 
 engine::Sequence VornAiCapdingang1::Cycle() {
     while (TopOfCycle()) {

@@ -17,7 +17,7 @@
 #include "shooter/ball_shooter.h"
 
 void UltiMate::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     const engine::Ref<UltiMate> self(this);
     LevelContext::Of(engine()).OnRunExploded = [self](int balls) {
         if (self) self->OnRunExploded(balls);
@@ -44,7 +44,7 @@ void UltiMate::Update() {
 void UltiMate::Onclick() {
     if (!Full()) return;
     value = 0.0f;
-    if (BallShooter::instance) BallShooter::instance->CreateUltimate();
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->CreateUltimate();
 }
 
 void UltiMate::OnRunExploded(int balls) { value = std::min(max, value + PER_BALL * static_cast<float>(balls)); }

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_context.h"
 #include "chain/level_file.h"
 #include "chain/level_objects.h"
@@ -70,7 +70,7 @@ constexpr auto kGuides = std::to_array<GuideEntry>({
 
 void MainController::Awake() {
     BaseController::Awake();
-    ClaimInstance(this);
+    JoinBoard(this);
     // The combo counter and the drops live beside the controller; a scene that did not add them gets plain ones.
     combo = GetComponent<ComboController>();
     if (!combo) combo = &gameObject().AddComponent<ComboController>();
@@ -81,8 +81,8 @@ void MainController::Awake() {
             if (drops) drops->DropComboItem();
         };
     if (!combo->hooks.CreateFire)
-        combo->hooks.CreateFire = [] {
-            if (BallShooter::instance) BallShooter::instance->CreateFire();
+        combo->hooks.CreateFire = [&board = Board::Of(*this)] {
+            if (BallShooter* shooter = board.Find<BallShooter>()) shooter->CreateFire();
         };
     SubscribeLevelContext();
     BackKey::Listen(*this, [this] { OnBackKey(); });
@@ -91,6 +91,7 @@ void MainController::Awake() {
 // The calls the chains, the balls and the shooter make outward, answered by this level's parts.
 void MainController::SubscribeLevelContext() {
     LevelContext& context = LevelContext::Of(engine());
+    Board& board = Board::Of(*this);
     const engine::Ref<MainController> self(this);
     context.IncreaseFallingHole = [self] {
         if (self) self->IncreaseFallingHole();
@@ -114,27 +115,27 @@ void MainController::SubscribeLevelContext() {
     context.OnCannonShoot = [self] {
         if (self) self->OnCannonShoot();
     };
-    context.OnBallsSwapped = [] {
-        GuideController* guides = GuideController::instance;
+    context.OnBallsSwapped = [&board] {
+        GuideController* guides = board.Find<GuideController>();
         if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
     };
-    context.BallShooterSetUp = [](const Attacks& level) {
-        if (BallShooter::instance) BallShooter::instance->SetUp(level);
+    context.BallShooterSetUp = [&board](const Attacks& level) {
+        if (BallShooter* part = board.Find<BallShooter>()) part->SetUp(level);
     };
-    context.UpdateBalls = [] {
-        if (BallShooter::instance) BallShooter::instance->UpdateBalls();
+    context.UpdateBalls = [&board] {
+        if (BallShooter* part = board.Find<BallShooter>()) part->UpdateBalls();
     };
-    context.CreateThunder = [] {
-        if (BallShooter::instance) BallShooter::instance->CreateThunder();
+    context.CreateThunder = [&board] {
+        if (BallShooter* part = board.Find<BallShooter>()) part->CreateThunder();
     };
     context.PlaySound = [](int effect, float volume) {
         if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
     };
-    context.AddScore = [](int points) {
-        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
+    context.AddScore = [&board](int points) {
+        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddScore(points);
     };
-    context.AddRunScore = [](int balls) {
-        if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(balls);
+    context.AddRunScore = [&board](int balls) {
+        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddRunScore(balls);
     };
 }
 
@@ -149,11 +150,11 @@ void MainController::Start() {
     if (level <= 0) level = LevelController::GetCurrentLevel();
     if (combo) combo->level = level;
     LoadLevel();
-    GameState::Init();
+    Board::Of(*this).gameState.Init();
     Timer::Schedule(*this, MUSIC_DELAY, [this] { StartRandomMusic(); });
     ShowGuides();
     Utils::IncreaseNumAttempts(level);
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
 }
 
 void MainController::OnBackKey() {
@@ -186,7 +187,7 @@ void MainController::LoadLevel() {
     attacks = std::move(*load.attacks);
     if (const World* world = CurrentWorld()) attacks.quad = world->backdrop;
     numPaths = attacks.numPaths;
-    SphereController::attacks = attacks;
+    Board::Of(*this).attacks = attacks;
     if (drops) {
         drops->cannonPosition = attacks.cannonPosition;
         drops->itemConfig = attacks.itemConfig;
@@ -233,7 +234,8 @@ int MainController::GuideTypeOf(int level) {
 void MainController::ShowGuides() {
     const int type = GuideTypeOf(level);
     if (type < 0) return;
-    if (GuideController::instance) GuideController::instance->Show(static_cast<Guide::Type>(type));
+    if (GuideController* guides = Board::Of(*this).Find<GuideController>())
+        guides->Show(static_cast<Guide::Type>(type));
     Utils::ShowTip(level);
 }
 
@@ -296,7 +298,7 @@ void MainController::OnPreComplete() {
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
     status = Status::Completed;
-    if (ScoreNumber::instance) ScoreNumber::instance->Freeze();
+    if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->Freeze();
     outcome.isWin = isWin;
     outcome.numStars = progress ? progress->GetReachedTarget() : 0;
     outcome.score = progress ? static_cast<int>(progress->current) : 0;

@@ -1,6 +1,6 @@
 #include "shop/video_back.h"
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
@@ -31,13 +31,13 @@ void ShowToast(const std::string& text) {
 
 void VideoBack::Awake() {
     YesNoDialog::Awake();
-    ClaimInstance(this);
+    JoinBoard(this);
 }
 
 void VideoBack::Start() {
     YesNoDialog::Start();
     Timer::Schedule(*this, PAUSE_DELAY, [this] {
-        if (!IsClosing()) GameState::pauseGame = true;
+        if (!IsClosing()) Board::Of(*this).gameState.pauseGame = true;
     });
 }
 
@@ -62,9 +62,9 @@ void VideoBack::RubiesClick() {
 
 // The level plays on: the chains roll again, pushed back from the holes.
 void VideoBack::Continue() {
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     Close();
-    SphereController::BackwardAds();
+    SphereController::BackwardAds(Board::Of(*this));
 }
 
 void VideoBack::WatchVideo() {
@@ -84,19 +84,19 @@ void VideoBack::WatchVideo() {
 void VideoBack::DongOver() {
     if (!IsShowing()) return;
     Close();
-    if (MainController::instance) MainController::instance->OnComplete();
+    if (MainController* match = Board::Of(*this).Find<MainController>()) match->OnComplete();
 }
 
 void VideoBack::ReplayClick() {
     if (!IsShowing()) return;
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     if (Sound::instance) Sound::instance->PlayButton();
     Close();
     // Asked for last: outside a step the load would take this dialog at once.
     SceneLoading::ReloadScene(engine(), true);
 }
 
-void VideoBack::CloseDialog() { GameState::pauseGame = false; }
+void VideoBack::CloseDialog() { Board::Of(*this).gameState.pauseGame = false; }
 
 void VideoBack::OnToggleChanged() {
     if (Sound::instance) Sound::instance->PlayButton();

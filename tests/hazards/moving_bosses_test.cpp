@@ -8,7 +8,7 @@
 
 #include "boss_scene.h"
 #include "chain/level_file.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/log.h"
 #include "hazards/boss_look.h"
@@ -207,7 +207,7 @@ TEST_F(MovingBoss, BelowZeroLivesTheBossSinksLogsDieAndItsCycleEnds) {
     VornAiCapdingang1& boss = OpenBoss<VornAiCapdingang1>(
         R"({"template": "VornAiCapdingang1", "at": [0, 3], "B": [0.2, 3], "luotban": 1, "timeBan": 0.2,
             "maxcount": 1, "speed": 5, "lives": 2})");
-    BossManager::instance->lives = -1;  // dying: the finish comes 2 s later
+    Board::Of(e).Find<BossManager>()->lives = -1;  // dying: the finish comes 2 s later
     Run(1.5);
     engine::SetLogSink(previous);
     EXPECT_FLOAT_EQ(boss.Position().z, 2.0f);
@@ -224,10 +224,10 @@ TEST_F(MovingBoss, TheCycleWaitsWhileADialogHoldsTheChains) {
     std::vector<double> shots;
     boss.ballPrefab = Counting(shots);
     Run(2.0);
-    GameState::pauseGame = true;
+    Board::Of(e).gameState.pauseGame = true;
     Run(5.0);
     EXPECT_TRUE(shots.empty());
-    GameState::pauseGame = false;
+    Board::Of(e).gameState.pauseGame = false;
     Run(2.7);
     EXPECT_EQ(shots.size(), 1u);
 }
@@ -242,7 +242,7 @@ TEST_F(MovingBoss, TheLifeIconsFollowTheManagersLives) {
         return -1;
     };
     EXPECT_EQ(entry(), 3);
-    ShotAt(BossManager::instance->BossPosition());
+    ShotAt(Board::Of(e).Find<BossManager>()->BossPosition());
     e.Step();
     EXPECT_EQ(entry(), 2);
 }
