@@ -1,4 +1,4 @@
-// The enemy gunners, the turret and its sensor, the laser's muzzle, and the obstacles that cross or pop up on
+// The enemy gunners, the turret and its sensor, and the obstacles that cross or pop up on
 // the board. Picture units: the centre is the origin, y grows downward, the picture spans about -1 ... 1.
 #include <algorithm>
 #include <cmath>
@@ -246,15 +246,6 @@ engine::Picture Flash() {
     return c.ToPicture();
 }
 
-engine::Picture LaserMuzzle() {
-    Canvas c = SquareCanvas(size::kGunnerShot);
-    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0), 0.7f); }, Hex(0xFF2040, 0.6f), 0.3f);
-    c.Fill([](vec2 p) { return sdf::Ring(p, vec2(0), 0.5f, 0.06f); }, Solid(Hex(0xFFB0C0)), Blend::Over,
-           Rect::Around(vec2(0), 0.6f), 2);
-    c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0), 0.28f); }, Hex(0xFFFFFF), 0.12f);
-    return c.ToPicture();
-}
-
 engine::Picture Bullet() {
     Canvas c = SquareCanvas(size::kGunnerShot);
     c.FillSoft([](vec2 p) { return sdf::Circle(p, vec2(0), 0.7f); }, Hex(0xFF8A3C, 0.5f), 0.2f);
@@ -312,7 +303,6 @@ void ForEachGunnerPicture(const std::function<void(std::string, engine::PictureL
     add(std::string(pic::kGunnerTurretBarrel), TurretBarrel);
     add(std::string(pic::kGunnerSensor), Sensor);
     add(std::string(pic::kGunnerFlash), Flash);
-    add(std::string(pic::kGunnerLaserMuzzle), LaserMuzzle);
     add(std::string(pic::kGunnerBullet), Bullet);
     add(std::string(pic::kGunnerCrate), Crate);
     add(std::string(pic::kGunnerPillar), Pillar);

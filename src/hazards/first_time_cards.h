@@ -41,9 +41,10 @@ public:
         GuideBosses, GuideTimeBombs,
         World, SlidingCannon,
         ObstacleWall, ObstacleBlocks, Bubbles,
+        BossGlide, BossIceWalk, BossWalk, BossVanish, BossSideShots, BossSkulls, BossLaser,
         Gunner, LaserGunner, GunnerObstacles, Turret,
     };
-    static constexpr int CARD_COUNT = 43;
+    static constexpr int CARD_COUNT = 50;
     // The names of the cards: in the progress store's key, in the strings' keys ("CARD_" + name, and
     // "CARD_" + name + "_TITLE") and in the state dump's "hints".
     static constexpr std::array<std::string_view, CARD_COUNT> CARD_NAMES = {
@@ -57,6 +58,7 @@ public:
         "GuideBosses", "GuideTimeBombs",
         "World", "SlidingCannon",
         "ObstacleWall", "ObstacleBlocks", "Bubbles",
+        "BossGlide", "BossIceWalk", "BossWalk", "BossVanish", "BossSideShots", "BossSkulls", "BossLaser",
         "Gunner", "LaserGunner", "GunnerObstacles", "Turret"};
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
@@ -106,6 +108,7 @@ private:
     };
 
     void WatchLevelStart();
+    void WatchMovingBosses();
     void WatchBoard();
     void WatchObstacles();
     bool MayShow() const;

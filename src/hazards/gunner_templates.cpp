@@ -1,5 +1,6 @@
 // The gunners, their patrols, the turret and the obstacle spawners as level objects, and the plain templates
-// they make (the sideways and pop-up obstacles, the turret's bullet, the laser's muzzle); docs/levels.md.
+// they make (the sideways and pop-up obstacles, the turret's bullet); docs/levels.md. The laser's muzzle
+// flash is the bosses' "BanBallLaser".
 //
 // A gunner entry makes one object at `at`: its skeleton, the gunner, its picture (GunnerLook). Given `B` (and
 // maybe `C`), it walks A = `at` -> B (-> C) -> A at `speed`: a BossMoi, or for the volley-and-laser gunners a
@@ -67,19 +68,11 @@ engine::GameObject& MakeQuaySungBullet(engine::Engine& e) {
     return o;
 }
 
-engine::GameObject& MakeBanBallLaser(engine::Engine& e) {
-    engine::GameObject& o = e.CreateObject("BanBallLaser");
-    auto& sprite = o.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kGunnerLaserMuzzle), glm::vec2{0.9f, 0.9f});
-    sprite.order = 6;
-    return o;
-}
-
 const engine::TemplateRegistration kConChanVornDiNgangTemplate{"ConChanVornDiNgang", MakeConChanVornDiNgang};
 const engine::TemplateRegistration kConChanVornDiNgangphaiquatraiTemplate{"ConChanVornDiNgangphaiquatrai",
                                                                           MakeConChanVornDiNgangphaiquatrai};
 const engine::TemplateRegistration kHienRaVatChan{"HienRaVatChan", MakeHienRaVatChan};
 const engine::TemplateRegistration kQuaySungBullet{"QuaySungBullet", MakeQuaySungBullet};
-const engine::TemplateRegistration kBanBallLaser{"BanBallLaser", MakeBanBallLaser};
 
 // ---------------------------------------------------------------- members
 
