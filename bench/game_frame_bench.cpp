@@ -8,7 +8,9 @@
 #include "chain_board.h"
 #include "engine/contacts.h"
 #include "chain/template_names.h"
+#include "engine/json_read.h"
 #include "engine/templates.h"
+#include "hazards/boss_appearance.h"
 
 namespace {
 
@@ -199,6 +201,52 @@ void BM_AimGuideFlight(benchmark::State& state) {
         benchmark::DoNotOptimize(tracer.Aim(shooter, chains, {0.7f, 0.0f, 0.0f}, visible, 1.0f / 60.0f).hit);
 }
 BENCHMARK(BM_AimGuideFlight)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// The 150-ball board with the gunners of a level: a laser drone walking its patrol (volleys of Ball2, then its
+// laser), a side gunner throwing curving shots, and four obstacles coming and going (crates crossing, a pillar
+// popping up) with a middle gunner keeping time with them, all their projectiles in flight toward a cannon.
+// They stand above the chains' rows (the cannon above them), clear of the shot that flies below the chains.
+// BM_GameFrameGunners is one Engine::Step of that board once the first lasers have flown.
+struct GunnerBoard : BenchBoard {
+    GunnerBoard() {
+        engine::GameObject& cannon = engine.CreateObject("Cannon");
+        cannon.tag = "Cannon";
+        cannon.SetPosition({0.0f, 13.0f, 0.0f});
+        engine::GameObject& speed = engine.CreateObject("Speed");
+        speed.AddComponentWith<HienBoss2Tay>([](HienBoss2Tay& h) { h.speed = 3.0f; });
+        const auto place = [this](const char* name, glm::vec3 at, const nlohmann::json& fields) {
+            const engine::Template& t = engine::Templates().Get(name);
+            engine::JsonReader reader("bench", fields);
+            t.Make(engine, at, t.readFields(reader));
+        };
+        place("BanOTren3", {-3.0f, 8.0f, 0.0f}, {{"B", {3.0f, 8.0f}}, {"speed", 1.0f}, {"distance", 0.5f}, {"maxcount", 1}});
+        place("BanThuong", {3.0f, 8.5f, 0.0f}, {{"distance", 0.5f}});
+        place("HienThiConChanVornDiNgang", {-3.4f, 10.0f, 0.0f}, {{"ThoiGianHien", 0.5f}, {"speed", 3.0f}});
+        place("ConChanHienRa", {0.0f, 11.0f, 0.0f},
+              {{"vitri", {{-1.0f, 11.0f}, {0.0f, 11.0f}, {1.0f, 11.0f}}}, {"ThoiGianHien", 0.5f}, {"distance", 0.5f}});
+        place("BanOGIua", {0.0f, 9.0f, 0.0f}, nlohmann::json::object());
+    }
+};
+
+void BM_GameFrameGunners(benchmark::State& state) {
+    GunnerBoard board;
+    int64_t frame = 0;
+    for (int i = 0; i < 600; ++i) board.engine.Step(), board.Tick(++frame);
+    for (auto _ : state) {
+        board.engine.Step();
+        board.Tick(++frame);
+    }
+    state.counters["balls"] = static_cast<double>(board.chains[0]->spheres.size() + board.chains[1]->spheres.size());
+    state.counters["objects"] = static_cast<double>(board.engine.ObjectCount());
+    state.counters["contacts"] = static_cast<double>(board.engine.Contacts().ContactCount());
+}
+// A fixed run, so that the chains are still full at its end (a long one rolls them into the hole).
+BENCHMARK(BM_GameFrameGunners)
+    ->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

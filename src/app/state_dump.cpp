@@ -15,6 +15,8 @@
 #include "hazards/boss_manager.h"
 #include "hazards/boss_motion.h"
 #include "hazards/first_time_cards.h"
+#include "hazards/gunners.h"
+#include "hazards/patrols.h"
 #include "hazards/hang_vorn.h"
 #include "hazards/obstacles.h"
 #include "match/guide.h"
@@ -124,6 +126,23 @@ json BossesDump(const engine::Engine& engine) {
     return bosses;
 }
 
+// Every gunner and turret on the board, in the order they were made; a walking one with its patrol's speed.
+json GunnersDump(const engine::Engine& engine) {
+    json gunners = json::array();
+    const auto entry = [&](std::string_view name, const engine::GameObject& object,
+                           const engine::SkeletonAnimation* skeleton) {
+        json g = {{"class", name}, {"pos", Point(object.Position())}, {"tracks", TracksDump(skeleton)}};
+        if (const Patrol* walk = object.GetComponent<Patrol>())
+            g["patrol"] = {{"class", walk->ClassName()}, {"speed", Rounded(walk->speed)}};
+        gunners.push_back(std::move(g));
+    };
+    for (const Gunner* gunner : engine.FindObjectsOfType<Gunner>())
+        entry(gunner->ClassName(), gunner->gameObject(), gunner->boss.get());
+    for (const QuaySung* turret : engine.FindObjectsOfType<QuaySung>())
+        entry("QuaySung", turret->gameObject(), turret->skeletonAnimation.get());
+    return gunners;
+}
+
 // The obstacles on the board: those standing (tagged "vatcan", found by the tag whoever made them) in the order
 // they were made, then the walls waiting hidden, then the bubbles any ball pops.
 json ObstaclesDump(const engine::Engine& engine) {
@@ -210,6 +229,8 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
     dump["bosses"] = BossesDump(engine);
+    // Only a level with gunners lists them, so the dumps of every other level stay as they were.
+    if (json gunners = GunnersDump(engine); !gunners.empty()) dump["gunners"] = std::move(gunners);
     dump["holes"] = HolesDump(engine);
     // Only a level with obstacles lists them.
     if (json obstacles = ObstaclesDump(engine); !obstacles.empty()) dump["obstacles"] = std::move(obstacles);

@@ -73,6 +73,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
 // The bosses' pictures (bosses.cpp).
 void ForEachBossPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
 void ForEachBossLivesPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
+void ForEachGunnerPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
 
 namespace make {
 

@@ -118,6 +118,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachObstaclePictureMaker(add);
     ForEachWorldPictureMaker(add);
     ForEachBossLivesPicture(add);
+    ForEachGunnerPicture(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

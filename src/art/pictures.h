@@ -150,6 +150,20 @@ inline constexpr std::string_view kIceBlast = "hazard/IceBlast";
 inline constexpr std::string_view kHazardBarFrame = "hazard/BarFrame";
 inline constexpr std::string_view kHazardBarFill = "hazard/BarFill";
 inline constexpr std::string_view kRubyPickup = "hazard/RubyPickup";
+// The enemy gunners (one look per family), the turret (base and the head that turns), its ball sensor, the
+// gunners' muzzle flash, the turret's bullet, and the obstacles that cross or pop up.
+inline constexpr std::string_view kGunnerImp = "gunner/Imp";
+inline constexpr std::string_view kGunnerSkullMage = "gunner/SkullMage";
+inline constexpr std::string_view kGunnerCrystal = "gunner/Crystal";
+inline constexpr std::string_view kGunnerDrone = "gunner/Drone";
+inline constexpr std::string_view kGunnerTotem = "gunner/Totem";
+inline constexpr std::string_view kGunnerTurretBase = "gunner/TurretBase";
+inline constexpr std::string_view kGunnerTurretBarrel = "gunner/TurretBarrel";
+inline constexpr std::string_view kGunnerSensor = "gunner/Sensor";
+inline constexpr std::string_view kGunnerFlash = "gunner/Flash";
+inline constexpr std::string_view kGunnerBullet = "gunner/Bullet";
+inline constexpr std::string_view kGunnerCrate = "gunner/Crate";
+inline constexpr std::string_view kGunnerPillar = "gunner/Pillar";
 }  // namespace pic
 
 // Picture sizes in pixels (width x height).
@@ -198,6 +212,8 @@ inline constexpr int kBossBarW = 256, kBossBarH = 40;
 inline constexpr int kBossLivesW = 320, kBossLivesH = 72;
 inline constexpr int kHazard = 192;
 inline constexpr int kHazardBarW = 384, kHazardBarH = 48;
+inline constexpr int kGunner = 192;
+inline constexpr int kGunnerShot = 96;  // the sensor, flashes and the bullet
 }  // namespace size
 
 }  // namespace art

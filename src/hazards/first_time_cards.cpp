@@ -11,6 +11,8 @@
 #include "engine/engine.h"
 #include "hazards/bomb_time.h"
 #include "hazards/boss_manager.h"
+#include "hazards/gunner_obstacles.h"
+#include "hazards/gunners.h"
 #include "hazards/obstacles.h"
 #include "hazards/ruby_increase.h"
 #include "hazards/timed_balls.h"
@@ -143,6 +145,8 @@ void FirstTimeCards::WatchLevelStart() {
         {Card::BossBat, PlaceOf<BossManager1>(e)},       {Card::BossGolem, PlaceOf<BossManagerDacBiet>(e)},
         {Card::BossShade, PlaceOf<BossManager2>(e)},     {Card::BossYeti, PlaceOf<BossManager3>(e)},
         {Card::BossWisp, PlaceOf<BossManager4>(e)},
+        {Card::Gunner, PlaceOf<Gunner>(e)},             {Card::LaserGunner, PlaceOf<LaserGunner>(e)},
+        {Card::GunnerObstacles, PlaceOf<ObstacleSpawner>(e)}, {Card::Turret, PlaceOf<QuaySung>(e)},
     };
     for (const auto& [card, at] : placed)
         if (at) Request(card, at);

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "chain/template_names.h"
@@ -16,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "hazards/boss_appearance.h"
+#include "hazards/gunners.h"
 #include "match/main_controller.h"
 #include "shell/timer.h"
 #include "shooter/ball_shooter.h"
@@ -43,6 +45,17 @@ float SharedSpeed(const Board& board) {
 }
 
 }  // namespace projectiles
+
+namespace {
+
+// The height of the side gunner's skeleton, which sets where the curving shots turn.
+std::optional<float> SideGunnerHeight(const engine::Component& shot) {
+    const BanThuong* gunner = Board::Of(shot).Find<BanThuong>();
+    if (!gunner) return std::nullopt;
+    return gunner->boss ? gunner->boss->gameObject().Position().y : gunner->gameObject().Position().y;
+}
+
+}  // namespace
 
 namespace {
 
@@ -148,8 +161,10 @@ void BallParabol::Start() {
     y = cannon.y;
     z = cannon.z;
     i = 0.0f;
-    // Half-way between the thrower (where the shot starts) and the cannon.
-    k = (cannon.y + at.y) / 2.0f;
+    // Half-way between the side gunner and the cannon; on a board without one (a boss throwing it), between
+    // where the shot starts and the cannon.
+    const std::optional<float> gunner = SideGunnerHeight(*this);
+    k = (cannon.y + gunner.value_or(at.y)) / 2.0f;
 }
 
 void BallParabol::Update() {

@@ -138,6 +138,13 @@ Look LookOf(const Board& board, Card card) {
         case Card::BossSideShots: return Two(std::string(pic::kBossShade), std::string(pic::kBossOrb), {-0.38f, 0.3f}, 0.4f);
         case Card::BossSkulls: return Two(std::string(pic::kBossShade), std::string(pic::kBossSkull), {0.38f, 0.3f}, 0.4f);
         case Card::BossLaser: return Two(std::string(pic::kBossShade), std::string(pic::kBossLaser), {0.38f, 0.2f}, 0.5f);
+        case Card::Gunner: return Two(std::string(pic::kGunnerImp), std::string(pic::kBossIceOrb), {0.38f, 0.3f}, 0.38f);
+        case Card::LaserGunner:
+            return Two(std::string(pic::kGunnerDrone), std::string(pic::kBossCaution), {0.36f, -0.34f}, 0.38f);
+        case Card::GunnerObstacles:
+            return Two(std::string(pic::kGunnerPillar), std::string(pic::kGunnerTotem), {0.34f, 0.3f}, 0.5f);
+        case Card::Turret:
+            return Two(std::string(pic::kGunnerTurretBarrel), std::string(pic::kGunnerSensor), {0.34f, 0.34f}, 0.44f);
     }
     return {};
 }

@@ -482,6 +482,32 @@ TEST(Runner, DumpsTheCountdownOnlyOnALevelWithOne) {
     EXPECT_FALSE(plainDumps[0].contains("timer"));
 }
 
+// The gunners are in the dumps of a level that has them: class, place, the animation per track and the patrol
+// a walking one follows; a level without gunners has no such member.
+TEST(Runner, DumpsTheGunnersWithTheirTracksAndPatrols) {
+    TempDir dir;
+    apptest::WriteText(dir / "dumps.json", R"({"input": [], "dump": [0.2, 2.0]})");
+    const auto run = RunChainpop("--headless --level 42 --replay " + (dir / "dumps.json").string() +
+                                 " --seed 3 --seconds 2.1 --data-dir " + (dir / "data").string() + " --dump-state " +
+                                 (dir / "dump.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto& drone = dumps[0]["gunners"][0];
+    EXPECT_EQ(drone["class"], "BanOTren3");
+    EXPECT_EQ(drone["tracks"], nlohmann::json({{"0", "idle"}, {"1", "shoot"}}));  // its patrol idles on track 0
+    EXPECT_EQ(drone["patrol"], nlohmann::json({{"class", "MoveLaser"}, {"speed", 0.6}}));
+    EXPECT_EQ(dumps[1]["gunners"][0]["tracks"]["1"], "idle");
+    EXPECT_GT(dumps[1]["gunners"][0]["pos"][0].get<double>(), drone["pos"][0].get<double>()) << "walks toward B";
+    EXPECT_EQ(dumps[0]["gunners"][1]["class"], "BanSkull");
+    EXPECT_EQ(dumps[0]["gunners"][1]["patrol"]["class"], "BossMoi");
+
+    const auto plain = RunChainpop("--headless --level 2 --seconds 1 --seed 3 --data-dir " + (dir / "data2").string() +
+                                   " --dump-state " + (dir / "plain.json").string());
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_FALSE(nlohmann::json::parse(apptest::ReadText(dir / "plain.json"))[0].contains("gunners"));
+}
+
 // A shot that defused the ice bomb flies on and may slide into a part of the chain that is rolling back; the
 // board must still come calm again, so the cannon goes on firing (a run that kept the board waiting fired 12
 // shots and lost).

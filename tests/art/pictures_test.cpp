@@ -107,6 +107,10 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kBossBarFrame), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBossBarFill), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBossLivesPrefix), sz::kBossLivesW, sz::kBossLivesH},
+        {std::string(art::pic::kGunnerSensor), sz::kGunnerShot, sz::kGunnerShot},
+        {std::string(art::pic::kGunnerFlash), sz::kGunnerShot, sz::kGunnerShot},
+        {std::string(art::pic::kGunnerBullet), sz::kGunnerShot, sz::kGunnerShot},
+        {"gunner/", sz::kGunner, sz::kGunner},  // the gunners, the turret and the obstacles: after the shots
         {std::string(art::pic::kBoosterPlus), sz::kBadge, sz::kBadge},
         {std::string(art::pic::kObstacleWall), sz::kObstacleWallW, sz::kObstacleWallH},
         {"obstacle/", sz::kObstacle, sz::kObstacle},

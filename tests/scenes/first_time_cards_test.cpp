@@ -134,6 +134,8 @@ TEST_F(Cards, EachFamilysCardComesOnceHoldsTheChainsAndIsStored) {
         {29, Card::IceBomb, 20.0},       {30, Card::UltimateGauge, 6.0},  {30, Card::RubyPickup, 9.0},
         {31, Card::BossOgre, 3.0},       {34, Card::BossShade, 3.0},      {10, Card::GuideBosses, 3.0},
         {35, Card::GuideTimeBombs, 3.0}, {50, Card::SlidingCannon, 3.0},
+        {41, Card::Gunner, 3.0},         {42, Card::LaserGunner, 3.0},    {43, Card::GunnerObstacles, 3.0},
+        {44, Card::Turret, 3.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::string(FirstTimeCards::NameOf(c.wanted)));
