@@ -12,6 +12,13 @@ engine::SceneLocal<std::shared_ptr<Board>> board;
 
 Board& Board::Of(engine::Engine& engine) {
     std::shared_ptr<Board>& slot = board.In(engine.Locals());
-    if (!slot) slot = std::make_shared<Board>(engine);
+    if (!slot) {
+        slot = std::make_shared<Board>(engine);
+        // The level's events wait for the engine's event step (engine.h).
+        slot->events.WaitForStepsOf(engine);
+        engine.SetEventStep([weak = std::weak_ptr<Board>(slot)] {
+            if (const std::shared_ptr<Board> level = weak.lock()) level->events.HandOut();
+        });
+    }
     return *slot;
 }

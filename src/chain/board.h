@@ -11,6 +11,10 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include <glm/vec3.hpp>
+#include <optional>
+
+#include "chain/board_events.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -47,6 +51,13 @@ public:
         const auto it = parts_.find(std::type_index(typeid(T)));
         return it == parts_.end() ? nullptr : static_cast<T*>(it->second);
     }
+
+    // --- What happened in the level (board_events.h), handed out at the engine's event step.
+    BoardEvents events;
+    // Whether the level is still being played (the match sets it; a board with no match plays).
+    bool playing = true;
+    // The cannon's aim, which a waiting ball spins with (none without a shooter: it does not spin).
+    std::optional<glm::vec3> cannonAim;
 
 private:
     engine::Engine* engine_;

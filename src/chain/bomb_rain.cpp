@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chain/game_state.h"
-#include "chain/level_context.h"
+#include "chain/board_events.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -94,7 +94,7 @@ engine::Sequence MonoUtils::RainSequence() {
 void MonoUtils::DropRainBomb(const glm::vec3& target) {
     engine::Engine& e = engine();
     engine::GameObject* made = Make(rainBomb, e);
-    LevelContext::Call(LevelContext::Of(e).PlaySound, RAIN_SOUND, RAIN_VOLUME);
+    BoardEvents::Of(e).Raise(ChainSoundPlayed{RAIN_SOUND, RAIN_VOLUME});
     if (!made) return;
     made->SetPosition(target + RAIN_FROM);
     Sphere* bomb = made->GetComponent<Sphere>();

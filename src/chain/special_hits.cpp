@@ -34,9 +34,7 @@ constexpr int kHiddenMaterial = 7;
 
 MonoUtils* Registry() { return MonoUtils::instance; }
 
-void Play(Sphere& ball, int effect) {
-    LevelContext::Call(ball.Level().PlaySound, effect, LevelContext::SOUND_VOLUME);
-}
+void Play(Sphere& ball, int effect) { ball.Events().Raise(ChainSoundPlayed{effect}); }
 
 void EffectAt(const MonoUtils::Template MonoUtils::*field, engine::Engine& e, const glm::vec3& at, float time) {
     if (MonoUtils* m = Registry()) HitEffects::At(m->*field, e, at, time);
@@ -79,7 +77,7 @@ void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float
     else
         EffectAt(field, ball.engine(), ball.position(), time);
     GameState::EndFlying();
-    Play(ball, LevelContext::SOUND_CHANGE_COLOR);
+    Play(ball, ChainSounds::CHANGE_COLOR);
 }
 
 // The shot is used up on something that is not the chain: it bursts where it is.
@@ -112,7 +110,7 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template Mo
     if (chain.IndexOf(&other) == 0) {
         if (Sphere* behind = chain.At(1); behind && behind->type == Type::Pusher) {
             behind->Explode2(behind);
-            LevelContext::Call(chain.Level().AddScore, kPusherAtFrontScore);
+            chain.Events().RaiseNow(PointsScored{kPusherAtFrontScore});
         }
     }
     --Sphere::c;
@@ -121,7 +119,7 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template Mo
     SphereController::RemoveAtOnce(other);
     chain.ArrangeSpheres(isExploding);
     GameState::EndFlying();
-    LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{sound});
 }
 
 void ShotUltimate(Sphere& other) {
@@ -136,7 +134,7 @@ void ShotUltimate(Sphere& other) {
     }
     GameState::EndFlying();
     chain.ArrangeSpheres(true);
-    LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
 }
 
 void ShotColor(Sphere& shot, Sphere& other) {
@@ -150,7 +148,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
     }
     GameState::EndFlying();
     chain.ArrangeSpheres(false);
-    LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
 }
 
 // Arrow and laser: the ball touched goes, and the shot flies on to the next.
@@ -161,7 +159,7 @@ void Pierce(Sphere& other, int sound) {
     SphereController::RemoveAtOnce(other);
     GameState::EndFlying();
     chain.ArrangeSpheres(false);
-    LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{sound});
 }
 
 }  // namespace
@@ -189,10 +187,10 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
             EffectAt(&MonoUtils::bombExplosion, other.engine(), other.position(), 0.0f);
             SphereController::RemoveAtOnce(shot);
             chain.OnBombTouchSphere(other);
-            LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_EXPLOSION, LevelContext::SOUND_VOLUME);
+            chain.Events().Raise(ChainSoundPlayed{ChainSounds::EXPLOSION});
             return true;
         case Rule::TouchedGhost:
-            VanishWithTheShot(shot, other, &MonoUtils::GhostExplosion, true, LevelContext::SOUND_CHANGE_COLOR);
+            VanishWithTheShot(shot, other, &MonoUtils::GhostExplosion, true, ChainSounds::CHANGE_COLOR);
             return true;
         case Rule::ShotThunder:
             return true;
@@ -206,16 +204,16 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
             chain.OnFireTouchSphere(other);
             return true;
         case Rule::TouchedBombTime:
-            VanishWithTheShot(shot, other, &MonoUtils::Bomtime, false, LevelContext::SOUND_BOMTIME);
+            VanishWithTheShot(shot, other, &MonoUtils::Bomtime, false, ChainSounds::BOMTIME);
             return true;
         case Rule::ShotColor:
             ShotColor(shot, other);
             return true;
         case Rule::ShotArrow:
-            Pierce(other, LevelContext::SOUND_CHANGE_COLOR);
+            Pierce(other, ChainSounds::CHANGE_COLOR);
             return true;
         case Rule::ShotLaser:
-            Pierce(other, LevelContext::SOUND_BOMTIME);
+            Pierce(other, ChainSounds::BOMTIME);
             return true;
         case Rule::None:
             break;
@@ -275,12 +273,12 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
                 return;
             }
             GameState::EndFlying();
-            Play(ball, LevelContext::SOUND_MATCH);
+            Play(ball, ChainSounds::MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
             EffectAt(&MonoUtils::effectShield, e, at, kMarkedEffectTime);
             RemoveObject(object);
-            LevelContext::Call(ball.Level().AddScore, SphereController::attacks->pointShield);
+            ball.Events().RaiseNow(PointsScored{SphereController::attacks->pointShield});
             return;
         }
         case Reaction::TimedBall: {
@@ -290,7 +288,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
             ball.x = ball.Rand().RangeInclusive(1, 4);
-            LevelContext::Call(ball.Level().AddTimerSeconds, ball.x);
+            ball.Events().Raise(TimedBallHit{ball.x});
             if (MonoUtils* m = Registry())
                 if (const MonoUtils::Template* t = MonoUtils::At(m->time, ball.x - 1)) HitEffects::At(*t, e, at, kTimeEffectTime);
             return;
@@ -298,7 +296,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::ThunderPickUp:
             GameState::EndFlying();
             ball.RemoveShadow();
-            LevelContext::Call(ball.Level().CreateThunder);
+            ball.Events().Raise(ThunderPicked{});
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
@@ -313,9 +311,9 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::DefuseIceBomb:
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
-            LevelContext::Call(ball.Level().DefuseIceBomb);
+            ball.Events().Raise(IceBombDefused{});
             GameState::EndFlying();
-            Play(ball, LevelContext::SOUND_EXPLOSION);
+            Play(ball, ChainSounds::EXPLOSION);
             return;
         case Reaction::TurnBlack:
             TurnBlack(ball);
@@ -351,14 +349,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.RemoveShadow();
             object.SetActive(false);
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kObstacleBlastTime);
-            Play(ball, LevelContext::SOUND_EXPLOSION);
+            Play(ball, ChainSounds::EXPLOSION);
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
             GameState::EndFlying();
             EffectAt(&MonoUtils::bombExplosion, e, object.Position(), 0.0f);
-            Play(ball, LevelContext::SOUND_EXPLOSION);
+            Play(ball, ChainSounds::EXPLOSION);
             ball.RemoveShadow();
             RemoveObject(object);
             ball.Explode2(&ball);
@@ -372,11 +370,11 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             engine::Ref<SphereController> chain = ball.controller;
             ball.ClearIce();
             EffectFollowing(&MonoUtils::colorExplosion, ball, kQuickEffectTime);
-            LevelContext& level = ball.Level();
+            BoardEvents& events = ball.Events();
             SphereController::RemoveAtOnce(ball);
             GameState::EndFlying();
             if (chain) chain->ArrangeSpheres(true);
-            LevelContext::Call(level.PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+            events.Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
             return;
         }
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/level_context.h"
+#include "chain/board_events.h"
 #include "chain/level_data.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere.h"
@@ -40,8 +40,8 @@ public:
     // The controller subscribes its own check when nobody else did (a test may watch the calls instead).
     std::function<void(Sphere& sphere, int minForExploding)> onListSpheresChanged;
 
-    // The level's outward calls (the match controller, score, shooter, sound).
-    LevelContext& Level() const { return LevelContext::Of(gameObject().engine()); }
+    // The level's events (the board's): what the match controller, score, shooter and sound answer.
+    BoardEvents& Events() const;
 
     // Shared by every chain of the level (one set per engine, fresh in each scene).
     static inline engine::SceneLocal<Attacks> attacks;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chain/game_state.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/level_objects.h"
 #include "chain/sphere.h"
@@ -84,58 +84,48 @@ void MainController::Awake() {
         combo->hooks.CreateFire = [] {
             if (BallShooter::instance) BallShooter::instance->CreateFire();
         };
-    SubscribeLevelContext();
+    ListenToTheBoard();
     BackKey::Listen(*this, [this] { OnBackKey(); });
 }
 
-// The calls the chains, the balls and the shooter make outward, answered by this level's parts.
-void MainController::SubscribeLevelContext() {
-    LevelContext& context = LevelContext::Of(engine());
-    const engine::Ref<MainController> self(this);
-    context.IncreaseFallingHole = [self] {
-        if (self) self->IncreaseFallingHole();
-    };
-    context.OnCompletePath = [self](int pathIndex) {
-        if (self) self->OnCompletePath(pathIndex);
-    };
-    context.GiveCompliment = [self](const glm::vec3& position, int bonusScore) {
-        if (self) self->GiveCompliment(position, bonusScore);
-    };
-    context.SetCompleteTime = [self](float time) {
-        if (self) self->SetCompleteTime(time);
-    };
-    context.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
-        if (self) self->GiveCompliment(run);
-    };
-    context.SpawnRandomItem = [self](const std::vector<engine::Ref<Sphere>>& run) {
-        if (self) self->SpawnRandomItem(run);
-    };
-    context.IsPlaying = [self] { return self && self->status == Status::Playing; };
-    context.OnCannonShoot = [self] {
-        if (self) self->OnCannonShoot();
-    };
-    context.OnBallsSwapped = [] {
+// What the chains, the balls, the shooter and the hazards report, answered by this level's parts.
+void MainController::ListenToTheBoard() {
+    BoardEvents& events = Board::Of(*this).events;
+    events.Listen<BallFell>(*this, [this](const BallFell&) { IncreaseFallingHole(); });
+    events.Listen<PathCleared>(*this, [this](const PathCleared& e) { OnCompletePath(e.path); });
+    events.Listen<CompletionBonusStarted>(*this, [this](const CompletionBonusStarted& e) { SetCompleteTime(e.until); });
+    events.Listen<CompletionBonusPaid>(*this,
+                                       [this](const CompletionBonusPaid& e) { GiveCompliment(e.position, e.points); });
+    // One run, answered in the rules' order: the shooter's queue drops colours that left the board, the score,
+    // the combo step, then the drop (the last two draw from the level's random generator).
+    events.Listen<RunExploded>(*this, [this](const RunExploded& e) {
+        if (BallShooter::instance) BallShooter::instance->UpdateBalls();
+        if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(static_cast<int>(e.balls.size()));
+        GiveCompliment(e.balls);
+        SpawnRandomItem(e.balls);
+    });
+    events.Listen<PointsScored>(*this, [](const PointsScored& e) {
+        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(e.points);
+    });
+    events.Listen<ChainSoundPlayed>(*this, [](const ChainSoundPlayed& e) {
+        if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(e.effect), e.volume);
+    });
+    events.Listen<ChainStarted>(*this, [](const ChainStarted& e) {
+        if (BallShooter::instance && e.attacks) BallShooter::instance->SetUp(*e.attacks);
+    });
+    events.Listen<ThunderPicked>(*this, [](const ThunderPicked&) {
+        if (BallShooter::instance) BallShooter::instance->CreateThunder();
+    });
+    events.Listen<CannonFired>(*this, [this](const CannonFired&) { OnCannonShoot(); });
+    events.Listen<BallsSwapped>(*this, [](const BallsSwapped&) {
         GuideController* guides = GuideController::instance;
         if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
-    };
-    context.BallShooterSetUp = [](const Attacks& level) {
-        if (BallShooter::instance) BallShooter::instance->SetUp(level);
-    };
-    context.UpdateBalls = [] {
-        if (BallShooter::instance) BallShooter::instance->UpdateBalls();
-    };
-    context.CreateThunder = [] {
-        if (BallShooter::instance) BallShooter::instance->CreateThunder();
-    };
-    context.PlaySound = [](int effect, float volume) {
-        if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
-    };
-    context.AddScore = [](int points) {
-        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
-    };
-    context.AddRunScore = [](int balls) {
-        if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(balls);
-    };
+    });
+    events.Listen<LevelEnded>(*this, [this](const LevelEnded& e) {
+        if (status == Status::Completed) return;  // an ended level stays as it ended
+        if (e.won) isWin = true;
+        OnComplete();
+    });
 }
 
 void MainController::Play(const LevelStart& start) {
@@ -273,7 +263,7 @@ void MainController::IncreaseFallingHole() {
 
 void MainController::OnPreComplete() {
     if (status == Status::Completed) return;
-    status = Status::Playing;
+    SetStatus(Status::Playing);
     if (hooks.ShowContinueOffer) {
         hooks.ShowContinueOffer();
         return;
@@ -284,7 +274,7 @@ void MainController::OnPreComplete() {
 
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
-    status = Status::Completed;
+    SetStatus(Status::Completed);
     if (ScoreNumber::instance) ScoreNumber::instance->Freeze();
     outcome.isWin = isWin;
     outcome.numStars = progress ? progress->GetReachedTarget() : 0;
@@ -331,6 +321,11 @@ float MainController::LastShootTime() const { return combo ? combo->lastShootTim
 
 void MainController::Play(int sound) const {
     if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(sound), SOUND_VOLUME);
+}
+
+void MainController::SetStatus(Status to) {
+    status = to;
+    Board::Of(*this).playing = to == Status::Playing;
 }
 
 float MainController::Now() const { return static_cast<float>(Time().time); }

@@ -125,7 +125,8 @@ public:
     static int GuideTypeOf(int level);
 
 private:
-    void SubscribeLevelContext();
+    void ListenToTheBoard();
+    void SetStatus(Status to);
     LevelLoad ReadRecord() const;
     void LoadLevel();
     void MakeSphereControllers();

@@ -122,7 +122,6 @@ struct RunState {
 //   class-wide scene src/shop/rewarded_button.h 2
 //   class-wide board src/chain/board.cpp 1
 //   class-wide board src/chain/game_state.h 2
-//   class-wide board src/chain/level_context.cpp 1
 //   class-wide board src/chain/mono_utils.h 1
 //   class-wide board src/chain/paths.h 1
 //   class-wide board src/chain/sphere.h 3

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "chain/game_state.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "progress/aim_guide_setting.h"
@@ -122,8 +122,7 @@ bool AimGuide::MayShow() const {
     if (!on_ || !s || !s->BallAt(0) || GameState::pauseGame) return false;
     const engine::InputState& input = Input();
     if (!(input.mouseOver || input.held) || input.overUi || s->isCannonPointerDown) return false;
-    const auto& playing = LevelContext::Of(engine()).IsPlaying;
-    return !playing || playing();
+    return Board::Of(*this).playing;
 }
 
 void AimGuide::LateUpdate() {

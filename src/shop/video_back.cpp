@@ -1,10 +1,10 @@
 #include "shop/video_back.h"
 
+#include "chain/board.h"
 #include "chain/game_state.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
-#include "match/main_controller.h"
 #include "progress/currency_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
@@ -84,7 +84,7 @@ void VideoBack::WatchVideo() {
 void VideoBack::DongOver() {
     if (!IsShowing()) return;
     Close();
-    if (MainController::instance) MainController::instance->OnComplete();
+    Board::Of(*this).events.Raise(LevelEnded{false});
 }
 
 void VideoBack::ReplayClick() {
