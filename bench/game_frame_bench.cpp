@@ -43,9 +43,11 @@ struct Board : benchboard::ChainBoard {
         MonoUtils& m = *MonoUtils::instance;
         const int balls = static_cast<int>(chains[0]->spheres.size());
         for (int i = 0; i < kBurstsAtOnce; ++i) {
+            // A long run sends the small boards' balls into the hole: no burst once the chain is that short.
+            const Sphere* ball = chains[0]->At(std::min(40 + 10 * i, balls * (i + 1) / (kBurstsAtOnce + 1)));
+            if (!ball) continue;
             engine::GameObject* burst = MonoUtils::Make(m.sphereExplosionColors[static_cast<size_t>(i)], engine);
-            const int at = std::min(40 + 10 * i, balls * (i + 1) / (kBurstsAtOnce + 1));
-            burst->SetPosition(chains[0]->At(at)->position());
+            burst->SetPosition(ball->position());
         }
     }
 };

@@ -63,7 +63,7 @@ struct PathCleared {
 struct CompletionBonusStarted {
     float until = 0.0f;
 };
-// One point of the end-of-path bonus, paid where it shows.
+// A bonus shown where it is won: one point of the end-of-path bonus, or a boss's finishing bonus.
 struct CompletionBonusPaid {
     glm::vec3 position{0.0f};
     int points = 0;
