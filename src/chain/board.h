@@ -8,11 +8,10 @@
 // A scene with no level (home, map) has an empty board. Two engines have two boards.
 #pragma once
 
-#include <typeindex>
-#include <unordered_map>
-
 #include <glm/vec3.hpp>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 
 #include "chain/board_events.h"
 #include "engine/object.h"
