@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <glm/vec3.hpp>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
