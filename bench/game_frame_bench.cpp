@@ -7,6 +7,7 @@
 
 #include "chain_board.h"
 #include "engine/contacts.h"
+#include "chain/template_names.h"
 #include "engine/templates.h"
 
 namespace {
@@ -40,13 +41,13 @@ struct Board : benchboard::ChainBoard {
         const glm::vec3 at = shot->position();
         if (std::abs(at.x) > kShotTurnX) shot->flyingDirection.x = at.x > 0 ? -1.0f : 1.0f;
         if (frame % kBurstEvery != 0) return;
-        MonoUtils& m = *MonoUtils::instance;
         const int balls = static_cast<int>(chains[0]->spheres.size());
         for (int i = 0; i < kBurstsAtOnce; ++i) {
             // A long run sends the small boards' balls into the hole: no burst once the chain is that short.
             const Sphere* ball = chains[0]->At(std::min(40 + 10 * i, balls * (i + 1) / (kBurstsAtOnce + 1)));
             if (!ball) continue;
-            engine::GameObject* burst = MonoUtils::Make(m.sphereExplosionColors[static_cast<size_t>(i)], engine);
+            engine::GameObject* burst =
+                &engine::Templates().Get(templates::kExplosions[static_cast<size_t>(i)]).Make(engine);
             burst->SetPosition(ball->position());
         }
     }
@@ -94,15 +95,8 @@ namespace {
 // Engine::Step of that board.
 struct RainBoard : benchboard::ChainBoard {
     std::vector<engine::Ref<engine::GameObject>> items;
-    std::vector<engine::Ref<engine::Collider>> bombs;  // the falling bombs' triggers
 
     RainBoard() {
-        MonoUtils& m = *MonoUtils::instance;
-        m.rainBomb = [this, make = engine::MakerOf("RainBomb")](engine::Engine& e) -> engine::GameObject& {
-            engine::GameObject& bomb = make(e);
-            bombs.emplace_back(bomb.GetComponent<engine::Collider>());
-            return bomb;
-        };
         engine.Step();
         for (Sphere* head : heads) head->ChangeSpeedValue(0.6f, 0.5f, 1e6f);
         items.resize(2);
@@ -112,10 +106,10 @@ struct RainBoard : benchboard::ChainBoard {
         FlipDirectionEvery(frame);
         MonoUtils& m = *MonoUtils::instance;
         if (m.numDroppingBomb == 0) m.RainBomb();
-        for (const engine::Ref<engine::Collider>& trigger : bombs)
-            if (trigger && trigger->enabled()) engine.Destroy(trigger->gameObject());
-        std::erase_if(bombs, [](const engine::Ref<engine::Collider>& trigger) { return !trigger; });
-        static constexpr const char* kItems[] = {"ItemBomb", "ItemLaser"};
+        for (const engine::Ref<engine::GameObject>& bomb : m.Bombs())
+            if (const engine::Collider* trigger = bomb->GetComponent<engine::Collider>(); trigger && trigger->enabled())
+                engine.Destroy(*bomb);
+        static constexpr std::string_view kItems[] = {templates::kItemBomb, templates::kItemLaser};
         for (size_t i = 0; i < items.size(); ++i) {
             if (items[i]) continue;
             engine::GameObject& item = engine::MakerOf(kItems[i])(engine);

@@ -52,25 +52,12 @@ json SpecialName(const Sphere& ball) {
     return kind ? json(TypeName(*kind)) : json(nullptr);
 }
 
-// The item's kind by its class name: the name of the template that makes it.
-const char* ItemTypeName(const Item& item) {
-    if (dynamic_cast<const ItemArrow*>(&item)) return "ItemArrow";
-    if (dynamic_cast<const ItemLaser*>(&item)) return "ItemLaser";
-    if (dynamic_cast<const ItemBomb*>(&item)) return "ItemBomb";
-    if (dynamic_cast<const ItemColor*>(&item)) return "ItemColor";
-    if (dynamic_cast<const ItemMultiColor*>(&item)) return "ItemMultiColor";
-    if (dynamic_cast<const ItemBackward*>(&item)) return "ItemBackward";
-    if (dynamic_cast<const ItemPause*>(&item)) return "ItemPause";
-    if (dynamic_cast<const ItemRainBomb*>(&item)) return "ItemRainBomb";
-    if (dynamic_cast<const ItemCoin*>(&item)) return "ItemCoin";
-    return "Item";
-}
-
 // The items on the field, in the order they were made.
 json ItemsDump(const engine::Engine& engine) {
     json items = json::array();
     for (const Item* item : engine.FindObjectsOfType<Item>())
-        items.push_back({{"type", ItemTypeName(*item)}, {"pos", Point(item->gameObject().Position())}});
+        items.push_back({{"type", Item::TEMPLATE_NAMES[static_cast<size_t>(item->kind)]},
+                         {"pos", Point(item->gameObject().Position())}});
     return items;
 }
 

@@ -111,14 +111,17 @@ void LookAtCannon(const BallShooter& shooter, SeenCannon& cannon) {
 
 SeenItem::Kind KindOf(const Item& item) {
     using K = SeenItem::Kind;
-    if (dynamic_cast<const ItemArrow*>(&item)) return K::Arrow;
-    if (dynamic_cast<const ItemLaser*>(&item)) return K::Laser;
-    if (dynamic_cast<const ItemBomb*>(&item)) return K::Bomb;
-    if (dynamic_cast<const ItemColor*>(&item)) return K::Color;
-    if (dynamic_cast<const ItemMultiColor*>(&item)) return K::MultiColor;
-    if (dynamic_cast<const ItemBackward*>(&item)) return K::Backward;
-    if (dynamic_cast<const ItemPause*>(&item)) return K::Pause;
-    if (dynamic_cast<const ItemRainBomb*>(&item)) return K::RainBomb;
+    switch (item.kind) {
+        case Item::Kind::Arrow: return K::Arrow;
+        case Item::Kind::Laser: return K::Laser;
+        case Item::Kind::Bomb: return K::Bomb;
+        case Item::Kind::Color: return K::Color;
+        case Item::Kind::MultiColor: return K::MultiColor;
+        case Item::Kind::Backward: return K::Backward;
+        case Item::Kind::Pause: return K::Pause;
+        case Item::Kind::RainBomb: return K::RainBomb;
+        case Item::Kind::Coin: return K::Coin;
+    }
     return K::Coin;
 }
 

@@ -7,6 +7,7 @@
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -28,6 +29,11 @@ const std::vector<engine::Ref<SphereController>>& MonoUtils::Chains() const {
                      [](const SphereController* a, const SphereController* b) { return a->index < b->index; });
     chains_.assign(found.begin(), found.end());
     return chains_;
+}
+
+const std::vector<engine::Ref<engine::GameObject>>& MonoUtils::Bombs() const {
+    std::erase_if(bombs_, [](const engine::Ref<engine::GameObject>& bomb) { return !bomb; });
+    return bombs_;
 }
 
 int MonoUtils::GetTotalBalls() const {
@@ -93,9 +99,11 @@ engine::Sequence MonoUtils::RainSequence() {
 // only where it lands. A bomb that lands where no ball is any more goes away by itself.
 void MonoUtils::DropRainBomb(const glm::vec3& target) {
     engine::Engine& e = engine();
-    engine::GameObject* made = Make(rainBomb, e);
+    engine::GameObject* made = templates::Make(templates::kRainBomb, e);
     BoardEvents::Of(e).Raise(ChainSoundPlayed{RAIN_SOUND, RAIN_VOLUME});
     if (!made) return;
+    Bombs();
+    bombs_.emplace_back(made);
     made->SetPosition(target + RAIN_FROM);
     Sphere* bomb = made->GetComponent<Sphere>();
     if (bomb) bomb->status = Sphere::Status::Flying;

@@ -2,15 +2,16 @@
 // ball, exploding it with its neighbour effects and its reports outward, blowing up pushers that reached
 // the front, and the gap rules that stop the segment ahead of a gap or roll it back to close it.
 #include <algorithm>
+#include <optional>
 
 #include "chain/chain_utils.h"
 #include "chain/game_state.h"
 #include "chain/hit_effects.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
-#include "chain/mono_utils.h"
 
 namespace {
 
@@ -176,12 +177,11 @@ void SphereController::ExplodePushersAtTheFront() {
 
 void SphereController::RevealHiddenSphere(Sphere* sphere) {
     if (!sphere || sphere->type != Type::Hidden) return;
-    MonoUtils* m = MonoUtils::instance;
-    const size_t colour = static_cast<size_t>(sphere->hiddenType);
-    if (m && colour < m->sphereMaterials.size())
-        if (auto* sprite = sphere->GetComponent<engine::SpriteRenderer>()) sprite->picture = m->sphereMaterials[colour];
+    const int colour = static_cast<int>(sphere->hiddenType);
+    if (const std::optional<engine::PictureId> picture = Sphere::Material(engine(), colour))
+        if (auto* sprite = sphere->GetComponent<engine::SpriteRenderer>()) sprite->picture = *picture;
     sphere->type = sphere->hiddenType;
-    if (m) HitEffects::Following(m->hiddenExplosion, *sphere, 0.0f);
+    HitEffects::Following(templates::kHiddenExplosion, *sphere, 0.0f);
 }
 
 void SphereController::BreakIceSphere(Sphere* sphere) {

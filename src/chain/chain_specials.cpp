@@ -1,12 +1,14 @@
 // The chain's side of the special shots (a bomb marking the balls around the hit, a fire ball burning its
 // colour out of a segment), the removal on the spot that several hits use, and the shields shown on the path.
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "chain/game_state.h"
 #include "chain/hit_effects.h"
-#include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/engine.h"
 
 namespace {
@@ -23,15 +25,14 @@ void SphereController::RemoveAtOnce(Sphere& sphere) {
 }
 
 void SphereController::OnBombTouchSphere(Sphere& sphere) {
-    MonoUtils* m = MonoUtils::instance;
     std::vector<SphereRef> marked;
     for (Sphere* s : sphere.GetAroundSpheres(2)) {
         if (s->type == Type::Ghost || s->type == Type::Stone) continue;
         s->willExplode = true;
         if (s->type == Type::Hidden || s->type == Type::Black) {
             x = Rand().Range(0, kBombColors);
-            if (m && static_cast<size_t>(x) < m->sphereMaterials.size())
-                s->SetMaterial(m->sphereMaterials[static_cast<size_t>(x)]);
+            if (const std::optional<engine::PictureId> picture = Sphere::Material(engine(), x))
+                s->SetMaterial(*picture);
             ChangeSphereType(*s, OrdinaryType(x));
         }
         marked.emplace_back(s);
@@ -56,7 +57,6 @@ engine::Sequence SphereController::ExplodeMarkedNextFrame(SphereRef touched, std
 }
 
 void SphereController::OnFireTouchSphere(Sphere& sphere) {
-    MonoUtils* m = MonoUtils::instance;
     const Type burning = sphere.type;
     const std::vector<Sphere*> around = sphere.GetAroundSpheres(kBurnAround);
     const std::vector<SphereRef> balls(around.begin(), around.end());
@@ -69,7 +69,7 @@ void SphereController::OnFireTouchSphere(Sphere& sphere) {
             s->BreakIce();
             continue;
         }
-        if (m) HitEffects::At(m->fireExplosion, engine(), s->position(), 0.0f);
+        HitEffects::At(templates::kFireExplosion, engine(), s->position(), 0.0f);
         RemoveAtOnce(*s);
     }
     if (touched) StartSequence(CloseBurntGapsNextFrame());
@@ -86,14 +86,12 @@ engine::Sequence SphereController::ShowShields() {
         const float lo = std::min(attacks->time_min, attacks->time_max);
         const float hi = std::max(attacks->time_min, attacks->time_max);
         co_await engine::WaitSeconds{static_cast<double>(lo < hi ? Rand().Range(lo, hi) : lo)};
-        MonoUtils* m = MonoUtils::instance;
         const Waypoints w = waypoints();
-        const MonoUtils::Template* shield =
-            m ? MonoUtils::At(m->shieldPrefab, Rand().Range(0, std::max(attacks->colorball, 1))) : nullptr;
-        if (shield && !w.empty()) {
+        const std::string_view shield =
+            templates::Entry(templates::kShields, Rand().Range(0, std::max(attacks->colorball, 1)));
+        if (!shield.empty() && !w.empty()) {
             const glm::vec3 at = w[static_cast<size_t>(Rand().Range(0, static_cast<int>(w.size())))];
-            if (engine::GameObject* made = MonoUtils::Make(*shield, engine()))
-                made->SetPosition(at - glm::vec3(0.0f, 0.0f, SHIELD_LIFT));
+            templates::Make(shield, engine())->SetPosition(at - glm::vec3(0.0f, 0.0f, SHIELD_LIFT));
         }
         soluongKhien -= 1;
     }

@@ -1,15 +1,13 @@
-// The template registry: one scene object holding the templates balls and their effects are made from.
-// The chain, the shooter and the match flow make balls through it; the game scene fills it with the game's
-// own templates (scenes::MakeMonoUtils).
+// The game scene's registry object, holding what belongs to one scene: the bomb rain (it runs on this object
+// and counts the rains under way), where a coin item's sparks fly to, and the cannon levels. The templates
+// balls, effects and items are made from are the engine's, by name (chain/template_names.h).
 #pragma once
 
-#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/instance.h"
 #include "engine/object.h"
-#include "engine/picture.h"
 #include "engine/sequence.h"
 
 namespace engine {
@@ -20,33 +18,13 @@ class SphereController;
 
 class MonoUtils : public engine::Component, public engine::HasInstance<MonoUtils> {
 public:
-    // A template makes a fresh copy of its object in the running scene, at the template's own place.
-    using Template = std::function<engine::GameObject&(engine::Engine&)>;
+    // The cannon levels: entry k - 1 is the highest level number that still uses cannon level k. Levels 1 - 10
+    // play the first cannon, 11 - 20 the second, 21 - 30 the third, the rest the fourth.
+    std::vector<int> levelCannon = {10, 20, 30, 40};
 
-    std::vector<Template> spheres;                  // ordinary balls by colour
-    std::vector<Template> sphereColors;             // colour-changer balls by colour
-    std::vector<engine::PictureId> sphereMaterials;  // ball pictures by colour (6 black, 7 hidden) for a ball
-                                                    // that changes colour
-    std::vector<Template> sphereExplosionColors;    // explosion effects by colour
-    Template pusher, multiColor, bomb, hidden, black, fire, Ultimate, Ghost, Thunder, BombTime, Laser, Arrow,
-        Stone;
-    std::vector<Template> trace;  // tracers by number of paths - 1
-    Template bombExplosion, hiddenExplosion, colorExplosion, GhostExplosion, Bomtime;
-    Template fireExplosion;  // a fire shot setting its colour ablaze, and each ball it burns
-    Template thunderStrike;  // a bolt striking a ball (the booster effects tagged "thunder" ...)
-    Template ballShadow, iceCover;
-    std::vector<engine::PictureId> iceCoverSprites;  // ice overlays by layers - 1
-    std::vector<Template> breakIceFx;                // ice-breaking effects by layers left
-    std::vector<Template> shieldPrefab;              // shields by the colour that breaks them
-    Template BrokenShield, effectShield;
-    std::vector<Template> time;  // timed-item effects 0 .. 3 (one to four seconds won)
-    // The cannon levels: entry k - 1 is the highest level number that still uses cannon level k.
-    std::vector<int> levelCannon;
-
-    // --- Boosters and items: the bomb rain and the coin item's sparks (bomb_rain.cpp)
-    Template rainBomb;                               // the falling bomb: a Bomb ball the rain flies in
-    engine::Ref<engine::GameObject> coinMoveTarget;  // where a coin item's sparks fly to
-    Template coinSpark;                              // the coin item's spark
+    // --- Boosters and items: the bomb rain (its bomb is the template templates::kRainBomb, bomb_rain.cpp)
+    // and the coin item's sparks (templates::kCoinSpark)
+    engine::Ref<engine::GameObject> coinMoveTarget;  // where a coin item's sparks fly to: the score label
     int numDroppingBomb = 0;  // bomb rains running; not a template, counted while the level plays
 
     static constexpr int RAIN_BOMBS = 6;             // at most this many bombs per rain
@@ -71,12 +49,8 @@ public:
     // front, otherwise any ball but the last.
     static glm::vec3 ChooseRainTarget(const std::vector<glm::vec3>& positions, engine::Random& random);
 
-    // Makes a copy of `t`, or returns null when the registry has no such template.
-    static engine::GameObject* Make(const Template& t, engine::Engine& engine) { return t ? &t(engine) : nullptr; }
-    static const Template* At(const std::vector<Template>& list, int index) {
-        if (index < 0 || static_cast<size_t>(index) >= list.size() || !list[static_cast<size_t>(index)]) return nullptr;
-        return &list[static_cast<size_t>(index)];
-    }
+    // The bombs the rains have dropped that are still in the scene, falling or landed, oldest first.
+    const std::vector<engine::Ref<engine::GameObject>>& Bombs() const;
 
     // The level's chains in path order, found once: a level makes them all at its start.
     const std::vector<engine::Ref<SphereController>>& Chains() const;
@@ -85,4 +59,5 @@ private:
     engine::Sequence RainSequence();
     void DropRainBomb(const glm::vec3& target);
     mutable std::vector<engine::Ref<SphereController>> chains_;
+    mutable std::vector<engine::Ref<engine::GameObject>> bombs_;
 };

@@ -4,15 +4,17 @@
 #include "chain/special_hits.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "chain/chain_utils.h"
 #include "chain/game_state.h"
 #include "chain/hit_effects.h"
 #include "chain/khien_ball.h"
-#include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 
@@ -29,24 +31,20 @@ constexpr float kQuickEffectTime = 1.0f;    // the burst over a ball that froze,
 constexpr float kTimeEffectTime = 2.0f;     // the seconds won from a timed ball
 constexpr float kObstacleBlastTime = 2.0f;
 constexpr float kIceBombBlastTime = 1.0f;
-constexpr int kBlackMaterial = 6;            // sphereMaterials: the six colours, then black, then hidden
+constexpr int kBlackMaterial = 6;            // Sphere::Material: the six colours, then black, then hidden
 constexpr int kHiddenMaterial = 7;
-
-MonoUtils* Registry() { return MonoUtils::instance; }
 
 void Play(Sphere& ball, int effect) { ball.Events().Raise(ChainSoundPlayed{effect}); }
 
-void EffectAt(const MonoUtils::Template MonoUtils::*field, engine::Engine& e, const glm::vec3& at, float time) {
-    if (MonoUtils* m = Registry()) HitEffects::At(m->*field, e, at, time);
+void EffectAt(std::string_view effect, engine::Engine& e, const glm::vec3& at, float time) {
+    HitEffects::At(effect, e, at, time);
 }
 
-void EffectFollowing(const MonoUtils::Template MonoUtils::*field, Sphere& ball, float time) {
-    if (MonoUtils* m = Registry()) HitEffects::Following(m->*field, ball, time);
-}
+void EffectFollowing(std::string_view effect, Sphere& ball, float time) { HitEffects::Following(effect, ball, time); }
 
 void Recolor(Sphere& ball, int material, Type newType) {
-    if (MonoUtils* m = Registry(); m && material >= 0 && static_cast<size_t>(material) < m->sphereMaterials.size())
-        ball.SetMaterial(m->sphereMaterials[static_cast<size_t>(material)]);
+    if (const std::optional<engine::PictureId> picture = Sphere::Material(ball.engine(), material))
+        ball.SetMaterial(*picture);
     SphereController::ChangeSphereType(ball, newType);
 }
 
@@ -70,8 +68,8 @@ void TurnBlackOrHidden(Sphere& ball) {
 
 // The common ending of the recolouring hits (their effect follows the ball) and the freezing ones (theirs
 // stays where the ball was hit); a booster's bolt also strikes the ball.
-void ShowChange(Sphere& ball, const MonoUtils::Template MonoUtils::*field, float time, bool strike, bool follow = true) {
-    if (strike) EffectAt(&MonoUtils::thunderStrike, ball.engine(), ball.position(), 0.0f);
+void ShowChange(Sphere& ball, std::string_view field, float time, bool strike, bool follow = true) {
+    if (strike) EffectAt(templates::kThunderStrike, ball.engine(), ball.position(), 0.0f);
     if (follow)
         EffectFollowing(field, ball, time);
     else
@@ -103,7 +101,7 @@ void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object);
 // ---------------------------------------------------------------- shot rules
 
 // A shot that hit a ghost or a timed bomb takes it away with itself.
-void VanishWithTheShot(Sphere& shot, Sphere& other, const MonoUtils::Template MonoUtils::*effect, bool isExploding,
+void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, bool isExploding,
                        int sound) {
     SphereController& chain = *other.controller;
     // A ghost leading the chain with the pusher right behind it: the pusher would lead the chain alone.
@@ -128,7 +126,7 @@ void ShotUltimate(Sphere& other) {
     const std::vector<engine::Ref<Sphere>> balls(around.begin(), around.end());
     for (const engine::Ref<Sphere>& ref : balls) {
         if (!ref || ref->status == Status::Destroyed) continue;
-        EffectFollowing(&MonoUtils::colorExplosion, *ref, kMarkedEffectTime);
+        EffectFollowing(templates::kColorExplosion, *ref, kMarkedEffectTime);
         ref->ClearIce();
         SphereController::RemoveAtOnce(*ref);
     }
@@ -144,7 +142,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
     for (Sphere* s : other.GetAroundSpheres(2)) {
         if (s->type == Type::Stone) continue;
         Recolor(*s, colour, OrdinaryType(colour));
-        EffectFollowing(&MonoUtils::colorExplosion, *s, kMarkedEffectTime);
+        EffectFollowing(templates::kColorExplosion, *s, kMarkedEffectTime);
     }
     GameState::EndFlying();
     chain.ArrangeSpheres(false);
@@ -154,7 +152,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
 // Arrow and laser: the ball touched goes, and the shot flies on to the next.
 void Pierce(Sphere& other, int sound) {
     SphereController& chain = *other.controller;
-    EffectFollowing(&MonoUtils::bombExplosion, other, kMarkedEffectTime);
+    EffectFollowing(templates::kBombExplosion, other, kMarkedEffectTime);
     other.ClearIce();
     SphereController::RemoveAtOnce(other);
     GameState::EndFlying();
@@ -184,13 +182,13 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
     SphereController& chain = *other.controller;
     switch (RuleFor(shot, other)) {
         case Rule::ShotBomb:
-            EffectAt(&MonoUtils::bombExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(templates::kBombExplosion, other.engine(), other.position(), 0.0f);
             SphereController::RemoveAtOnce(shot);
             chain.OnBombTouchSphere(other);
             chain.Events().Raise(ChainSoundPlayed{ChainSounds::EXPLOSION});
             return true;
         case Rule::TouchedGhost:
-            VanishWithTheShot(shot, other, &MonoUtils::GhostExplosion, true, ChainSounds::CHANGE_COLOR);
+            VanishWithTheShot(shot, other, templates::kGhostExplosion, true, ChainSounds::CHANGE_COLOR);
             return true;
         case Rule::ShotThunder:
             return true;
@@ -198,13 +196,13 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
             ShotUltimate(other);
             return true;
         case Rule::ShotFire:
-            EffectAt(&MonoUtils::colorExplosion, other.engine(), other.position(), 0.0f);
-            EffectAt(&MonoUtils::fireExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(templates::kColorExplosion, other.engine(), other.position(), 0.0f);
+            EffectAt(templates::kFireExplosion, other.engine(), other.position(), 0.0f);
             SphereController::RemoveAtOnce(shot);
             chain.OnFireTouchSphere(other);
             return true;
         case Rule::TouchedBombTime:
-            VanishWithTheShot(shot, other, &MonoUtils::Bomtime, false, ChainSounds::BOMTIME);
+            VanishWithTheShot(shot, other, templates::kBombTimeExplosion, false, ChainSounds::BOMTIME);
             return true;
         case Rule::ShotColor:
             ShotColor(shot, other);
@@ -276,7 +274,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             Play(ball, ChainSounds::MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
-            EffectAt(&MonoUtils::effectShield, e, at, kMarkedEffectTime);
+            EffectAt(templates::kShieldEffect, e, at, kMarkedEffectTime);
             RemoveObject(object);
             ball.Events().RaiseNow(PointsScored{SphereController::attacks->pointShield});
             return;
@@ -289,8 +287,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.Explode2(&ball);
             ball.x = ball.Rand().RangeInclusive(1, 4);
             ball.Events().Raise(TimedBallHit{ball.x});
-            if (MonoUtils* m = Registry())
-                if (const MonoUtils::Template* t = MonoUtils::At(m->time, ball.x - 1)) HitEffects::At(*t, e, at, kTimeEffectTime);
+            HitEffects::At(templates::Entry(templates::kTimeBonuses, ball.x - 1), e, at, kTimeEffectTime);
             return;
         }
         case Reaction::ThunderPickUp:
@@ -302,14 +299,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::Freeze:
             ball.Freeze();
-            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
+            ShowChange(ball, templates::kColorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
             return;
         case Reaction::AddIce:
             if (!ball.AddIceLayer()) return;
-            ShowChange(ball, &MonoUtils::colorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
+            ShowChange(ball, templates::kColorExplosion, kQuickEffectTime, object.tag == HitTags::THUNDER, false);
             return;
         case Reaction::DefuseIceBomb:
-            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kIceBombBlastTime);
+            EffectAt(templates::kBombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
             ball.Events().Raise(IceBombDefused{});
             GameState::EndFlying();
@@ -317,25 +314,25 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::TurnBlack:
             TurnBlack(ball);
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnHidden:
             TurnHidden(ball);
-            ShowChange(ball, &MonoUtils::hiddenExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kHiddenExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnBlackOrHidden:
             TurnBlackOrHidden(ball);
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::MaybeTurnBlackOrHidden:
             ball.y = ball.Rand().RangeInclusive(0, 1);
             if (ball.y == 1) TurnBlackOrHidden(ball);
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnRandomColor: {
             const int colour = ball.Rand().Range(0, std::max(SphereController::ballColor.get(), 1));
             Recolor(ball, colour, OrdinaryType(colour));
-            ShowChange(ball, &MonoUtils::colorExplosion, kMarkedEffectTime, true);
+            ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         }
         case Reaction::ShotDown:
@@ -348,14 +345,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             GameState::EndFlying();
             ball.RemoveShadow();
             object.SetActive(false);
-            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), kObstacleBlastTime);
+            EffectAt(templates::kBombExplosion, e, object.Position(), kObstacleBlastTime);
             Play(ball, ChainSounds::EXPLOSION);
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
             GameState::EndFlying();
-            EffectAt(&MonoUtils::bombExplosion, e, object.Position(), 0.0f);
+            EffectAt(templates::kBombExplosion, e, object.Position(), 0.0f);
             Play(ball, ChainSounds::EXPLOSION);
             ball.RemoveShadow();
             RemoveObject(object);
@@ -363,13 +360,13 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         case Reaction::Thaw:
             ball.ClearIce();
-            EffectAt(&MonoUtils::colorExplosion, e, ball.position(), kQuickEffectTime);
+            EffectAt(templates::kColorExplosion, e, ball.position(), kQuickEffectTime);
             GameState::EndFlying();
             return;
         case Reaction::Hammer: {
             engine::Ref<SphereController> chain = ball.controller;
             ball.ClearIce();
-            EffectFollowing(&MonoUtils::colorExplosion, ball, kQuickEffectTime);
+            EffectFollowing(templates::kColorExplosion, ball, kQuickEffectTime);
             BoardEvents& events = ball.Events();
             SphereController::RemoveAtOnce(ball);
             GameState::EndFlying();

@@ -12,10 +12,10 @@
 #include "chain/game_state.h"
 #include "chain/motion_math.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
-#include "chain/mono_utils.h"
 
 namespace {
 
@@ -560,9 +560,9 @@ void Sphere::Explode2(const Sphere* sphere) {
     const int colour = ordinary ? static_cast<int>(sphere->type) : -1;
     engine::Engine& e = engine();
     MyDestroy();
-    if (!ordinary || !MonoUtils::instance) return;
-    if (const auto* effect = MonoUtils::At(MonoUtils::instance->sphereExplosionColors, colour))
-        MonoUtils::Make(*effect, e)->SetPosition(at);
+    if (!ordinary) return;
+    if (engine::GameObject* effect = templates::Make(templates::Entry(templates::kExplosions, colour), e))
+        effect->SetPosition(at);
 }
 
 // ---------------------------------------------------------------- engine hooks
@@ -580,15 +580,12 @@ void Sphere::Start() {
 }
 
 void Sphere::MakeOverlays() {
-    MonoUtils* registry = MonoUtils::instance;
-    if (!registry) return;
     engine::GameObject* parent = controller ? &controller->gameObject() : gameObject().parent();
     engine::Engine& e = engine();
     if (ChainUtils::IsNormalBall(type) || type == Type::MultiColor) {
-        if (engine::GameObject* made = MonoUtils::Make(registry->ballShadow, e)) {
-            made->SetParent(parent, false);
-            shadow = made;
-        }
+        engine::GameObject& made = engine::Templates().Get(templates::kBallShadow).Make(e);
+        made.SetParent(parent, false);
+        shadow = &made;
     }
     if (iceLayer > 0) MakeIceCover();
     FollowOverlays();

@@ -156,6 +156,9 @@ public:
     // --- Looks
     // Shows `picture` as the ball's body (a ball changing colour).
     void SetMaterial(engine::PictureId picture);
+    // The ball pictures by material: 0 .. 5 the colours, 6 black, 7 hidden; none for another number.
+    static constexpr int MATERIAL_COUNT = 8;
+    static std::optional<engine::PictureId> Material(engine::Engine& engine, int material);
     void RemoveShadow();
     // What the ball is beyond a plain colour, for dumps and tools: its kind for a pusher, a special shot or a
     // special chain ball (hidden, black, ghost, timed bomb, stone ...), none for an ordinary colour.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string_view>
 
 #include "art/draw_layers.h"
 #include "art/pictures.h"
@@ -14,6 +15,7 @@
 #include "chain/game_state.h"
 #include "chain/path_view.h"
 #include "chain/paths.h"
+#include "chain/template_names.h"
 #include "chain/wave_code.h"
 #include "engine/draw_list.h"
 #include "engine/engine.h"
@@ -39,27 +41,9 @@ int RandomRange(int minInclusive, int maxExclusive) {
     return r ? r->Range(minInclusive, maxExclusive) : minInclusive;
 }
 
-const MonoUtils::Template* SpecialTemplate(const MonoUtils& m, Type type) {
-    switch (type) {
-        case Type::Pusher: return &m.pusher;
-        case Type::MultiColor: return &m.multiColor;
-        case Type::Bomb: return &m.bomb;
-        case Type::Hidden: return &m.hidden;
-        case Type::Black: return &m.black;
-        case Type::Fire: return &m.fire;
-        case Type::Ultimate: return &m.Ultimate;
-        case Type::Ghost: return &m.Ghost;
-        case Type::Thunder: return &m.Thunder;
-        case Type::BombTime: return &m.BombTime;
-        case Type::Laser: return &m.Laser;
-        case Type::Arrow: return &m.Arrow;
-        case Type::Stone: return &m.Stone;
-        default: return nullptr;
-    }
-}
-
-Sphere* MakeFrom(const MonoUtils::Template* t, engine::Engine& e) {
-    engine::GameObject* made = t ? MonoUtils::Make(*t, e) : nullptr;
+// The ball of template `name`; none for "" or a template that makes no ball.
+Sphere* MakeFrom(std::string_view name, engine::Engine& e) {
+    engine::GameObject* made = templates::Make(name, e);
     if (!made) return nullptr;
     Sphere* sphere = made->GetComponent<Sphere>();
     if (!sphere) e.Destroy(*made);
@@ -207,39 +191,35 @@ Sphere* SphereController::Spawn(bool isLeader, std::optional<Type> type) {
 }
 
 Sphere* SphereController::Spawn(std::optional<Type> type) {
-    MonoUtils* m = MonoUtils::instance;
-    if (!m) return nullptr;
-    engine::Engine& e = m->engine();
+    engine::Engine* current = engine::Engine::Current();
+    if (!current) return nullptr;
+    engine::Engine& e = *current;
     if (!type) {
         const std::vector<SphereType>& types = currentTypes;
         const int c = types.empty() ? RandomRange(0, attacks->colorball)
                                     : static_cast<int>(
                                           types[static_cast<size_t>(RandomRange(0, static_cast<int>(types.size())))].type);
-        return MakeFrom(MonoUtils::At(m->spheres, c), e);
+        return MakeFrom(templates::Entry(templates::kSpheres, c), e);
     }
     if (*type == Type::Color) {
-        const int c = RandomRange(0, static_cast<int>(m->spheres.size()));
-        Sphere* sphere = MakeFrom(MonoUtils::At(m->sphereColors, c), e);
+        const int c = RandomRange(0, Sphere::ORDINARY_COLOR_COUNT);
+        Sphere* sphere = MakeFrom(templates::Entry(templates::kColorSpheres, c), e);
         if (sphere) sphere->colorIndex = c;
         return sphere;
     }
-    if (const MonoUtils::Template* special = SpecialTemplate(*m, *type)) {
-        Sphere* sphere = MakeFrom(special, e);
-        if (sphere && *type == Type::Hidden) sphere->hiddenType = OrdinaryType(GetNormalRandom());
-        return sphere;
-    }
-    return MakeFrom(MonoUtils::At(m->spheres, static_cast<int>(*type)), e);
+    Sphere* sphere = MakeFrom(templates::BallOf(*type), e);
+    if (sphere && *type == Type::Hidden) sphere->hiddenType = OrdinaryType(GetNormalRandom());
+    return sphere;
 }
 
 Sphere* SphereController::SpawnRandom() {
-    MonoUtils* m = MonoUtils::instance;
-    if (!m) return nullptr;
-    return MakeFrom(MonoUtils::At(m->spheres, GetNormalRandom()), m->engine());
+    engine::Engine* e = engine::Engine::Current();
+    return e ? MakeFrom(templates::Entry(templates::kSpheres, GetNormalRandom()), *e) : nullptr;
 }
 
 Sphere* SphereController::SpawnPusher() {
-    MonoUtils* m = MonoUtils::instance;
-    return m ? MakeFrom(&m->pusher, m->engine()) : nullptr;
+    engine::Engine* e = engine::Engine::Current();
+    return e ? MakeFrom(templates::kPusher, *e) : nullptr;
 }
 
 int SphereController::GetNormalRandom() {
@@ -387,9 +367,8 @@ engine::Sequence SphereController::WhileClockHeld() {
 engine::Sequence SphereController::ScheduleSpawn() {
     co_await engine::WaitSeconds{TRACER_DELAY};
     if (ClockHeld()) co_await WhileClockHeld();
-    MonoUtils* m = MonoUtils::instance;
-    if (const MonoUtils::Template* t = m ? MonoUtils::At(m->trace, attacks->numPaths - 1) : nullptr) {
-        if (Sphere* tracer = MakeFrom(t, engine())) {
+    if (const std::string_view tracerName = templates::Tracer(attacks->numPaths); !tracerName.empty()) {
+        if (Sphere* tracer = MakeFrom(tracerName, engine())) {
             tracer->gameObject().SetParent(&gameObject(), true);
             tracer->Init(*this);
         }
@@ -434,8 +413,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
 }
 
 engine::Sequence SphereController::SpawnRandomWave(Attack attack) {
-    MonoUtils* m = MonoUtils::instance;
-    lastSphere = RandomRange(0, m ? static_cast<int>(m->spheres.size()) : 0);
+    lastSphere = RandomRange(0, Sphere::ORDINARY_COLOR_COUNT);
     engine::Random* rand = Rules();
     int numBalls = rand ? rand->RangeInclusive(attack.ballFrom, attack.ballTo) : attack.ballFrom;
 

@@ -1,9 +1,10 @@
 // A ball's ice layers and its overlay, and the small changes of look that hits make (a new body picture,
 // the shadow gone). The overlay shows one picture per layer count; a pusher keeps count but shows none.
 #include "chain/chain_utils.h"
-#include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
+#include "chain/template_names.h"
+#include "art/pictures.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
 
@@ -18,9 +19,7 @@ void Sphere::BreakIce() {
     } else {
         ShowIceLayer();
     }
-    MonoUtils* registry = MonoUtils::instance;
-    const MonoUtils::Template* fx = registry ? MonoUtils::At(registry->breakIceFx, iceLayer) : nullptr;
-    engine::GameObject* made = fx ? MonoUtils::Make(*fx, e) : nullptr;
+    engine::GameObject* made = templates::Make(templates::Entry(templates::kBreakIce, iceLayer), e);
     if (!made) return;
     made->SetParent(&gameObject(), false);
     made->localPosition = {0.0f, 0.0f, -BREAK_ICE_LIFT};
@@ -54,23 +53,26 @@ void Sphere::ClearIce() {
 }
 
 void Sphere::MakeIceCover() {
-    MonoUtils* registry = MonoUtils::instance;
-    if (!registry || type == Type::Pusher || iceLayer <= 0) return;
-    engine::GameObject* made = MonoUtils::Make(registry->iceCover, engine());
-    if (!made) return;
+    if (type == Type::Pusher || iceLayer <= 0) return;
+    engine::GameObject& made = engine::Templates().Get(templates::kIceCover).Make(engine());
     engine::GameObject* parent = controller ? &controller->gameObject() : gameObject().parent();
-    made->SetParent(parent, false);
-    iceCover = made;
+    made.SetParent(parent, false);
+    iceCover = &made;
     ShowIceLayer();
 }
 
 void Sphere::ShowIceLayer() {
-    MonoUtils* registry = MonoUtils::instance;
-    if (!iceCover || !registry || iceLayer <= 0) return;
-    const size_t layer = static_cast<size_t>(iceLayer - 1);
-    if (auto* sprite = iceCover->GetComponent<engine::SpriteRenderer>();
-        sprite && layer < registry->iceCoverSprites.size())
-        sprite->picture = registry->iceCoverSprites[layer];
+    if (!iceCover || iceLayer <= 0) return;
+    if (auto* sprite = iceCover->GetComponent<engine::SpriteRenderer>(); sprite && iceLayer <= MAX_ICE_LAYERS)
+        sprite->picture = engine().Pictures().Find(art::IcePictureName(iceLayer));
+}
+
+std::optional<engine::PictureId> Sphere::Material(engine::Engine& engine, int material) {
+    if (material < 0 || material >= MATERIAL_COUNT) return std::nullopt;
+    const Type kind = material < ORDINARY_COLOR_COUNT ? OrdinaryType(material)
+                      : material == 6                 ? Type::Black
+                                                      : Type::Hidden;
+    return engine.Pictures().Find(art::BallPictureName(TypeName(kind)));
 }
 
 void Sphere::SetMaterial(engine::PictureId picture) {

@@ -82,7 +82,7 @@ const TemplateRegistry& Templates() {
     return program.registry;
 }
 
-std::function<GameObject&(Engine&)> MakerOf(std::string_view name) {
+Maker MakerOf(std::string_view name) {
     const Template& found = Templates().Get(name);
     return [&found](Engine& engine) -> GameObject& { return found.Make(engine); };
 }
@@ -93,8 +93,8 @@ std::string QuotedNames(const std::vector<std::string_view>& names) {
     return list;
 }
 
-TemplateRegistration::TemplateRegistration(std::string name, GameObject& (*make)(Engine&))
-    : TemplateRegistration(PlainTemplate(std::move(name), make)) {}
+TemplateRegistration::TemplateRegistration(std::string_view name, GameObject& (*make)(Engine&))
+    : TemplateRegistration(PlainTemplate(std::string(name), make)) {}
 
 TemplateRegistration::TemplateRegistration(Template entry) {
     ProgramTemplates& program = Program();

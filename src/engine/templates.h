@@ -82,9 +82,12 @@ private:
 // The program's templates. The first call closes the registry to further registrations.
 const TemplateRegistry& Templates();
 
+// What a component field holding a template holds: "make a copy of the field's template" is calling it.
+using Maker = std::function<GameObject&(Engine&)>;
+
 // For a component field that names a template: the template found now (UnknownTemplate if it is not), as the
-// callable such fields hold; "make a copy of the field's template" is calling it.
-std::function<GameObject&(Engine&)> MakerOf(std::string_view name);
+// callable such fields hold.
+Maker MakerOf(std::string_view name);
 
 // "Decoration", "Marker" -> "\"Decoration\", \"Marker\"" (the quoting of the content messages' lists).
 std::string QuotedNames(const std::vector<std::string_view>& names);
@@ -93,7 +96,7 @@ std::string QuotedNames(const std::vector<std::string_view>& names);
 class TemplateRegistration {
 public:
     // A plain template.
-    TemplateRegistration(std::string name, GameObject& (*make)(Engine&));
+    TemplateRegistration(std::string_view name, GameObject& (*make)(Engine&));
 
     // A level object whose fields are the record `Fields`, read by its `ReadJson` (found beside it); members the
     // record does not read are refused even if its ReadJson forgets to say so.

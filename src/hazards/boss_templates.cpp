@@ -6,10 +6,11 @@
 // manager, the attack, the picture and its health bar.
 #include <glm/vec2.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/mono_utils.h"
+#include "chain/template_names.h"
 #include "engine/animation.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -28,13 +29,7 @@ namespace {
 
 constexpr float kProjectileZ = -1.0f;
 
-BossManagerCore::Effect RegistryEffect(MonoUtils::Template MonoUtils::*which) {
-    return [which](engine::Engine& e) -> engine::GameObject& {
-        MonoUtils* registry = MonoUtils::instance;
-        if (registry && registry->*which) return (registry->*which)(e);
-        return e.CreateObject("HitEffect");
-    };
-}
+BossManagerCore::Effect RegistryEffect(std::string_view effect) { return engine::MakerOf(effect); }
 
 engine::GameObject& Shell(engine::Engine& e, const char* name, const char* tag, std::string_view picture,
                           glm::vec2 size, float radius) {
@@ -48,7 +43,7 @@ engine::GameObject& Shell(engine::Engine& e, const char* name, const char* tag, 
 }
 
 template <class P>
-P& WithEffect(engine::GameObject& o, MonoUtils::Template MonoUtils::*effect = &MonoUtils::bombExplosion) {
+P& WithEffect(engine::GameObject& o, std::string_view effect = templates::kBombExplosion) {
     return o.AddComponentWith<P>([&](P& p) { p.CryEmo = RegistryEffect(effect); });
 }
 
@@ -56,7 +51,7 @@ P& WithEffect(engine::GameObject& o, MonoUtils::Template MonoUtils::*effect = &M
 template <class P>
 engine::GameObject& Straight(engine::Engine& e, const char* name, const char* tag, std::string_view picture,
                              glm::vec2 size, float radius,
-                             MonoUtils::Template MonoUtils::*effect = &MonoUtils::bombExplosion) {
+                             std::string_view effect = templates::kBombExplosion) {
     engine::GameObject& o = Shell(e, name, tag, picture, size, radius);
     WithEffect<P>(o, effect);
     return o;
@@ -70,11 +65,11 @@ engine::GameObject& MakeBallSprite(engine::Engine& e) {
 }
 engine::GameObject& MakeBallLaser(engine::Engine& e) {
     return Straight<BallLaser>(e, "BallLaser", "BallLaser", art::pic::kBossLaser, {0.3f, 1.2f}, 0.2f,
-                               &MonoUtils::colorExplosion);
+                               templates::kColorExplosion);
 }
 // The ice shot: it freezes the cannon, and a shot ball can knock it down.
 engine::GameObject& MakeBall1(engine::Engine& e) {
-    return Straight<Ball1>(e, "Ball1", "Ball1", art::pic::kBossIceOrb, {0.6f, 0.6f}, 0.26f, &MonoUtils::colorExplosion);
+    return Straight<Ball1>(e, "Ball1", "Ball1", art::pic::kBossIceOrb, {0.6f, 0.6f}, 0.26f, templates::kColorExplosion);
 }
 engine::GameObject& MakeBall2(engine::Engine& e) {
     return Straight<Ball2>(e, "Ball2", "Ball2", art::pic::kBossFireball, {0.75f, 0.75f}, 0.25f);
@@ -93,7 +88,7 @@ engine::GameObject& Homing(engine::Engine& e, const char* name, const char* tag,
     engine::GameObject& o = Shell(e, name, tag, picture, {0.55f, 0.55f}, 0.22f);
     auto& body = o.AddComponent<engine::PhysicsBody>();
     o.AddComponentWith<P>([&](P& p) {
-        p.CryEmo = RegistryEffect(&MonoUtils::bombExplosion);
+        p.CryEmo = RegistryEffect(templates::kBombExplosion);
         p.Speed = speed;
         p.DampingStart = 0.5f;
         p.DampingSpeed = 2.0f;
@@ -237,7 +232,7 @@ engine::GameObject& MakeBoss(engine::Engine& e, glm::vec3 at, const BossFields& 
     Manager& manager = boss.AddComponentWith<Manager>([&](Manager& m) {
         m.skeletonAnimation = &skeleton;
         m.lives = f.lives;
-        m.explosion = RegistryEffect(&MonoUtils::bombExplosion);
+        m.explosion = RegistryEffect(templates::kBombExplosion);
     });
     const engine::Ref<Manager> managerRef(manager);
     boss.AddComponentWith<BossAttack>([&](BossAttack& a) {

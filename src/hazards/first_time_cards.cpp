@@ -46,17 +46,20 @@ std::optional<Card> BallCard(const Sphere& ball) {
     }
 }
 
-std::optional<Card> ItemCard(const Item& item) {
-    if (dynamic_cast<const ItemArrow*>(&item)) return Card::ItemArrow;
-    if (dynamic_cast<const ItemLaser*>(&item)) return Card::ItemLaser;
-    if (dynamic_cast<const ItemBomb*>(&item)) return Card::ItemBomb;
-    if (dynamic_cast<const ItemColor*>(&item)) return Card::ItemColor;
-    if (dynamic_cast<const ItemMultiColor*>(&item)) return Card::ItemMultiColor;
-    if (dynamic_cast<const ItemPause*>(&item)) return Card::ItemPause;
-    if (dynamic_cast<const ItemBackward*>(&item)) return Card::ItemBackward;
-    if (dynamic_cast<const ItemRainBomb*>(&item)) return Card::ItemRainBomb;
-    if (dynamic_cast<const ItemCoin*>(&item)) return Card::ItemCoin;
-    return std::nullopt;
+Card ItemCard(const Item& item) {
+    using K = Item::Kind;
+    switch (item.kind) {
+        case K::Arrow: return Card::ItemArrow;
+        case K::Laser: return Card::ItemLaser;
+        case K::Bomb: return Card::ItemBomb;
+        case K::Color: return Card::ItemColor;
+        case K::MultiColor: return Card::ItemMultiColor;
+        case K::Pause: return Card::ItemPause;
+        case K::Backward: return Card::ItemBackward;
+        case K::RainBomb: return Card::ItemRainBomb;
+        case K::Coin: return Card::ItemCoin;
+    }
+    return Card::ItemCoin;
 }
 
 // Where the level's first object of kind T stands, if it has one.
@@ -147,7 +150,7 @@ void FirstTimeCards::WatchBoard() {
         if (item->IsUsed() || !OnScreen(e, item->gameObject().Position())) continue;
         const glm::vec3 at = item->gameObject().Position();
         Request(Card::ItemDrops, at);
-        if (const std::optional<Card> card = ItemCard(*item)) Request(*card, at);
+        Request(ItemCard(*item), at);
     }
     for (const TimedBallLook* ball : e.FindObjectsOfType<TimedBallLook>())
         if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());

@@ -9,7 +9,7 @@
 
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
-#include "chain/mono_utils.h"
+#include "chain/template_names.h"
 #include "engine/clock.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -307,13 +307,9 @@ void MoveDown::Update() {
 
 void MoveDown::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag != "Cannon" || gameObject().IsDestroying()) return;
-    MonoUtils* registry = MonoUtils::instance;
-    engine::GameObject* made = registry && registry->bombExplosion ? MonoUtils::Make(registry->bombExplosion, engine())
-                                                                  : nullptr;
-    if (made) {
-        made->SetPosition({x, y, -2.0f});
-        engine().Destroy(*made, EFFECT_TIME);
-    }
+    engine::GameObject& made = engine::Templates().Get(templates::kBombExplosion).Make(engine());
+    made.SetPosition({x, y, -2.0f});
+    engine().Destroy(made, EFFECT_TIME);
     engine().Destroy(gameObject());
 }
 

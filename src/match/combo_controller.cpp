@@ -103,7 +103,7 @@ void ComboController::GiveCompliment(const glm::vec3& position, int bonusScore) 
         --pendingBonuses_;
         if (ScoreNumber::instance) ScoreNumber::instance->AddScore(bonusScore);
     });
-    engine::GameObject* made = bonusText ? MonoUtils::Make(bonusText, engine()) : nullptr;
+    engine::GameObject* made = bonusText ? &bonusText(engine()) : nullptr;
     if (!made) return;
     made->SetPosition(position);
     BonusText* text = made->GetComponent<BonusText>();

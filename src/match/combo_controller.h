@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "chain/mono_utils.h"
 #include "engine/instance.h"
 #include "engine/object.h"
+#include "engine/templates.h"
 
 class Compliment;
 class Sphere;
@@ -32,7 +32,7 @@ public:
     engine::Ref<Compliment> compliment;
     // Where the bonus sparks fly to (the score label) and the floating "+N" text.
     engine::Ref<engine::GameObject> scoreMoveTarget;
-    MonoUtils::Template bonusText;
+    engine::Maker bonusText;
     Hooks hooks;
     // --- State
     float lastShootTime = -1.0f;

@@ -11,6 +11,7 @@
 #include "chain/sphere_controller.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
+#include "engine/templates.h"
 #include "match/combo_controller.h"
 #include "match/main_controller.h"
 #include "match/spawn_and_move_objects.h"
@@ -127,7 +128,7 @@ void ItemCoin::DoTask() {
     SpawnAndMoveObjects* trail = match ? match->GetComponent<SpawnAndMoveObjects>() : nullptr;
     if (registry && registry->coinMoveTarget && trail) {
         trail->waypoints = SparkWaypoints(gameObject().Position(), registry->coinMoveTarget->Position());
-        trail->Run(registry->coinSpark ? registry->coinSpark : trail->prefab);
+        trail->Run(engine::MakerOf(templates::kCoinSpark));
     }
     GameState::EndFlying();
 }

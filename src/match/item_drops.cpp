@@ -76,9 +76,8 @@ void ItemDrops::SpawnRandomItem(const std::vector<engine::Ref<Sphere>>& exploded
 }
 
 engine::GameObject* ItemDrops::MakeItem(int index, const glm::vec3& at) {
-    const MonoUtils::Template* t = MonoUtils::At(items, index);
-    engine::GameObject* item = t ? MonoUtils::Make(*t, engine()) : nullptr;
-    if (!item) return nullptr;  // the item templates are not in this scene
+    engine::GameObject* item = templates::Make(templates::Entry(ITEMS, index), engine());
+    if (!item) return nullptr;
     item->SetPosition(at);
     item->SetRotation(glm::quat(1, 0, 0, 0));
     return item;

@@ -6,10 +6,11 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
 #include <vector>
 
 #include "chain/level_data.h"
-#include "chain/mono_utils.h"
+#include "chain/template_names.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 
@@ -20,10 +21,13 @@ public:
     // Relative weights of the item templates 0 .. 5 for a random drop.
     using Weights = std::array<float, 6>;
 
-    // --- Editor fields
-    // The item templates: the combo draws from the first five; NEAR_HOLE_ITEM is the one a chain near its
-    // hole always gets.
-    std::vector<MonoUtils::Template> items;
+    // The item templates by index, in the order the weights give them: 0 bomb, 1 arrow, 2 colour, 3 backward
+    // (NEAR_HOLE_ITEM, the one a chain near its hole always gets), 4 multi-colour, 5 bomb rain. The combo's
+    // item near the cannon draws from the first five.
+    static constexpr std::array<std::string_view, 6> ITEMS = {templates::kItemBomb,     templates::kItemArrow,
+                                                              templates::kItemColor,    templates::kItemBackward,
+                                                              templates::kItemMultiColor, templates::kItemRainBomb};
+
     // --- State
     int numItems = 0;
     float lastItemTime = 0.0f;

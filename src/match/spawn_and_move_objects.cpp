@@ -4,20 +4,20 @@
 
 void SpawnAndMoveObjects::Run() { Run(prefab); }
 
-void SpawnAndMoveObjects::Run(MonoUtils::Template spark) {
+void SpawnAndMoveObjects::Run(engine::Maker spark) {
     if (waypoints.empty() || quality <= 0 || !spark) return;
     StartSequence(SpawnAll(waypoints, std::move(spark)));
 }
 
-engine::Sequence SpawnAndMoveObjects::SpawnAll(std::vector<glm::vec3> points, MonoUtils::Template spark) {
+engine::Sequence SpawnAndMoveObjects::SpawnAll(std::vector<glm::vec3> points, engine::Maker spark) {
     for (int i = 0; i < quality; ++i) {
         if (i > 0) co_await engine::WaitSeconds{gapTime};
         Launch(points, spark);
     }
 }
 
-void SpawnAndMoveObjects::Launch(const std::vector<glm::vec3>& points, const MonoUtils::Template& prefabToFly) {
-    engine::GameObject* spark = MonoUtils::Make(prefabToFly, engine());
+void SpawnAndMoveObjects::Launch(const std::vector<glm::vec3>& points, const engine::Maker& prefabToFly) {
+    engine::GameObject* spark = prefabToFly ? &prefabToFly(engine()) : nullptr;
     if (!spark) return;
     spark->SetPosition(points.front());
     engine::TweenOptions options;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/templates.h"
 #include "engine/tween.h"
-#include "chain/mono_utils.h"
 
 struct TweenArgs {
     float speed = 0.7f;  // world units per second
@@ -16,7 +16,7 @@ struct TweenArgs {
 
 class SpawnAndMoveObjects : public engine::Component {
 public:
-    MonoUtils::Template prefab;  // editor: the spark
+    engine::Maker prefab;  // editor: the spark
     int quality = 0;             // editor: sparks per run
     float gapTime = 0.0f;        // editor: seconds between two sparks
     TweenArgs tweenArgs;         // editor
@@ -25,11 +25,11 @@ public:
     // Starts a run along the current waypoints; runs already under way keep their own.
     void Run();
     // The same with another spark (a coin item's), at the same count, spacing and speed.
-    void Run(MonoUtils::Template spark);
+    void Run(engine::Maker spark);
 
 private:
-    engine::Sequence SpawnAll(std::vector<glm::vec3> points, MonoUtils::Template spark);
-    void Launch(const std::vector<glm::vec3>& points, const MonoUtils::Template& spark);
+    engine::Sequence SpawnAll(std::vector<glm::vec3> points, engine::Maker spark);
+    void Launch(const std::vector<glm::vec3>& points, const engine::Maker& spark);
 };
 
 // The spark itself: told when its flight has ended, it destroys itself.

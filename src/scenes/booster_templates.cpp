@@ -9,7 +9,9 @@
 #include "art/draw_layers.h"
 #include "art/pictures.h"
 #include "chain/chain_utils.h"
+#include "chain/mono_utils.h"
 #include "chain/sphere.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
@@ -117,15 +119,15 @@ engine::GameObject& MakeItemBackward(engine::Engine& e) { return MakeItem<ItemBa
 engine::GameObject& MakeItemRainBomb(engine::Engine& e) { return MakeItem<ItemRainBomb>(e, "RainBomb"); }
 engine::GameObject& MakeItemCoin(engine::Engine& e) { return MakeItem<ItemCoin>(e, "Coin"); }
 
-const engine::TemplateRegistration kItemArrowTemplate{"ItemArrow", MakeItemArrow};
-const engine::TemplateRegistration kItemLaserTemplate{"ItemLaser", MakeItemLaser};
-const engine::TemplateRegistration kItemBombTemplate{"ItemBomb", MakeItemBomb};
-const engine::TemplateRegistration kItemColorTemplate{"ItemColor", MakeItemColor};
-const engine::TemplateRegistration kItemMultiColorTemplate{"ItemMultiColor", MakeItemMultiColor};
-const engine::TemplateRegistration kItemPauseTemplate{"ItemPause", MakeItemPause};
-const engine::TemplateRegistration kItemBackwardTemplate{"ItemBackward", MakeItemBackward};
-const engine::TemplateRegistration kItemRainBombTemplate{"ItemRainBomb", MakeItemRainBomb};
-const engine::TemplateRegistration kItemCoinTemplate{"ItemCoin", MakeItemCoin};
+const engine::TemplateRegistration kItemArrowTemplate{templates::kItemArrow, MakeItemArrow};
+const engine::TemplateRegistration kItemLaserTemplate{templates::kItemLaser, MakeItemLaser};
+const engine::TemplateRegistration kItemBombTemplate{templates::kItemBomb, MakeItemBomb};
+const engine::TemplateRegistration kItemColorTemplate{templates::kItemColor, MakeItemColor};
+const engine::TemplateRegistration kItemMultiColorTemplate{templates::kItemMultiColor, MakeItemMultiColor};
+const engine::TemplateRegistration kItemPauseTemplate{templates::kItemPause, MakeItemPause};
+const engine::TemplateRegistration kItemBackwardTemplate{templates::kItemBackward, MakeItemBackward};
+const engine::TemplateRegistration kItemRainBombTemplate{templates::kItemRainBomb, MakeItemRainBomb};
+const engine::TemplateRegistration kItemCoinTemplate{templates::kItemCoin, MakeItemCoin};
 
 // Once the bomb has landed (its trigger woke) it is a plain bomb ball: the trail and the tilt go.
 class FallingBombLook : public engine::Component {
@@ -162,7 +164,7 @@ engine::GameObject& MakeRainBomb(engine::Engine& e) {
     return o;
 }
 
-const engine::TemplateRegistration kRainBombTemplate{"RainBomb", MakeRainBomb};
+const engine::TemplateRegistration kRainBombTemplate{templates::kRainBomb, MakeRainBomb};
 
 engine::GameObject& MakeCoinSpark(engine::Engine& e) {
     engine::GameObject& o = e.CreateObject("CoinSpark");
@@ -172,7 +174,7 @@ engine::GameObject& MakeCoinSpark(engine::Engine& e) {
     return o;
 }
 
-const engine::TemplateRegistration kCoinSparkTemplate{"CoinSpark", MakeCoinSpark};
+const engine::TemplateRegistration kCoinSparkTemplate{templates::kCoinSpark, MakeCoinSpark};
 
 // --- The footer
 
@@ -286,17 +288,6 @@ void MakeBoosterFooter(engine::Engine& e) {
     footer.AddComponentWith<engine::ScreenFit>([](engine::ScreenFit& f) { f.mode = engine::ScreenFit::Mode::Bottom; });
     for (int id = 0; id < FooterBooster::BOOSTER_COUNT; ++id) MakeBoosterButton(e, footer, id);
     MakeHint(e);
-}
-
-std::vector<MonoUtils::Template> DropItemTemplates() {
-    return {engine::MakerOf("ItemBomb"),     engine::MakerOf("ItemArrow"),      engine::MakerOf("ItemColor"),
-            engine::MakerOf("ItemBackward"), engine::MakerOf("ItemMultiColor"), engine::MakerOf("ItemRainBomb")};
-}
-
-void FillBoosterTemplates(MonoUtils& registry, engine::GameObject* coinTarget) {
-    registry.rainBomb = engine::MakerOf("RainBomb");
-    registry.coinSpark = engine::MakerOf("CoinSpark");
-    registry.coinMoveTarget = coinTarget;
 }
 
 void AddLoadedBallGlow(engine::Engine& e, engine::GameObject& base, BallShooter& shooter) {

@@ -1,5 +1,5 @@
-// The demo scene: the template registry and one chain controller per path; the controllers make the
-// backdrop and the path set themselves, as in the game.
+// The demo scene: the scene's registry object and one chain controller per path; the controllers make the
+// backdrop and the path set themselves, as in the game, and their balls by name.
 #include "scenes/chain_demo.h"
 
 #include <string>

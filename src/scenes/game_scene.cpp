@@ -317,7 +317,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
     e.CreateObject("GetCanonData").AddComponent<GetCanonData>();
 
     const TopBar top = MakeTopBar(e);
-    FillBoosterTemplates(registry, &top.score.gameObject());
+    registry.coinMoveTarget = &top.score.gameObject();
     MakeBoosterFooter(e);
     Compliment& compliment = MakeComplimentBanner(e);
     MakeGuides(e);
@@ -355,7 +355,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         c.hooks.ShowBannerAd = CUtils::ShowBannerAd;
         c.hooks.CloseBannerAd = CUtils::CloseBannerAd;
     });
-    host.AddComponentWith<ItemDrops>([](ItemDrops& d) { d.items = DropItemTemplates(); });
+    host.AddComponent<ItemDrops>();
     const engine::Ref<LevelEndBanner> banner(endBanner);
     host.AddComponentWith<MainController>([&](MainController& m) {
         m.sphereControllersObject = &chains;

@@ -1,6 +1,7 @@
 // The game's ball templates: each ball is its picture with the shine drawn unturned on top, a trigger
 // circle of the ball's radius and the tag "Sphere"; shadows, ice overlays, shields and the effects of every
-// hit go with them (bursts, blasts, flames, bolts, the arrow's trail and the laser's beam ...).
+// hit go with them (bursts, blasts, flames, bolts, the arrow's trail and the laser's beam ...). Each is
+// registered by its name (chain/template_names.h) at the end of this file.
 #include "scenes/mono_utils.h"
 
 #include <cmath>
@@ -12,9 +13,11 @@
 #include "chain/clip_player.h"
 #include "chain/khien_ball.h"
 #include "chain/sphere.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/templates.h"
 #include "engine/tween.h"
 
 namespace scenes {
@@ -49,24 +52,26 @@ engine::GameObject& BallBase(engine::Engine& e, Type type, engine::PictureId pic
     return o;
 }
 
-MonoUtils::Template Ball(Type type) {
-    return [type](engine::Engine& e) -> engine::GameObject& {
-        const std::string_view name = TypeName(type);
-        engine::GameObject& o = BallBase(e, type, Picture(e, art::BallPictureName(name)), name);
-        o.AddComponentWith<Sphere>([type](Sphere& s) { s.type = type; });
-        return o;
-    };
+engine::GameObject& MakeBall(engine::Engine& e, Type type) {
+    const std::string_view name = TypeName(type);
+    engine::GameObject& o = BallBase(e, type, Picture(e, art::BallPictureName(name)), name);
+    o.AddComponentWith<Sphere>([type](Sphere& s) { s.type = type; });
+    return o;
 }
 
-MonoUtils::Template ColorBall(int colour) {
-    return [colour](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = BallBase(e, Type::Color, Picture(e, art::ColorBallPictureName(colour)), "Color");
-        o.AddComponentWith<Sphere>([colour](Sphere& s) {
-            s.type = Type::Color;
-            s.colorIndex = colour;
-        });
-        return o;
-    };
+template <Type kType>
+engine::GameObject& MakeBallOf(engine::Engine& e) {
+    return MakeBall(e, kType);
+}
+
+template <int kColour>
+engine::GameObject& MakeColorBall(engine::Engine& e) {
+    engine::GameObject& o = BallBase(e, Type::Color, Picture(e, art::ColorBallPictureName(kColour)), "Color");
+    o.AddComponentWith<Sphere>([](Sphere& s) {
+        s.type = Type::Color;
+        s.colorIndex = kColour;
+    });
+    return o;
 }
 
 // The pusher's body turns inside the ball, which itself faces along the path.
@@ -112,24 +117,23 @@ engine::GameObject& MakeIceCover(engine::Engine& e) {
 }
 
 // A burst in the ball's colour that swells and fades while the ball shrinks away.
-MonoUtils::Template Burst(int colour) {
-    return [colour](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = e.CreateObject("Explosion");
-        o.localScale = glm::vec3(0.5f);
-        auto& sprite = o.AddComponent<engine::SpriteRenderer>(Picture(e, art::pic::kBurst),
-                                                              glm::vec2{kBallSize * 2.0f, kBallSize * 2.0f},
-                                                              art::NormalBallColor(colour));
-        sprite.order = 3;
-        engine::TweenOptions swell;
-        swell.ease = engine::Ease::OutQuad;
-        e.Tweens().ScaleTo(o, glm::vec3(1.2f), kBurstTime, std::move(swell));
-        engine::TweenOptions fade;
-        engine::SpriteRenderer* fading = &sprite;
-        fade.onUpdate = [fading](float alpha) { fading->color.a = alpha; };
-        e.Tweens().Value(o, 1.0f, 0.0f, kBurstTime, std::move(fade));
-        e.Destroy(o, kBurstTime);
-        return o;
-    };
+template <int kColour>
+engine::GameObject& MakeBurst(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("Explosion");
+    o.localScale = glm::vec3(0.5f);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(Picture(e, art::pic::kBurst),
+                                                          glm::vec2{kBallSize * 2.0f, kBallSize * 2.0f},
+                                                          art::NormalBallColor(kColour));
+    sprite.order = 3;
+    engine::TweenOptions swell;
+    swell.ease = engine::Ease::OutQuad;
+    e.Tweens().ScaleTo(o, glm::vec3(1.2f), kBurstTime, std::move(swell));
+    engine::TweenOptions fade;
+    engine::SpriteRenderer* fading = &sprite;
+    fade.onUpdate = [fading](float alpha) { fading->color.a = alpha; };
+    e.Tweens().Value(o, 1.0f, 0.0f, kBurstTime, std::move(fade));
+    e.Destroy(o, kBurstTime);
+    return o;
 }
 
 // A ring that opens round a hidden ball as it shows its colour.
@@ -148,24 +152,23 @@ engine::GameObject& MakeHiddenExplosion(engine::Engine& e) {
 }
 
 // Ice shards flying apart (the effect grows, spreading them); more of them when the last layer goes.
-MonoUtils::Template BreakIce(int layersLeft) {
-    return [layersLeft](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = e.CreateObject("BreakIce");
-        o.localScale = glm::vec3(0.5f);
-        const int shards = layersLeft == 0 ? 6 : 4;
-        for (int i = 0; i < shards; ++i) {
-            engine::GameObject& shard = e.CreateObject("Shard", &o);
-            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(shards);
-            shard.localPosition = glm::vec3{std::cos(angle), std::sin(angle), 0.0f} * Sphere::RADIUS;
-            shard.SetAngleZ(glm::degrees(angle));
-            shard.AddComponent<engine::SpriteRenderer>(Picture(e, art::pic::kIceShard), glm::vec2{kShardSize, kShardSize})
-                .order = 4;
-        }
-        engine::TweenOptions out;
-        out.ease = engine::Ease::OutQuad;
-        e.Tweens().ScaleTo(o, glm::vec3(kShardSpread), kShardTime, std::move(out));
-        return o;
-    };
+template <int kLayersLeft>
+engine::GameObject& MakeBreakIce(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("BreakIce");
+    o.localScale = glm::vec3(0.5f);
+    const int shards = kLayersLeft == 0 ? 6 : 4;
+    for (int i = 0; i < shards; ++i) {
+        engine::GameObject& shard = e.CreateObject("Shard", &o);
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(shards);
+        shard.localPosition = glm::vec3{std::cos(angle), std::sin(angle), 0.0f} * Sphere::RADIUS;
+        shard.SetAngleZ(glm::degrees(angle));
+        shard.AddComponent<engine::SpriteRenderer>(Picture(e, art::pic::kIceShard), glm::vec2{kShardSize, kShardSize})
+            .order = 4;
+    }
+    engine::TweenOptions out;
+    out.ease = engine::Ease::OutQuad;
+    e.Tweens().ScaleTo(o, glm::vec3(kShardSpread), kShardTime, std::move(out));
+    return o;
 }
 
 // ---------------------------------------------------------------- effect parts
@@ -238,17 +241,27 @@ engine::GameObject& EffectRoot(engine::Engine& e, std::string name, float lifeti
 // ---------------------------------------------------------------- the effects of the hits
 
 // A bomb going off: a fireball, a shock ring, smoke rolling out and sparks.
-MonoUtils::Template Blast(std::string name, engine::Color fire, engine::Color ring, float scale) {
-    return [=](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = EffectRoot(e, name, 1.1f);
-        SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 2.4f * scale), fire), 0.35f, 1.5f, 0.5f);
-        SwellAndFade(e, Part(e, o, art::pic::kRing, glm::vec2(kBallSize * 4.0f * scale), ring, 4), 0.15f, 1.0f, 0.42f);
-        // The smoke rolls out from under the fireball once it has flashed.
-        Scatter(e, o, art::pic::kSmoke, 6, kBallSize * 1.1f * scale, kBallSize * 1.6f * scale, 0.8f,
-                engine::Color{0.5f, 0.46f, 0.46f, 0.55f}, 0.0f, 2, 0.12f);
-        Scatter(e, o, art::pic::kSpark, 8, kBallSize * 0.5f, kBallSize * 2.2f * scale, 0.45f, fire, 0.3f);
-        return o;
-    };
+engine::GameObject& MakeBlast(engine::Engine& e, std::string name, engine::Color fire, engine::Color ring,
+                              float scale) {
+    engine::GameObject& o = EffectRoot(e, std::move(name), 1.1f);
+    SwellAndFade(e, Part(e, o, art::pic::kBurst, glm::vec2(kBallSize * 2.4f * scale), fire), 0.35f, 1.5f, 0.5f);
+    SwellAndFade(e, Part(e, o, art::pic::kRing, glm::vec2(kBallSize * 4.0f * scale), ring, 4), 0.15f, 1.0f, 0.42f);
+    // The smoke rolls out from under the fireball once it has flashed.
+    Scatter(e, o, art::pic::kSmoke, 6, kBallSize * 1.1f * scale, kBallSize * 1.6f * scale, 0.8f,
+            engine::Color{0.5f, 0.46f, 0.46f, 0.55f}, 0.0f, 2, 0.12f);
+    Scatter(e, o, art::pic::kSpark, 8, kBallSize * 0.5f, kBallSize * 2.2f * scale, 0.45f, fire, 0.3f);
+    return o;
+}
+
+engine::GameObject& MakeBombExplosion(engine::Engine& e) {
+    return MakeBlast(e, "BombExplosion", engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, engine::Color{1.0f, 0.88f, 0.65f, 0.9f},
+                     1.0f);
+}
+
+// The timed bomb's blast: redder and larger.
+engine::GameObject& MakeBombTimeExplosion(engine::Engine& e) {
+    return MakeBlast(e, "BombTimeExplosion", engine::Color{1.0f, 0.32f, 0.22f, 1.0f},
+                     engine::Color{1.0f, 0.5f, 0.4f, 0.95f}, 1.35f);
 }
 
 // The rainbow ring of a ball changing its colour (or taken by a colour-changing hit).
@@ -333,30 +346,28 @@ engine::GameObject& MakeShieldEffect(engine::Engine& e) {
 }
 
 // The seconds a timed ball won, rising over the place it was.
-MonoUtils::Template TimeBonus(int seconds) {
-    return [seconds](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = EffectRoot(e, "Time" + std::to_string(seconds), 2.0f);
-        engine::SpriteRenderer& label = Part(e, o, art::TimeBonusPictureName(seconds), glm::vec2(1.1f, 0.55f));
-        engine::SpriteRenderer* l = &label;
-        Animate(e, label.gameObject(), 1.8f, engine::Ease::OutQuad, [l](float t) {
-            l->gameObject().localPosition = {0.0f, 0.9f * t, 0.0f};
-            l->color.a = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
-        });
-        return o;
-    };
+template <int kSeconds>
+engine::GameObject& MakeTimeBonus(engine::Engine& e) {
+    engine::GameObject& o = EffectRoot(e, "Time" + std::to_string(kSeconds), 2.0f);
+    engine::SpriteRenderer& label = Part(e, o, art::TimeBonusPictureName(kSeconds), glm::vec2(1.1f, 0.55f));
+    engine::SpriteRenderer* l = &label;
+    Animate(e, label.gameObject(), 1.8f, engine::Ease::OutQuad, [l](float t) {
+        l->gameObject().localPosition = {0.0f, 0.9f * t, 0.0f};
+        l->color.a = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
+    });
+    return o;
 }
 
 // ---------------------------------------------------------------- shields
 
-MonoUtils::Template ShieldTemplate(int colour) {
-    return [colour](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = e.CreateObject("Shield");
-        o.tag = "Shield";
-        o.AddComponent<engine::SpriteRenderer>(Picture(e, art::ShieldPictureName(colour)), glm::vec2(kShieldSize)).order = 2;
-        o.AddComponent<engine::CircleCollider>(kShieldSize * 0.42f);
-        o.AddComponentWith<KhienBall>([colour](KhienBall& k) { k.type = static_cast<KhienBall::Type>(colour); });
-        return o;
-    };
+template <int kColour>
+engine::GameObject& MakeShield(engine::Engine& e) {
+    engine::GameObject& o = e.CreateObject("Shield");
+    o.tag = "Shield";
+    o.AddComponent<engine::SpriteRenderer>(Picture(e, art::ShieldPictureName(kColour)), glm::vec2(kShieldSize)).order = 2;
+    o.AddComponent<engine::CircleCollider>(kShieldSize * 0.42f);
+    o.AddComponentWith<KhienBall>([](KhienBall& k) { k.type = static_cast<KhienBall::Type>(kColour); });
+    return o;
 }
 
 engine::GameObject& MakeBrokenShield(engine::Engine& e) {
@@ -372,13 +383,11 @@ engine::GameObject& MakeBrokenShield(engine::Engine& e) {
 
 // The timed bomb carries the window its countdown shows its digits in (`so`, `timer` of the countdown); it
 // stays dark until the countdown lights it, so the clock face shows.
-MonoUtils::Template TimedBomb() {
-    return [](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = Ball(Type::BombTime)(e);
-        engine::GameObject& timer = e.CreateObject("Timer", &o);
-        timer.AddComponent<engine::SpriteRenderer>(engine::kNoPicture, glm::vec2{kBallSize, kBallSize}).order = 1;
-        return o;
-    };
+engine::GameObject& MakeTimedBomb(engine::Engine& e) {
+    engine::GameObject& o = MakeBall(e, Type::BombTime);
+    engine::GameObject& timer = e.CreateObject("Timer", &o);
+    timer.AddComponent<engine::SpriteRenderer>(engine::kNoPicture, glm::vec2{kBallSize, kBallSize}).order = 1;
+    return o;
 }
 
 // A streak behind a shot in flight (the arrow's trail, the laser's beam) that grows with the distance flown
@@ -435,68 +444,83 @@ private:
     bool started_ = false;
 };
 
-MonoUtils::Template TrailingBall(Type type, std::string_view picture, float length, float width, engine::Color tint,
-                                 bool flicker) {
-    return [=](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = Ball(type)(e);
-        o.AddComponentWith<FlightTrail>([&](FlightTrail& t) {
-            t.picture = std::string(picture);
-            t.length = length;
-            t.width = width;
-            t.tint = tint;
-            t.flicker = flicker;
-        });
-        return o;
-    };
+engine::GameObject& MakeTrailingBall(engine::Engine& e, Type type, std::string_view picture, float length, float width,
+                                     engine::Color tint, bool flicker) {
+    engine::GameObject& o = MakeBall(e, type);
+    o.AddComponentWith<FlightTrail>([&](FlightTrail& t) {
+        t.picture = std::string(picture);
+        t.length = length;
+        t.width = width;
+        t.tint = tint;
+        t.flicker = flicker;
+    });
+    return o;
 }
 
-void Fill(MonoUtils& m, engine::Engine& e) {
-    for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
-        m.spheres.push_back(Ball(OrdinaryType(c)));
-        m.sphereColors.push_back(ColorBall(c));
-        m.sphereMaterials.push_back(Picture(e, art::BallPictureName(TypeName(OrdinaryType(c)))));
-        m.sphereExplosionColors.push_back(Burst(c));
-    }
-    m.sphereMaterials.push_back(Picture(e, art::BallPictureName(TypeName(Type::Black))));
-    m.sphereMaterials.push_back(Picture(e, art::BallPictureName(TypeName(Type::Hidden))));
-    m.pusher = MakePusher;
-    m.multiColor = Ball(Type::MultiColor);
-    m.bomb = Ball(Type::Bomb);
-    m.hidden = Ball(Type::Hidden);
-    m.black = Ball(Type::Black);
-    m.fire = Ball(Type::Fire);
-    m.Ultimate = Ball(Type::Ultimate);
-    m.Ghost = Ball(Type::Ghost);
-    m.Thunder = Ball(Type::Thunder);
-    m.BombTime = TimedBomb();
-    m.Laser = TrailingBall(Type::Laser, art::pic::kBeam, 4.0f, 0.3f, engine::Color{1.0f, 0.25f, 0.32f, 1.0f}, true);
-    m.Arrow = TrailingBall(Type::Arrow, art::pic::kStreak, 1.6f, 0.46f, engine::Color{1.0f, 0.86f, 0.4f, 1.0f}, false);
-    m.Stone = Ball(Type::Stone);
-    // Levels 1 - 10 play the first cannon, 11 - 20 the second, 21 - 30 the third, the rest the fourth.
-    m.levelCannon = {10, 20, 30, 40};
-    m.trace = {MakeTracer, MakeTracer};
-    m.ballShadow = MakeShadow;
-    m.iceCover = MakeIceCover;
-    m.hiddenExplosion = MakeHiddenExplosion;
-    m.bombExplosion = Blast("BombExplosion", engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, engine::Color{1.0f, 0.88f, 0.65f, 0.9f}, 1.0f);
-    m.Bomtime = Blast("BombTimeExplosion", engine::Color{1.0f, 0.32f, 0.22f, 1.0f}, engine::Color{1.0f, 0.5f, 0.4f, 0.95f}, 1.35f);
-    m.colorExplosion = MakeColorExplosion;
-    m.GhostExplosion = MakeGhostExplosion;
-    m.fireExplosion = MakeFireExplosion;
-    m.thunderStrike = MakeThunderStrike;
-    m.effectShield = MakeShieldEffect;
-    m.BrokenShield = MakeBrokenShield;
-    for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) m.shieldPrefab.push_back(ShieldTemplate(c));
-    for (int seconds = 1; seconds <= 4; ++seconds) m.time.push_back(TimeBonus(seconds));
-    for (int left = 0; left < 4; ++left) m.breakIceFx.push_back(BreakIce(left));
-    for (int layers = 1; layers <= 4; ++layers) m.iceCoverSprites.push_back(Picture(e, art::IcePictureName(layers)));
+engine::GameObject& MakeLaser(engine::Engine& e) {
+    return MakeTrailingBall(e, Type::Laser, art::pic::kBeam, 4.0f, 0.3f, engine::Color{1.0f, 0.25f, 0.32f, 1.0f}, true);
 }
+
+engine::GameObject& MakeArrow(engine::Engine& e) {
+    return MakeTrailingBall(e, Type::Arrow, art::pic::kStreak, 1.6f, 0.46f, engine::Color{1.0f, 0.86f, 0.4f, 1.0f}, false);
+}
+
+// ---------------------------------------------------------------- the registrations
+
+const engine::TemplateRegistration kSpheres[] = {
+    {templates::kSpheres[0], MakeBallOf<Type::Sphere1>}, {templates::kSpheres[1], MakeBallOf<Type::Sphere2>},
+    {templates::kSpheres[2], MakeBallOf<Type::Sphere3>}, {templates::kSpheres[3], MakeBallOf<Type::Sphere4>},
+    {templates::kSpheres[4], MakeBallOf<Type::Sphere5>}, {templates::kSpheres[5], MakeBallOf<Type::Sphere6>}};
+const engine::TemplateRegistration kColorSpheres[] = {
+    {templates::kColorSpheres[0], MakeColorBall<0>}, {templates::kColorSpheres[1], MakeColorBall<1>},
+    {templates::kColorSpheres[2], MakeColorBall<2>}, {templates::kColorSpheres[3], MakeColorBall<3>},
+    {templates::kColorSpheres[4], MakeColorBall<4>}, {templates::kColorSpheres[5], MakeColorBall<5>}};
+const engine::TemplateRegistration kPusherTemplate{templates::kPusher, MakePusher};
+const engine::TemplateRegistration kMultiColor{templates::kMultiColor, MakeBallOf<Type::MultiColor>};
+const engine::TemplateRegistration kBomb{templates::kBomb, MakeBallOf<Type::Bomb>};
+const engine::TemplateRegistration kHidden{templates::kHidden, MakeBallOf<Type::Hidden>};
+const engine::TemplateRegistration kBlack{templates::kBlack, MakeBallOf<Type::Black>};
+const engine::TemplateRegistration kFire{templates::kFire, MakeBallOf<Type::Fire>};
+const engine::TemplateRegistration kUltimate{templates::kUltimate, MakeBallOf<Type::Ultimate>};
+const engine::TemplateRegistration kGhost{templates::kGhost, MakeBallOf<Type::Ghost>};
+const engine::TemplateRegistration kThunder{templates::kThunder, MakeBallOf<Type::Thunder>};
+const engine::TemplateRegistration kBombTime{templates::kBombTime, MakeTimedBomb};
+const engine::TemplateRegistration kLaser{templates::kLaser, MakeLaser};
+const engine::TemplateRegistration kArrow{templates::kArrow, MakeArrow};
+const engine::TemplateRegistration kStone{templates::kStone, MakeBallOf<Type::Stone>};
+const engine::TemplateRegistration kTracer{templates::kTracer, MakeTracer};
+const engine::TemplateRegistration kBallShadow{templates::kBallShadow, MakeShadow};
+const engine::TemplateRegistration kIceCoverTemplate{templates::kIceCover, MakeIceCover};
+
+const engine::TemplateRegistration kExplosions[] = {
+    {templates::kExplosions[0], MakeBurst<0>}, {templates::kExplosions[1], MakeBurst<1>},
+    {templates::kExplosions[2], MakeBurst<2>}, {templates::kExplosions[3], MakeBurst<3>},
+    {templates::kExplosions[4], MakeBurst<4>}, {templates::kExplosions[5], MakeBurst<5>}};
+const engine::TemplateRegistration kBombExplosion{templates::kBombExplosion, MakeBombExplosion};
+const engine::TemplateRegistration kHiddenExplosion{templates::kHiddenExplosion, MakeHiddenExplosion};
+const engine::TemplateRegistration kColorExplosion{templates::kColorExplosion, MakeColorExplosion};
+const engine::TemplateRegistration kGhostExplosion{templates::kGhostExplosion, MakeGhostExplosion};
+const engine::TemplateRegistration kBombTimeExplosion{templates::kBombTimeExplosion, MakeBombTimeExplosion};
+const engine::TemplateRegistration kFireExplosion{templates::kFireExplosion, MakeFireExplosion};
+const engine::TemplateRegistration kThunderStrike{templates::kThunderStrike, MakeThunderStrike};
+const engine::TemplateRegistration kBreakIce[] = {{templates::kBreakIce[0], MakeBreakIce<0>},
+                                                  {templates::kBreakIce[1], MakeBreakIce<1>},
+                                                  {templates::kBreakIce[2], MakeBreakIce<2>},
+                                                  {templates::kBreakIce[3], MakeBreakIce<3>}};
+const engine::TemplateRegistration kTimeBonuses[] = {{templates::kTimeBonuses[0], MakeTimeBonus<1>},
+                                                     {templates::kTimeBonuses[1], MakeTimeBonus<2>},
+                                                     {templates::kTimeBonuses[2], MakeTimeBonus<3>},
+                                                     {templates::kTimeBonuses[3], MakeTimeBonus<4>}};
+
+const engine::TemplateRegistration kShields[] = {
+    {templates::kShields[0], MakeShield<0>}, {templates::kShields[1], MakeShield<1>},
+    {templates::kShields[2], MakeShield<2>}, {templates::kShields[3], MakeShield<3>},
+    {templates::kShields[4], MakeShield<4>}, {templates::kShields[5], MakeShield<5>}};
+const engine::TemplateRegistration kBrokenShield{templates::kBrokenShield, MakeBrokenShield};
+const engine::TemplateRegistration kShieldEffect{templates::kShieldEffect, MakeShieldEffect};
 
 }  // namespace
 
-MonoUtils& MakeMonoUtils(engine::Engine& engine) {
-    engine::GameObject& o = engine.CreateObject("MonoUtils");
-    return o.AddComponentWith<MonoUtils>([&engine](MonoUtils& m) { Fill(m, engine); });
-}
+MonoUtils& MakeMonoUtils(engine::Engine& engine) { return engine.CreateObject("MonoUtils").AddComponent<MonoUtils>(); }
 
 }  // namespace scenes

@@ -4,8 +4,8 @@
 //   scenes::ShooterObjects objects = scenes::MakeShooter(engine, attacks);
 //
 // The base is placed at `attacks.cannonPosition` and the shooter takes the level's cannon kind at once
-// (the chain controllers' later SetUp calls give the same result). Call it once per game scene, after the
-// template registry (MakeMonoUtils) exists; the queue fills itself 1.2 s after the first frame.
+// (the chain controllers' later SetUp calls give the same result). Call it once per game scene; the queue
+// fills itself 1.2 s after the first frame.
 #pragma once
 
 struct Attacks;

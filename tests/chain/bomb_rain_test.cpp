@@ -19,17 +19,41 @@ using T = Sphere::Type;
 const std::vector<glm::vec3> kLongPath = {{-3.0f, 5.0f, 0.0f}, {3.0f, 5.0f, 0.0f}, {3.0f, 2.0f, 0.0f},
                                           {-3.0f, 2.0f, 0.0f}, {-3.0f, -1.0f, 0.0f}, {3.0f, -1.0f, 0.0f}};
 
-// A chain that stands still (no waves), and a rain whose bombs are only markers, so the board never changes
-// under the rain.
+// A chain that stands still (no waves), and a rain watched after every step: each new bomb is noted, and
+// unless `live`, loses its trigger so the board never changes under the rain.
 struct RainWorld : ChainWorld {
-    std::vector<double> drops;  // when each bomb was made
+    std::vector<double> drops;                            // when each bomb was made
+    std::vector<engine::Ref<engine::GameObject>> bombs;  // each bomb, in the order they were made
+    bool live = false;
 
-    RainWorld() : ChainWorld(chaintest::Level(kLongPath)) {
-        registry->rainBomb = [this](engine::Engine& e) -> engine::GameObject& {
-            engine::GameObject& o = e.CreateObject("Marker");
-            drops.push_back(e.Clock().time);
-            return o;
-        };
+    RainWorld() : ChainWorld(chaintest::Level(kLongPath)) {}
+
+    void Watch() {
+        for (const engine::Ref<engine::GameObject>& bomb : registry->Bombs()) {
+            if (std::any_of(bombs.begin(), bombs.end(), [&](const auto& seen) { return seen.get() == bomb.get(); }))
+                continue;
+            bombs.push_back(bomb);
+            drops.push_back(engine.Clock().time);
+            if (!live) engine.Destroy(*bomb->GetComponent<engine::Collider>());
+        }
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.Step();
+            Watch();
+        }
+    }
+    template <class Pred>
+    bool StepUntil(Pred done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            engine.Step();
+            Watch();
+        }
+        return done();
+    }
+    void RunUntil(double time) {
+        while (engine.Clock().time + 1e-9 < time) Steps(1);
     }
 
     std::vector<Sphere*> StillSegment(int balls, float frontArc = 20.0f) {
@@ -113,9 +137,9 @@ TEST(BombRain, TwoRainsFallTogetherAndTheCounterCountsBoth) {
     RainWorld world;
     world.StillSegment(12);
     world.registry->RainBomb();
-    world.engine.Step();
+    world.Steps(1);
     world.registry->RainBomb();
-    world.engine.Step();
+    world.Steps(1);
     EXPECT_EQ(world.registry->numDroppingBomb, 2);
     world.StepUntil([&] { return world.registry->numDroppingBomb == 0; }, 3600);
     EXPECT_EQ(world.drops.size(), static_cast<size_t>(2 * 6));
@@ -125,13 +149,7 @@ TEST(BombRain, WithOneBallLeftEveryBombFallsOnItAndTheRainEndsSoonAfterItGoes) {
     RainWorld world;
     Sphere* last = world.StillSegment(1).front();
     const glm::vec3 target = last->position();
-    std::vector<engine::Ref<engine::GameObject>> markers;
-    world.registry->rainBomb = [&](engine::Engine& e) -> engine::GameObject& {
-        world.drops.push_back(e.Clock().time);
-        engine::GameObject& o = e.CreateObject("Marker");
-        markers.emplace_back(o);
-        return o;
-    };
+    const std::vector<engine::Ref<engine::GameObject>>& markers = world.bombs;
     std::vector<glm::vec3> firstSeen, lastSeen;
     auto watch = [&] {
         for (size_t i = 0; i < markers.size(); ++i) {
@@ -163,7 +181,7 @@ TEST(BombRain, TheFallingBombTouchesNothingOnItsWayAndWakesWhereItLands) {
     RainWorld world;
     const std::vector<Sphere*> segment = world.StillSegment(8);
     std::vector<engine::Ref<Sphere>> balls(segment.begin(), segment.end());
-    world.registry->rainBomb = chaintest::BareBall(T::Bomb);
+    world.live = true;
     world.registry->RainBomb();
     Sphere* bomb = nullptr;
     world.StepUntil([&] {
@@ -190,18 +208,14 @@ TEST(BombRain, TheFallingBombTouchesNothingOnItsWayAndWakesWhereItLands) {
 TEST(BombRain, ABombThatLandsWhereNoBallIsAnyMoreGoesByItself) {
     RainWorld world;
     Sphere* one = world.StillSegment(1, 3.0f).front();
-    std::vector<engine::Ref<Sphere>> bombs;
-    world.registry->rainBomb = [&](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = chaintest::BareBall(T::Bomb)(e);
-        bombs.emplace_back(o.GetComponent<Sphere>());
-        return o;
-    };
+    world.live = true;
     world.registry->RainBomb();
-    world.StepUntil([&] { return !bombs.empty(); });
+    world.StepUntil([&] { return !world.bombs.empty(); });
+    const engine::Ref<Sphere> bomb(world.bombs[0]->GetComponent<Sphere>());
     one->MyDestroy();
     world.RunUntil(world.engine.Clock().time + MonoUtils::RAIN_FALL_TIME + MonoUtils::RAIN_LINGER + 0.05);
-    ASSERT_EQ(bombs.size(), 1u);
-    EXPECT_FALSE(bombs[0]) << "removed after landing on nothing";
+    ASSERT_EQ(world.bombs.size(), 1u);
+    EXPECT_FALSE(bomb) << "removed after landing on nothing";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A headless world for chain tests: an engine, a template registry of bare balls (no pictures), one chain
-// controller on a level record, and counters for what the chain reports outward.
+// A headless world for chain tests: an engine, the scene's registry object (the bomb rain), one chain
+// controller on a level record, and counters for what the chain reports outward. Balls and effects are the
+// game's own templates, made by name.
 #pragma once
 
 #include <functional>
@@ -30,55 +31,6 @@ inline constexpr int kPause = 6;
 inline constexpr int kChangeColor = 9;
 inline constexpr int kBomtime = 30;
 }  // namespace sound
-
-template <class T = Sphere>
-MonoUtils::Template BareBall(Sphere::Type type, float speed = 0.0f) {
-    return [type, speed](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = e.CreateObject(std::string(TypeName(type)));
-        o.tag = "Sphere";
-        o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
-        o.AddComponentWith<T>([type, speed](T& s) {
-            s.type = type;
-            s.speed = speed;
-        });
-        return o;
-    };
-}
-
-inline MonoUtils& MakeBareRegistry(engine::Engine& e) {
-    return e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([](MonoUtils& m) {
-        using T = Sphere::Type;
-        for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
-            m.spheres.push_back(BareBall(OrdinaryType(c)));
-            m.sphereColors.push_back(BareBall(T::Color));
-        }
-        m.pusher = BareBall<Pusher>(T::Pusher);
-        m.hidden = BareBall(T::Hidden);
-        m.black = BareBall(T::Black);
-        m.Ghost = BareBall(T::Ghost);
-        m.BombTime = BareBall(T::BombTime);
-        m.Stone = BareBall(T::Stone);
-        m.multiColor = BareBall(T::MultiColor);
-        m.bomb = BareBall(T::Bomb);
-        m.fire = BareBall(T::Fire);
-        m.Ultimate = BareBall(T::Ultimate);
-        m.Thunder = BareBall(T::Thunder);
-        m.Laser = BareBall(T::Laser);
-        m.Arrow = BareBall(T::Arrow);
-        m.trace = {BareBall<Trace>(T::Trace, 8.0f), BareBall<Trace>(T::Trace, 8.0f)};
-        // Shields by colour: tagged, touchable, knowing the colour that breaks them.
-        for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c)
-            m.shieldPrefab.push_back([c](engine::Engine& en) -> engine::GameObject& {
-                engine::GameObject& o = en.CreateObject("Shield");
-                o.tag = "Shield";
-                o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
-                o.AddComponentWith<KhienBall>([c](KhienBall& k) { k.type = static_cast<KhienBall::Type>(c); });
-                return o;
-            });
-        m.ballShadow = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("Shadow"); };
-        m.iceCover = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("IceCover"); };
-    });
-}
 
 // A level record with one path through `nodes` and the given waves.
 inline Attacks Level(std::vector<glm::vec3> nodes, std::vector<Attack> waves = {}) {
@@ -111,7 +63,7 @@ struct ChainWorld {
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         GameState::Init();
         SphereController::attacks = level;
-        registry = &MakeBareRegistry(engine);
+        registry = &scenes::MakeMonoUtils(engine);
         BoardEvents& events = BoardEvents::Of(engine);
         events.Listen<BallFell>([this](const BallFell&) { ++fallen; });
         events.Listen<PathCleared>([this](const PathCleared& e) { completedPaths.push_back(e.path); });

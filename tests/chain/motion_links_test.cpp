@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "chain/template_names.h"
 #include "chain_world.h"
 
 using chaintest::ChainWorld;
@@ -110,7 +111,7 @@ TEST_P(HoleTest, BallOnTheLastWaypointIsRemovedAtOnceAndCountedUnlessItIsExempt)
     world.SetWaypoints({{0, 0, 0}, {2, 0, 0}});
     Sphere* ball = nullptr;
     if (c.type == Type::Trace) {
-        ball = world.registry->trace[0](world.engine).GetComponent<Sphere>();
+        ball = engine::Templates().Get(templates::kTracer).Make(world.engine).GetComponent<Sphere>();
         ball->Init(*world.controller);
     } else {
         ball = world.controller->Spawn(true, c.type);

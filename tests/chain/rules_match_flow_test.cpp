@@ -28,7 +28,6 @@
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
 #include "scenes/game_scene.h"
-#include "scenes/mono_utils.h"
 #include "shooter/ball_shooter.h"
 
 namespace {
@@ -87,8 +86,7 @@ protected:
         while (e.Clock().time < 3.05 || !shooter->BallAt(0) || !GameState::IsNormal()) e.Step();
         Sphere* ball = shooter->BallAt(0);
         SphereController::ChangeSphereType(*ball, colour);
-        ball->GetComponent<engine::SpriteRenderer>()->picture =
-            MonoUtils::instance->sphereMaterials[static_cast<size_t>(colour)];
+        ball->GetComponent<engine::SpriteRenderer>()->picture = *Sphere::Material(e, static_cast<int>(colour));
         glm::vec3 aim = (a.position() + b.position()) * 0.5f;
         aim.x += a.speed * kFlightLead;
         engine::RawInput finger;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <set>
 
+#include "art/pictures.h"
 #include "chain/khien_ball.h"
 #include "chain/special_hits.h"
+#include "chain/template_names.h"
 #include "chain_board.h"
 #include "engine/renderers.h"
 
@@ -32,16 +34,20 @@ engine::GameObject& StandIn(Board& board, std::string_view tag, const glm::vec3&
     return o;
 }
 
-// A registry effect that leaves an object tagged with its name where it is made.
-MonoUtils::Template Marker(std::string name) {
-    return [name](engine::Engine& e) -> engine::GameObject& {
-        engine::GameObject& o = e.CreateObject(name);
-        o.tag = name;
-        return o;
-    };
+// The objects named `name` that draw something or hold something that does (the effects are made of
+// pictures), oldest first.
+std::vector<engine::GameObject*> Named(engine::Engine& e, std::string_view name) {
+    std::vector<engine::GameObject*> found;
+    for (engine::SpriteRenderer* sprite : e.FindObjectsOfType<engine::SpriteRenderer>())
+        for (engine::GameObject* o = &sprite->gameObject(); o; o = o->parent())
+            if (o->name == name && !o->IsDestroying() && std::find(found.begin(), found.end(), o) == found.end())
+                found.push_back(o);
+    return found;
 }
 
-int CountNamed(engine::Engine& e, std::string_view name) { return static_cast<int>(e.FindAllWithTag(name).size()); }
+int CountNamed(engine::Engine& e, std::string_view name) { return static_cast<int>(Named(e, name).size()); }
+
+engine::PictureId Picture(engine::Engine& e, const std::string& name) { return e.Pictures().Find(name); }
 
 // A shot in the air well away from the chain (the board's chain lies along y = 0).
 Sphere& Shot(Board& board, Type type = Type::Sphere3) { return board.world.Shoot(type, {3, -4, 0}, {0, 0, 0}); }
@@ -129,16 +135,10 @@ TEST(TagReaction, EachTagAsksItsStateOfTheBall) {
 
 struct IcyBoard : Board {
     explicit IcyBoard(const std::string& codes) : Board(codes) {
-        MonoUtils& m = *world.registry;
-        m.iceCover = [](engine::Engine& e) -> engine::GameObject& {
-            engine::GameObject& o = e.CreateObject("IceCover");
-            o.AddComponent<engine::SpriteRenderer>();
-            return o;
-        };
-        m.iceCoverSprites = {11, 12, 13, 14};
-        m.colorExplosion = Marker("ColorExplosion");
+        art::RegisterPictures(world.engine.Pictures());
         world.sounds.clear();
     }
+    engine::PictureId Ice(int layers) { return Picture(world.engine, art::IcePictureName(layers)); }
     engine::PictureId IcePicture(const Sphere& s) const {
         return s.iceCover ? s.iceCover->GetComponent<engine::SpriteRenderer>()->picture : engine::kNoPicture;
     }
@@ -149,7 +149,8 @@ TEST(TagReaction, BulletsAndThunderFreezeThenAddLayersUpToFour) {
         SCOPED_TRACE(tag);
         IcyBoard board("1 2 3 P");
         Sphere& ball = *board.balls[1];
-        const std::vector<engine::PictureId> pictures = {11, 12, 13, 14, 14};
+        const std::vector<engine::PictureId> pictures = {board.Ice(1), board.Ice(2), board.Ice(3), board.Ice(4),
+                                                         board.Ice(4)};
         for (size_t hit = 0; hit < pictures.size(); ++hit) {
             StandIn(board, tag, ball.position());
             board.world.Steps(1);
@@ -169,30 +170,31 @@ TEST(TagReaction, BulletsAndThunderFreezeThenAddLayersUpToFour) {
 
 TEST(TagReaction, BreakingIceTakesOneLayerShowsTheBreakByLayersLeftAndTheLastOneIsCounted) {
     IcyBoard board("1 2i2 3 P");
-    for (int left = 0; left < 4; ++left) board.world.registry->breakIceFx.push_back(Marker("Break" + std::to_string(left)));
     Sphere& ball = *board.balls[1];
-    // Made at the ball's start from the bare template; show the layers with the pictures of this board.
+    // Made at the ball's start, before this board's pictures were registered: show the layers again.
     ball.ClearIce();
     ball.Freeze();
     ASSERT_TRUE(ball.AddIceLayer());
-    EXPECT_EQ(board.IcePicture(ball), 12u);
+    EXPECT_EQ(board.IcePicture(ball), board.Ice(2));
     const int counter = Sphere::a;
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 1);
-    EXPECT_EQ(board.IcePicture(ball), 11u);
+    EXPECT_EQ(board.IcePicture(ball), board.Ice(1));
     EXPECT_EQ(Sphere::a, counter);
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 0);
     EXPECT_FALSE(ball.iceCover);
     EXPECT_EQ(Sphere::a, counter - 1);
-    for (const char* name : {"Break1", "Break0"}) {
-        const auto made = board.world.engine.FindAllWithTag(name);
-        ASSERT_EQ(made.size(), 1u) << name;
-        EXPECT_EQ(made[0]->parent(), &ball.gameObject());
-        EXPECT_FLOAT_EQ(made[0]->localPosition.z, -0.3f);
+    // One break with a layer left, then the last one, which scatters more shards.
+    const std::vector<engine::GameObject*> made = Named(board.world.engine, "BreakIce");
+    ASSERT_EQ(made.size(), 2u);
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->parent(), &ball.gameObject());
+        EXPECT_FLOAT_EQ(made[i]->localPosition.z, -0.3f);
+        EXPECT_EQ(made[i]->children().size(), i == 0 ? 4u : 6u);
     }
     board.world.Steps(61);
-    EXPECT_EQ(CountNamed(board.world.engine, "Break0"), 0) << "removed after 1 s";
+    EXPECT_EQ(CountNamed(board.world.engine, "BreakIce"), 0) << "removed after 1 s";
 }
 
 TEST(TagReaction, AFrozenPusherCountsItsLayersButNeverShowsAnOverlay) {
@@ -241,28 +243,29 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
     int black = 0, hidden = 0, kept = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         Board board("1 2 3 P", 10.0f, seed);
+        art::RegisterPictures(board.world.engine.Pictures());
+        engine::Engine& e = board.world.engine;
+        const engine::PictureId sphere2 = Picture(e, art::BallPictureName("Sphere2"));
         Sphere& ball = *board.balls[1];
-        ball.gameObject().AddComponent<engine::SpriteRenderer>();
-        board.world.registry->sphereMaterials = {1, 2, 3, 4, 5, 6, 7, 8};
         for (const char* tag : {"thunder3", "thunder4"}) {
             ball.type = Type::Sphere2;
             SphereController::Add2ListTypes(Type::Sphere2);
-            ball.gameObject().GetComponent<engine::SpriteRenderer>()->picture = 2;
+            ball.gameObject().GetComponent<engine::SpriteRenderer>()->picture = sphere2;
             StandIn(board, tag, ball.position() + glm::vec3(0, 0.1f, 0));
             board.world.Steps(1);
             const engine::PictureId picture = ball.gameObject().GetComponent<engine::SpriteRenderer>()->picture;
             if (ball.type == Type::Black) {
                 ++black;
-                EXPECT_EQ(picture, 7u);
+                EXPECT_EQ(picture, Picture(e, art::BallPictureName("Black")));
             } else if (ball.type == Type::Hidden) {
                 ++hidden;
-                EXPECT_EQ(picture, 8u);
+                EXPECT_EQ(picture, Picture(e, art::BallPictureName("Hidden")));
                 EXPECT_TRUE(count(ball.hiddenType) >= 1) << "the concealed colour counts on the board";
             } else {
                 ++kept;
                 EXPECT_EQ(std::string(tag), "thunder4") << "only thunder4 may leave the ball as it was";
                 EXPECT_EQ(ball.y, 0);
-                EXPECT_EQ(picture, 2u);
+                EXPECT_EQ(picture, sphere2);
             }
             if (ball.type != Type::Sphere2 && std::string(tag) == "thunder3") {
                 EXPECT_EQ(ball.x, ball.type == Type::Black ? 6 : 7);
@@ -352,10 +355,9 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
         SCOPED_TRACE(TypeName(c.shot));
         Board board("1 P");
         SphereController::attacks->pointShield = 800;
-        board.world.registry->effectShield = Marker("ShieldEffect");
         board.world.sounds.clear();
         Sphere& shot = Shot(board, c.shot);
-        engine::GameObject& shield = *MonoUtils::Make(board.world.registry->shieldPrefab[2], board.world.engine);
+        engine::GameObject& shield = engine::Templates().Get(templates::kShields[2]).Make(board.world.engine);
         shield.SetPosition({3, -3.8f, 0});
         const engine::Ref<engine::GameObject> ref(&shield);
         board.world.Steps(1);
@@ -372,7 +374,6 @@ TEST(TagReaction, ATimedBallGivesTheCountdownOneToFourSecondsAndShowsThem) {
     std::vector<int> won;
     for (uint64_t seed = 1; seed <= 16; ++seed) {
         Board board("1 P", 10.0f, seed);
-        for (int i = 1; i <= 4; ++i) board.world.registry->time.push_back(Marker("Time" + std::to_string(i)));
         BoardEvents::Of(board.world.engine).Listen<TimedBallHit>(
             [&won](const TimedBallHit& e) { won.push_back(e.seconds); });
         Sphere& shot = Shot(board);
@@ -475,7 +476,7 @@ TEST(Shields, NoShieldWithoutTheLevelsFlagWhateverItsCount) {
 TEST(Shields, AShieldTurnsToFaceTheWaypointAfterItsIndex) {
     Board board("1 P");
     board.world.SetWaypoints({{0, 0, 0}, {0, 4, 0}, {4, 4, 0}});
-    engine::GameObject& shield = *MonoUtils::Make(board.world.registry->shieldPrefab[0], board.world.engine);
+    engine::GameObject& shield = engine::Templates().Get(templates::kShields[0]).Make(board.world.engine);
     shield.SetPosition({4, 0, 0});
     board.world.Steps(1);
     // Waypoint 1 lies up and to the left: atan2(4, -4) = 135 degrees, less 90.

@@ -1,8 +1,10 @@
 // The combo counter: one shot's chain reaction is praised from its second explosion on, with a banner, a
 // sound and bonus points that arrive with their sparks.
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "chain/sphere.h"
+#include "match/item.h"
 #include "match_scene.h"
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(Combo, EachShotStartsANewCount) {
 
 // Explosions 1.5 s apart, so the banner is free each time.
 TEST_F(Combo, TheFourthLoadsAFireBallBeforeGreatAndTheFifthDropsAnItem) {
-    Build(1);
+    BuildWithoutWaves(1);
     // The made-up runs below take the chain's place; the level must not end meanwhile, since an ended level's
     // score is final.
     controller->numPaths = 2;
@@ -91,13 +93,14 @@ TEST_F(Combo, TheFourthLoadsAFireBallBeforeGreatAndTheFifthDropsAnItem) {
     combo->hooks.CreateFire = [&] {
         calls.push_back(Shown() == Picture(Compliment::Type::Great) ? "fire after Great" : "fire");
     };
+    // The items the combo dropped, each noted once.
     std::vector<engine::Ref<engine::GameObject>> dropped;
-    for (int i = 0; i < 5; ++i)
-        controller->drops->items.push_back([&dropped, i](engine::Engine& en) -> engine::GameObject& {
-            engine::GameObject& o = en.CreateObject("Item" + std::to_string(i));
-            dropped.emplace_back(o);
-            return o;
-        });
+    const auto lookForDrops = [&] {
+        for (Item* item : e.FindObjectsOfType<Item>())
+            if (std::none_of(dropped.begin(), dropped.end(),
+                             [item](const auto& d) { return d.get() == &item->gameObject(); }))
+                dropped.emplace_back(item->gameObject());
+    };
     controller->OnCannonShoot();
     const std::vector<Compliment::Type> banners = {Compliment::Type::GoodJob, Compliment::Type::Welldone,
                                                    Compliment::Type::Great, Compliment::Type::Excellent,
@@ -107,6 +110,7 @@ TEST_F(Combo, TheFourthLoadsAFireBallBeforeGreatAndTheFifthDropsAnItem) {
         Run(1.5);
         Played();
         controller->GiveCompliment(Balls(3));
+        lookForDrops();
         SCOPED_TRACE("explosion " + std::to_string(k + 2));
         EXPECT_EQ(Shown(), Picture(banners[k]));
         EXPECT_EQ(calls.size(), k >= 2 ? 1u : 0u);

@@ -210,10 +210,10 @@ TEST_F(MatchScene, NoInterstitialAfterALossOnceAdsAreSwitchedOff) {
     EXPECT_EQ(audio.played.back(), "Fail");
 }
 
-// The empty board of this scene (no ball templates) clears itself once the spawner has run its waves.
+// A level without waves: its board is clear once the spawner has run, and the chain reports it.
 TEST_F(MatchScene, AClearedBoardWinsTheLevelThroughTheChainsOwnReport) {
     LevelController::SetUnlockLevel(2);
-    Build(2);
+    BuildWithoutWaves(2);
     score->AddScore(1300);
     Run(8);
     EXPECT_EQ(controller->numCompletePaths, 1);

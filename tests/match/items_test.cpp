@@ -4,28 +4,19 @@
 #include <glm/geometric.hpp>
 #include <map>
 
-#include "chain/mono_utils.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/contacts.h"
 #include "match/item.h"
+#include "match/item_drops.h"
 #include "match_scene.h"
+#include "scenes/mono_utils.h"
 #include "shooter/ball_shooter.h"
 
 namespace {
 
 using T = Sphere::Type;
-
-MonoUtils::Template Bare(T type) {
-    return [type](engine::Engine& en) -> engine::GameObject& {
-        engine::GameObject& o = en.CreateObject(std::string(TypeName(type)));
-        o.tag = "Sphere";
-        o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
-        o.AddComponentWith<Sphere>([type](Sphere& s) { s.type = type; });
-        return o;
-    };
-}
 
 // Blows the shot up when it touches an item, as the ball's own reaction to an item does: it stands for
 // that reaction when it is told of the contact before the item is.
@@ -44,7 +35,7 @@ class Items : public MatchScene {
 public:  // the case tables below reach the fixture through lambdas
     using MatchScene::e;
     using MatchScene::score;
-    // The level (no ball rolls in), the template registry, then the cannon with a full queue.
+    // The level (no ball rolls in), the scene's registry object, then the cannon with a full queue.
     void Open(const std::string& fixture = "match_one_path.json") {
         Build(1, fixture);
         e.Step();  // the chains' start
@@ -55,26 +46,7 @@ public:  // the case tables below reach the fixture through lambdas
         ASSERT_TRUE(BallShooter::instance->BallAt(0) && BallShooter::instance->BallAt(1));
     }
 
-    void MakeRegistry() {
-        e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([this](MonoUtils& m) {
-            for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
-                m.spheres.push_back(Bare(OrdinaryType(c)));
-                m.sphereColors.push_back(Bare(T::Color));
-            }
-            m.multiColor = Bare(T::MultiColor);
-            m.bomb = Bare(T::Bomb);
-            m.fire = Bare(T::Fire);
-            m.Laser = Bare(T::Laser);
-            m.Arrow = Bare(T::Arrow);
-            m.rainBomb = [](engine::Engine& en) -> engine::GameObject& { return en.CreateObject("RainMarker"); };
-            m.coinSpark = [](engine::Engine& en) -> engine::GameObject& {
-                engine::GameObject& o = en.CreateObject("CoinSpark");
-                o.AddComponent<Coin>();
-                return o;
-            };
-            m.coinMoveTarget = &score->gameObject();
-        });
-    }
+    void MakeRegistry() { scenes::MakeMonoUtils(e).coinMoveTarget = &score->gameObject(); }
 
     void MakeCannon() {
         engine::GameObject& base = e.CreateObject("Cannon");
@@ -129,16 +101,21 @@ public:  // the case tables below reach the fixture through lambdas
     }
     using MatchScene::Run;
 
-    // Drop templates that say which one was made.
+    // The drop index (ItemDrops::ITEMS) of each item made so far, in the order they were made.
     std::vector<int> made;
-    void MarkDrops() {
-        controller->drops->items.clear();
-        for (int i = 0; i < 6; ++i)
-            controller->drops->items.push_back([this, i](engine::Engine& en) -> engine::GameObject& {
-                made.push_back(i);
-                return en.CreateObject("Drop" + std::to_string(i));
-            });
+    void Drop(const std::vector<engine::Ref<Sphere>>& run) {
+        controller->drops->SpawnRandomItem(run);
+        for (Item* item : e.FindObjectsOfType<Item>()) {
+            if (std::any_of(seen_.begin(), seen_.end(), [item](const auto& s) { return s.get() == item; })) continue;
+            seen_.emplace_back(item);
+            const auto* index = std::find(ItemDrops::ITEMS.begin(), ItemDrops::ITEMS.end(),
+                                          Item::TEMPLATE_NAMES[static_cast<size_t>(item->kind)]);
+            made.push_back(static_cast<int>(index - ItemDrops::ITEMS.begin()));
+        }
     }
+
+private:
+    std::vector<engine::Ref<Item>> seen_;
 };
 
 // ---------------------------------------------------------------- what items do
@@ -267,30 +244,26 @@ TEST_F(Items, TheFourthExplosionOfAChainReactionLoadsAFireBall) {
 
 TEST_F(Items, ADropNeedsALargeEnoughRunTheChanceAGapAndADropLeft) {
     Open();
-    MarkDrops();
     ItemDrops& drops = *controller->drops;
     const glm::vec3 here{0.0f, 1.0f, 0.0f};
     drops.itemConfig.randomCoef = 99;
-    drops.SpawnRandomItem(Run(3, here));
+    Drop(Run(3, here));
     EXPECT_EQ(drops.numItems, 0) << "a run of three never drops";
     Run(drops.itemConfig.gapTime + 0.1);  // the first drop of a level waits for the gap too
-    drops.SpawnRandomItem(Run(4, here));
+    Drop(Run(4, here));
     EXPECT_EQ(drops.numItems, 1);
     EXPECT_EQ(made.size(), 1u);
     Run(5.0);
-    drops.SpawnRandomItem(Run(5, here));
+    Drop(Run(5, here));
     EXPECT_EQ(drops.numItems, 1) << "5 s after the last one: nothing, and it does not count";
     for (int i = 0; i < 6; ++i) {
         Run(drops.itemConfig.gapTime + 0.05);
-        drops.SpawnRandomItem(Run(4, here));
+        Drop(Run(4, here));
     }
     EXPECT_EQ(drops.numItems, drops.itemConfig.maxItems) << "five drops a level";
     EXPECT_EQ(made.size(), 5u);
-    for (int i = 0; i < 6; ++i) {
-        if (engine::GameObject* o = e.Find("Drop" + std::to_string(i))) {
-            EXPECT_NEAR(o->Position().z, -0.3f, 1e-5f) << "a drop floats a little nearer";
-        }
-    }
+    for (const Item* item : e.FindObjectsOfType<Item>())
+        EXPECT_NEAR(item->gameObject().Position().z, -0.3f, 1e-5f) << "a drop floats a little nearer";
 }
 
 TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
@@ -302,8 +275,7 @@ TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
     for (const Case& c : {Case{99, 1.0, 0.0}, Case{30, 0.31, 0.03}, Case{0, 0.01, 0.008}}) {
         SCOPED_TRACE(c.coef);
         Open();
-        MarkDrops();
-        ItemDrops& drops = *controller->drops;
+            ItemDrops& drops = *controller->drops;
         drops.itemConfig = {1000000, c.coef, 4, 0.0f};
         constexpr int kTries = 2000;
         for (int i = 0; i < kTries; ++i) drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
@@ -314,7 +286,6 @@ TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
 
 TEST_F(Items, ADropOutsideTheVisibleAreaMakesNothingButCounts) {
     Open();
-    MarkDrops();
     ItemDrops& drops = *controller->drops;
     drops.itemConfig = {100, 99.0f, 4, 0.0f};
     const glm::vec2 visible = drops.VisibleHalfSize();
@@ -333,7 +304,7 @@ TEST_F(Items, ADropOutsideTheVisibleAreaMakesNothingButCounts) {
         SCOPED_TRACE(c.middle.x + c.middle.y);
         const size_t before = made.size();
         Run(0.1);
-        drops.SpawnRandomItem(Run(5, c.middle));  // the middle ball, index 2, is at c.middle
+        Drop(Run(5, c.middle));  // the middle ball, index 2, is at c.middle
         EXPECT_EQ(made.size() - before, c.made ? 1u : 0u);
         EXPECT_EQ(drops.numItems, ++counted);
         EXPECT_NEAR(drops.lastItemTime, e.Clock().time, 1e-4);
@@ -345,8 +316,7 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
     for (const char* fixture : {"match_one_path.json", "match_two_paths.json"}) {
         SCOPED_TRACE(fixture);
         Open(fixture);
-        MarkDrops();
-        ItemDrops& drops = *controller->drops;
+            ItemDrops& drops = *controller->drops;
         drops.itemConfig.randomCoef = 99;
         drops.itemConfig.gapTime = 0.0f;
         drops.itemConfig.maxItems = 1000;
@@ -360,7 +330,7 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
         front->pathIndex = at;
         const bool onePath = std::string(fixture) == "match_one_path.json";
         EXPECT_EQ(drops.NearHole(), onePath);
-        for (int i = 0; i < 200; ++i) drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
+        for (int i = 0; i < 200; ++i) Drop(Run(4, {0.0f, 1.0f, 0.0f}));
         std::map<int, int> counts;
         for (int index : made) ++counts[index];
         if (onePath) {

@@ -1,6 +1,6 @@
 // A small game scene for the match-flow tests: the score label, a three-star bar, the compliment banner,
-// the spark trail and the match controller over a level copied from the fixtures as Level_N.json. No ball
-// templates are registered, so the chains stay empty unless a test adds balls itself.
+// the spark trail and the match controller over a level copied from the fixtures as Level_N.json. Its waves
+// roll in with the game's balls (templates by name); BuildWithoutWaves keeps the board empty.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chain/game_state.h"
+#include "chain/level_file.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -70,6 +71,16 @@ protected:
         std::filesystem::remove_all(folder);
         engine::SetLogSink(previousSink);
         engine::SetLogToStderr(true);
+    }
+
+    // Builds the scene for `level` playing the record of fixture `fixture` without its waves (a record no file
+    // may hold): no ball ever rolls in, and the board is clear once the spawner has run.
+    void BuildWithoutWaves(int level, const std::string& fixture = "match_one_path.json") {
+        const LevelLoad load = LevelFile::Load(std::filesystem::path(CHAINPOP_TEST_FIXTURES) / "levels" / fixture);
+        ASSERT_TRUE(load) << load.error;
+        record = load.attacks;
+        record->attacks.clear();
+        Build(level, fixture);
     }
 
     // Builds the scene for `level` with its record copied from fixture `fixture`, and runs its first step.

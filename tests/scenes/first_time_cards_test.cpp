@@ -12,10 +12,12 @@
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
+#include "engine/templates.h"
 #include "engine/ui.h"
 #include "hazards/first_time_cards.h"
 #include "hazards/timer_countdown.h"
 #include "match/item.h"
+#include "match/item_drops.h"
 #include "match/level_tutorial.h"
 #include "match/main_controller.h"
 #include "progress/level_controller.h"
@@ -167,7 +169,7 @@ TEST_F(Cards, TheFirstItemBringsItsCardsAndItsLifeWaitsMeanwhile) {
     Open(1);
     Idle(1.0);
     ASSERT_EQ(Showing(), std::nullopt);
-    engine::GameObject& item = scenes::DropItemTemplates().front()(e);
+    engine::GameObject& item = engine::Templates().Get(ItemDrops::ITEMS.front()).Make(e);
     item.SetPosition({0.0f, 1.0f, 0.0f});
     const engine::Ref<engine::GameObject> ref(&item);
     Idle(0.1);

@@ -7,7 +7,9 @@
 
 #include "art/pictures.h"
 #include "chain/game_state.h"
+#include "chain/mono_utils.h"
 #include "chain/sphere.h"
+#include "chain/template_names.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/settings_store.h"
@@ -277,19 +279,24 @@ TEST_F(GameScene, TheFooterHasTheFiveBoosterButtonsEachTappedByItsName) {
 
 TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBack) {
     Open(1);
-    for (const char* name : {"ItemArrow", "ItemLaser", "ItemBomb", "ItemColor", "ItemMultiColor", "ItemPause",
-                             "ItemBackward", "ItemRainBomb", "ItemCoin", "RainBomb", "CoinSpark"})
+    for (int k = 0; k < Item::KIND_COUNT; ++k) {
+        const std::string_view name = Item::TEMPLATE_NAMES[static_cast<size_t>(k)];
+        SCOPED_TRACE(name);
+        engine::GameObject& item = engine::Templates().Get(name).Make(e);
+        ASSERT_NE(item.GetComponent<Item>(), nullptr);
+        EXPECT_EQ(item.GetComponent<Item>()->kind, static_cast<Item::Kind>(k)) << "the kind its name says";
+        EXPECT_EQ(item.tag, "Item");
+        e.Destroy(item);
+    }
+    for (std::string_view name : {templates::kRainBomb, templates::kCoinSpark})
         EXPECT_NE(engine::Templates().Find(name), nullptr) << name;
-    const std::vector<MonoUtils::Template> drops = scenes::DropItemTemplates();
-    ASSERT_EQ(drops.size(), 6u);
-    engine::GameObject& nearHole = drops[ItemDrops::NEAR_HOLE_ITEM](e);
+    engine::GameObject& nearHole = engine::Templates().Get(ItemDrops::ITEMS[ItemDrops::NEAR_HOLE_ITEM]).Make(e);
     EXPECT_NE(nearHole.GetComponent<ItemBackward>(), nullptr);
-    EXPECT_EQ(nearHole.tag, "Item");
     ASSERT_NE(MonoUtils::instance, nullptr);
-    EXPECT_TRUE(MonoUtils::instance->rainBomb);
-    EXPECT_TRUE(MonoUtils::instance->coinMoveTarget);
+    EXPECT_EQ(MonoUtils::instance->coinMoveTarget.get(),
+              MainController::instance->GetComponent<ComboController>()->scoreMoveTarget.get())
+        << "coins fly to the score";
     ASSERT_NE(MainController::instance->drops, nullptr);
-    EXPECT_EQ(MainController::instance->drops->items.size(), 6u);
 }
 
 // The three stars light at 0.3, 0.6 and 0.9 of the level's score target (44900 on level 1), not a point

@@ -1,15 +1,16 @@
-// The game's templates for the hits: shields that know the colour that breaks them, the materials a
-// recolouring hit picks by number, effects that clear themselves away, the timed bomb's digit window, and
-// the trails that show only while a shot flies.
+// The game's ball and hit templates by name: every ball kind makes its own kind, shields that know the colour
+// that breaks them, the materials a recolouring hit picks by number, effects that clear themselves away, the
+// timed bomb's digit window, and the trails that show only while a shot flies.
 #include <gtest/gtest.h>
 
 #include "art/pictures.h"
 #include "chain/khien_ball.h"
 #include "chain/sphere.h"
+#include "chain/template_names.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
-#include "scenes/mono_utils.h"
+#include "engine/templates.h"
 
 namespace {
 
@@ -19,50 +20,83 @@ class HitTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
         art::RegisterPictures(e.Pictures());
-        m = &scenes::MakeMonoUtils(e);
         e.Step();
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) e.Step();
     }
+    engine::GameObject& Make(std::string_view name) { return engine::Templates().Get(name).Make(e); }
     engine::Engine e{5};
-    MonoUtils* m = nullptr;
 };
 
-TEST_F(HitTemplates, ShieldTemplateCCarriesTypeCAndIsTouchable) {
-    ASSERT_EQ(m->shieldPrefab.size(), static_cast<size_t>(Sphere::ORDINARY_COLOR_COUNT));
+TEST_F(HitTemplates, EveryBallKindMakesABallOfItsKindAndTheOthersHaveNone) {
+    for (int t = 0; t < Sphere::TYPE_COUNT; ++t) {
+        const Type type = static_cast<Type>(t);
+        SCOPED_TRACE(TypeName(type));
+        const std::string_view name = templates::BallOf(type);
+        if (type == Type::Color || type == Type::WillExplode || type == Type::Trace) {
+            EXPECT_EQ(name, "");
+            continue;
+        }
+        engine::GameObject& ball = Make(name);
+        ASSERT_NE(ball.GetComponent<Sphere>(), nullptr);
+        EXPECT_EQ(ball.GetComponent<Sphere>()->type, type);
+        EXPECT_EQ(ball.tag, "Sphere");
+        EXPECT_NE(ball.GetComponent<engine::Collider>(), nullptr);
+    }
+    EXPECT_EQ(templates::Entry(templates::kSpheres, Sphere::ORDINARY_COLOR_COUNT), "") << "past the colours";
+    EXPECT_EQ(templates::Entry(templates::kSpheres, -1), "");
     for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
-        engine::GameObject& shield = *MonoUtils::Make(m->shieldPrefab[static_cast<size_t>(c)], e);
+        const Sphere* changer = Make(templates::kColorSpheres[static_cast<size_t>(c)]).GetComponent<Sphere>();
+        ASSERT_NE(changer, nullptr);
+        EXPECT_EQ(changer->type, Type::Color);
+        EXPECT_EQ(changer->colorIndex, c);
+    }
+    const Sphere* tracer = Make(templates::kTracer).GetComponent<Sphere>();
+    ASSERT_NE(tracer, nullptr);
+    EXPECT_EQ(tracer->type, Type::Trace);
+    EXPECT_EQ(templates::Tracer(1), templates::kTracer);
+    EXPECT_EQ(templates::Tracer(2), templates::kTracer);
+    EXPECT_EQ(templates::Tracer(3), "") << "a level of three paths has no tracer";
+    for (std::string_view overlay : {templates::kBallShadow, templates::kIceCover})
+        EXPECT_NE(Make(overlay).GetComponent<engine::SpriteRenderer>(), nullptr) << overlay;
+}
+
+TEST_F(HitTemplates, ShieldTemplateCCarriesTypeCAndIsTouchable) {
+    for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
+        engine::GameObject& shield = Make(templates::kShields[static_cast<size_t>(c)]);
         EXPECT_EQ(shield.tag, "Shield");
         EXPECT_NE(shield.GetComponent<engine::Collider>(), nullptr);
         ASSERT_NE(shield.GetComponent<KhienBall>(), nullptr);
         EXPECT_EQ(shield.GetComponent<KhienBall>()->BreakingColor(), c);
         EXPECT_EQ(shield.GetComponent<engine::SpriteRenderer>()->picture, e.Pictures().Find(art::ShieldPictureName(c)));
     }
-    EXPECT_EQ(MonoUtils::Make(m->BrokenShield, e)->GetComponent<KhienBall>()->BreakingColor(), -1);
+    EXPECT_EQ(Make(templates::kBrokenShield).GetComponent<KhienBall>()->BreakingColor(), -1);
 }
 
-TEST_F(HitTemplates, MaterialsSixAndSevenAreTheBlackAndHiddenBalls) {
-    ASSERT_EQ(m->sphereMaterials.size(), 8u);
-    EXPECT_EQ(m->sphereMaterials[6], e.Pictures().Find(art::BallPictureName("Black")));
-    EXPECT_EQ(m->sphereMaterials[7], e.Pictures().Find(art::BallPictureName("Hidden")));
+TEST_F(HitTemplates, MaterialsAreTheColoursThenTheBlackAndHiddenBalls) {
+    for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c)
+        EXPECT_EQ(Sphere::Material(e, c), e.Pictures().Find(art::BallPictureName(TypeName(OrdinaryType(c))))) << c;
+    EXPECT_EQ(Sphere::Material(e, 6), e.Pictures().Find(art::BallPictureName("Black")));
+    EXPECT_EQ(Sphere::Material(e, 7), e.Pictures().Find(art::BallPictureName("Hidden")));
+    EXPECT_EQ(Sphere::Material(e, 8), std::nullopt);
+    EXPECT_EQ(Sphere::Material(e, -1), std::nullopt);
 }
 
 TEST_F(HitTemplates, EveryHitEffectShowsAndThenClearsItselfAway) {
     const size_t before = e.ObjectCount();
-    std::vector<const MonoUtils::Template*> effects = {&m->bombExplosion, &m->Bomtime,        &m->colorExplosion,
-                                                       &m->hiddenExplosion, &m->GhostExplosion, &m->fireExplosion,
-                                                       &m->thunderStrike, &m->effectShield};
-    for (const auto& t : m->time) effects.push_back(&t);
-    for (const auto& t : m->breakIceFx) effects.push_back(&t);
-    ASSERT_EQ(m->time.size(), 4u);
-    ASSERT_EQ(m->breakIceFx.size(), 4u);
-    for (const MonoUtils::Template* t : effects) {
-        engine::GameObject* made = MonoUtils::Make(*t, e);
-        ASSERT_NE(made, nullptr);
-        made->SetPosition({0, 0, -1});
-        if (t == &m->breakIceFx[0] || t == &m->breakIceFx[1] || t == &m->breakIceFx[2] || t == &m->breakIceFx[3])
-            e.Destroy(*made, Sphere::BREAK_ICE_TIME);  // the ball that breaks its ice removes it
+    std::vector<std::string_view> effects = {
+        templates::kBombExplosion,   templates::kBombTimeExplosion, templates::kColorExplosion,
+        templates::kHiddenExplosion, templates::kGhostExplosion,    templates::kFireExplosion,
+        templates::kThunderStrike,   templates::kShieldEffect};
+    effects.insert(effects.end(), templates::kTimeBonuses.begin(), templates::kTimeBonuses.end());
+    effects.insert(effects.end(), templates::kExplosions.begin(), templates::kExplosions.end());
+    for (std::string_view name : effects) Make(name).SetPosition({0, 0, -1});
+    for (std::string_view name : templates::kBreakIce) {
+        engine::GameObject& made = Make(name);
+        made.SetPosition({0, 0, -1});
+        e.Destroy(made, Sphere::BREAK_ICE_TIME);  // the ball that breaks its ice removes it
+        effects.push_back(name);
     }
     e.Step();
     engine::DrawList list;
@@ -73,7 +107,7 @@ TEST_F(HitTemplates, EveryHitEffectShowsAndThenClearsItselfAway) {
 }
 
 TEST_F(HitTemplates, TheTimedBombCarriesADarkDigitWindow) {
-    engine::GameObject& bomb = *MonoUtils::Make(m->BombTime, e);
+    engine::GameObject& bomb = Make(templates::kBombTime);
     engine::GameObject* timer = bomb.FindChild("Timer");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->GetComponent<engine::SpriteRenderer>()->picture, engine::kNoPicture);
@@ -81,8 +115,8 @@ TEST_F(HitTemplates, TheTimedBombCarriesADarkDigitWindow) {
 }
 
 TEST_F(HitTemplates, ArrowAndLaserTrailOnlyWhileFlying) {
-    for (const MonoUtils::Template* t : {&m->Arrow, &m->Laser}) {
-        engine::GameObject& ball = *MonoUtils::Make(*t, e);
+    for (std::string_view name : {templates::kArrow, templates::kLaser}) {
+        engine::GameObject& ball = Make(name);
         Sphere& shot = *ball.GetComponent<Sphere>();
         shot.status = Sphere::Status::Preparing;
         Run(0.1);

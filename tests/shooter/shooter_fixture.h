@@ -1,6 +1,6 @@
-// A headless cannon on an empty board: a template registry with plain balls of every kind the cannon loads, a
-// level that is playing (a stand-in for the match controller: the board's playing flag, the cannon-fired
-// events), and the cannon base with its turning body, two queue places and a press area.
+// A headless cannon on an empty board: the scene's registry object (the bomb rain; the balls are the game's
+// templates, by name), a level that is playing (a stand-in for the match controller: the board's playing flag,
+// the cannon-fired events), and the cannon base with its turning body, two queue places and a press area.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -88,31 +88,7 @@ protected:
     }
 
 private:
-    static MonoUtils::Template Ball(Type type) {
-        return [type](engine::Engine& eng) -> engine::GameObject& {
-            engine::GameObject& o = eng.CreateObject(std::string(TypeName(type)));
-            o.tag = "Sphere";
-            o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
-            o.AddComponentWith<Sphere>([type](Sphere& s) { s.type = type; });
-            return o;
-        };
-    }
-
-    void MakeRegistry() {
-        e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([](MonoUtils& m) {
-            for (int c = 0; c < Sphere::ORDINARY_COLOR_COUNT; ++c) {
-                m.spheres.push_back(Ball(OrdinaryType(c)));
-                m.sphereColors.push_back(Ball(Type::Color));
-            }
-            m.multiColor = Ball(Type::MultiColor);
-            m.bomb = Ball(Type::Bomb);
-            m.fire = Ball(Type::Fire);
-            m.Thunder = Ball(Type::Thunder);
-            m.Ultimate = Ball(Type::Ultimate);
-            m.Laser = Ball(Type::Laser);
-            m.Arrow = Ball(Type::Arrow);
-        });
-    }
+    void MakeRegistry() { e.CreateObject("MonoUtils").AddComponent<MonoUtils>(); }
 
     void MakePlayingMatch() {
         Board& board = Board::Of(e);
