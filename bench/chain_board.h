@@ -78,9 +78,12 @@ struct ChainBoard {
         }
     }
 
+    // Forward for kFramesPerDirection frames, then back as long. The chain ends a backward roll of its own
+    // accord after a while, so the backward half is held: a head turned forward again is turned back.
     void FlipDirectionEvery(int64_t frame) {
-        if (frame % kFramesPerDirection != 0) return;
-        for (Sphere* head : heads) head->SetDirection(-head->direction());
+        const int wanted = (frame / kFramesPerDirection) % 2 == 0 ? 1 : -1;
+        for (Sphere* head : heads)
+            if (static_cast<int>(head->direction()) != wanted) head->SetDirection(-head->direction());
     }
 };
 

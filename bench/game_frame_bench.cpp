@@ -43,7 +43,8 @@ struct Board : benchboard::ChainBoard {
         if (frame % kBurstEvery != 0) return;
         const int balls = static_cast<int>(chains[0]->spheres.size());
         for (int i = 0; i < kBurstsAtOnce; ++i) {
-            // A long run sends the small boards' balls into the hole: no burst once the chain is that short.
+            // A long run (tens of thousands of frames) can bring the chain's end into the hole: a burst needs
+            // a ball to stand on.
             const Sphere* ball = chains[0]->At(std::min(40 + 10 * i, balls * (i + 1) / (kBurstsAtOnce + 1)));
             if (!ball) continue;
             engine::GameObject* burst =
@@ -113,7 +114,7 @@ struct RainBoard : benchboard::ChainBoard {
         for (size_t i = 0; i < items.size(); ++i) {
             if (items[i]) continue;
             engine::GameObject& item = engine::MakerOf(kItems[i])(engine);
-            item.SetPosition(chains[i]->At(30)->position() - glm::vec3(0.0f, 0.0f, 0.3f));
+            if (const Sphere* ball = chains[i]->At(30)) item.SetPosition(ball->position() - glm::vec3(0.0f, 0.0f, 0.3f));
             items[i] = &item;
         }
     }

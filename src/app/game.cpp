@@ -9,6 +9,7 @@
 #include "art/pictures.h"
 #include "art/sounds.h"
 #include "chain/level_file.h"
+#include "chain/worlds_file.h"
 #include "engine/json_read.h"
 #include "engine/log.h"
 #include "engine/web_download.h"
@@ -90,6 +91,8 @@ Game::Game(const Options& options, const StoreOpener& openStore, const SharedCon
     } catch (const engine::ContentError& e) {
         throw StartError(e.what());
     }
+    // The worlds are read by the map and by every level; a broken file stops the run here, with its one line.
+    if (const WorldsLoad worlds = WorldsFile::LoadFrom(contentDir_); !worlds) throw StartError(worlds.error);
     // The engine first: the progress facades keep their store per engine.
     engine_ = std::make_unique<engine::Engine>(options.seed);
     if (options.headless) engine_->SetScreenSize(options.HeadlessWidth(), options.HeadlessHeight());
@@ -204,7 +207,7 @@ void Game::StartLevel() {
     if (!load) throw StartError("level " + std::to_string(level) + ": " + load.error);
     LevelController::SetCurrentLevel(level);  // the chosen level, stored as the level button stores it
     // The scene plays the record just read: the file is read once.
-    engine_->LoadScene(scenes::kGame, LevelStart{level, std::move(load.attacks)});
+    engine_->LoadScene(scenes::kGame, LevelStart{level, std::move(load.attacks), levelFile_.empty()});
 }
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// Pictures of the board: the path groove, the hole, the four backdrops and the cannon.
+// Pictures of the board: the path groove, the hole, the six backdrops and the cannon.
 #include <array>
 
 #include "art/makers.h"
@@ -319,6 +319,75 @@ engine::Picture Candy() {
     return c.ToPicture(true);
 }
 
+// Snowy peaks under a pale sky with an aurora, and falling snow.
+engine::Picture Glacier() {
+    Canvas c = BackdropCanvas();
+    static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0x0E2446}, {0.3f, 0x24507E}, {0.62f, 0x7FB4D6}, {1.0f, 0xDDEEF7}}};
+    const std::vector<Color> rows = RowColors(kSky);
+    const PictureNoise veil(48, 78, [](vec2 p) { return Fbm(vec2(p.x * 4.0f, p.y * 2.0f), 3, 71u); });
+    const Ridge far = Ridge([](float x) { return 1.2f - 0.16f * std::abs(std::sin(x * 4.1f + 0.6f)) - 0.03f * std::sin(x * 19.0f); });
+    const Ridge mid = Ridge([](float x) { return 1.38f - 0.12f * std::abs(std::sin(x * 3.2f + 2.2f)) - 0.02f * std::sin(x * 23.0f); });
+    const Ridge near = Hill(1.6f, 0.035f, 3.0f, 0.012f, 11.0f, 1.3f);
+    Scene(c, [&](vec2 p) {
+        const float t = p.y / kBackdropH;
+        Color col = rows[RowOf(p)];
+        if (t < 0.45f) {
+            // The aurora: two wavering green and violet bands.
+            const float wave = 0.32f + 0.06f * FastSin(p.x * 6.0f + 1.0f) + 0.03f * FastSin(p.x * 15.0f);
+            const float band = Smooth(0.12f, 0.0f, std::abs(p.y - wave)) * (0.5f + 0.5f * veil(p));
+            col = Mix(col, Hex(0x7CF5C4), 0.45f * band);
+            const float band2 = Smooth(0.08f, 0.0f, std::abs(p.y - wave - 0.16f));
+            col = Mix(col, Hex(0xB59CFF), 0.25f * band2 * veil(p));
+            col = Mix(col, Hex(0xFFFFFF), Stars(p, 0.04f, 0.2f, 73u) * Smooth(0.45f, 0.1f, t));
+        }
+        col = Over(col, Mix(Hex(0xB7D4EA), Hex(0x8FB2D0), Clamp01((p.y - 1.0f) * 3)), far.Cover(p));
+        col = Over(col, Mix(Hex(0xEAF5FC), Hex(0x9CC0DC), Clamp01((p.y - 1.2f) * 4)), mid.Cover(p));
+        col = Over(col, Mix(Hex(0xF4FAFF), Hex(0xB8D2E6), Clamp01((p.y - 1.55f) * 5)), near.Cover(p));
+        return Over(col, Hex(0x061230), VignetteAt(p, 0.3f));
+    });
+    // Snowflakes drifting over the whole picture.
+    for (int i = 0; i < 46; ++i) {
+        const vec2 at(Hash01(i, 0, 79u), 1.6f * Hash01(i, 1, 79u));
+        const float r = 0.003f + 0.006f * Hash01(i, 2, 79u);
+        c.FillSoft([&](vec2 p) { return sdf::Circle(p, at, r); }, Hex(0xFFFFFF, 0.55f), r * 0.8f, Blend::Over,
+                   Rect::Around(at, r * 3));
+    }
+    return c.ToPicture(true);
+}
+
+// A smoking volcano under an ember sky, lava glowing along the foot of the picture.
+engine::Picture Volcano() {
+    Canvas c = BackdropCanvas();
+    static constexpr std::array<Stop, 4> kSky = {{{0.0f, 0x12060E}, {0.35f, 0x3A0F1E}, {0.7f, 0x8A2A1C}, {1.0f, 0x2A0A0C}}};
+    const std::vector<Color> rows = RowColors(kSky);
+    const PictureNoise smoke(48, 78, [](vec2 p) { return Fbm(vec2(p.x * 5.0f, p.y * 3.0f), 4, 83u); });
+    const Ridge cone = Ridge([](float x) {
+        const float d = std::abs(x - 0.55f);
+        return std::max(1.02f + 1.1f * std::max(d - 0.07f, 0.0f), 1.02f) + 0.01f * std::sin(x * 41.0f);
+    });
+    const Ridge near = Hill(1.62f, 0.05f, 5.0f, 0.02f, 15.0f, 0.8f);
+    Scene(c, [&](vec2 p) {
+        const float t = p.y / kBackdropH;
+        Color col = rows[RowOf(p)];
+        // Smoke rising from the crater, lit red from below.
+        const float plume = Smooth(0.3f, 0.0f, std::abs(p.x - 0.55f - 0.15f * (1.0f - p.y))) * Smooth(1.05f, 0.3f, p.y);
+        col = Mix(col, Hex(0x4A2A30), 0.7f * plume * Smooth(0.4f, 0.7f, smoke(p)));
+        col = Mix(col, Hex(0xFFB070), Stars(p, 0.03f, 0.16f, 89u) * Smooth(0.6f, 0.1f, t) * 0.8f);
+        const float crater = Smooth(0.25f, 0.0f, glm::length(p - vec2(0.55f, 1.0f)));
+        col = {col.r + 0.5f * crater, col.g + 0.18f * crater, col.b + 0.05f * crater, 1};
+        col = Over(col, Mix(Hex(0x3A1418), Hex(0x1A0A0E), Clamp01((p.y - 1.05f) * 2)), cone.Cover(p));
+        // Lava streams down the cone.
+        const float stream = Smooth(0.012f, 0.0f, std::abs(p.x - 0.55f - 0.05f * FastSin(p.y * 20.0f)) - 0.004f) *
+                             cone.Cover(p) * Smooth(1.5f, 1.05f, p.y);
+        col = Mix(col, Hex(0xFF7A2A), 0.8f * stream);
+        col = Over(col, Mix(Hex(0x2A0E10), Hex(0x120608), Clamp01((p.y - 1.6f) * 5)), near.Cover(p));
+        const float lava = Smooth(1.5f, 1.72f, p.y);
+        col = Mix(col, Hex(0xC8401A), 0.35f * lava);
+        return Over(col, kVignette, VignetteAt(p, 0.35f));
+    });
+    return c.ToPicture(true);
+}
+
 }  // namespace
 
 namespace make {
@@ -390,6 +459,8 @@ engine::Picture Backdrop(std::string_view style) {
     if (style == "forest") return Forest();
     if (style == "ocean") return Ocean();
     if (style == "candy") return Candy();
+    if (style == "glacier") return Glacier();
+    if (style == "volcano") return Volcano();
     return Dusk();
 }
 

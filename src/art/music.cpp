@@ -1,4 +1,4 @@
-// The four music loops: a melody over a four-chord progression with bass, a soft pad, light drums and, in
+// The music loops (the home screen's, three for levels outside the worlds and one for each world): a melody over a four-chord progression with bass, a soft pad, light drums and, in
 // the livelier tracks, an arpeggio. Each distinct note is synthesised once and then copied wherever it
 // recurs, which keeps a 30-second loop to a few milliseconds. Every note fades out before the loop's end
 // and the first starts from silence, so the loop joins without a click.
@@ -41,7 +41,10 @@ struct Song {
 constexpr std::array<int, 7> kMajor = {0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMinor = {0, 2, 3, 5, 7, 8, 10};
 
-constexpr std::array<Song, 4> kSongs = {{
+constexpr std::array<int, 7> kDorian = {0, 2, 3, 5, 7, 9, 10};
+constexpr std::array<int, 7> kLydian = {0, 2, 4, 6, 7, 9, 11};
+
+constexpr std::array<Song, 10> kSongs = {{
     {"Home", 100, 77, kMajor, {0, 5, 3, 4},
      {"J---L-J-H---F-H-K-J-K-M-L-----..", "O---M-L-M-J-H-J-K-M-L-K-J-I-G-I-",
       "J---L-J-H---F-H-K-J-K-M-I-----..", "O---M-L-M-J-H-J-K-M-L-K-J-I-H-.."},
@@ -58,6 +61,31 @@ constexpr std::array<Song, 4> kSongs = {{
      {"H.H.J.L-N-L-J-L-M-K-H-K-L-N-L---", "O-N-L-O-N-L-N-P-O-M-K-M-L---N---",
       "H.H.J.L-N-L-J-L-M-K-H-K-L-I-H---", "O-N-L-O-N-L-N-P-O-M-K-M-N-L-H-.."},
      "R.ROR.FO", "x..x..x.", "..x...x.", "xxxxxxxx", 0.3f, true},
+    // The worlds' tracks.
+    {"Meadow", 112, 76, kMajor, {0, 3, 4, 0},
+     {"H-J-L---M-L-J-H-J-L-M-O-N---L---", "M-L-J-H-I-J-K---L-J-H-F-G-H-I---",
+      "H-J-L---M-L-J-H-J-L-M-O-N---L---", "M-L-J-H-I-J-K---J-I-H---H---..--"},
+     "R...F.R.", "x...x...", "....x...", "..x...x.", 0.45f, false},
+    {"Grove", 96, 74, kDorian, {0, 3, 0, 6},
+     {"L---K-J-H---J-K-L-M-L-J-K---H---", "O---N-M-L---J-L-M-K-J-H-I---J---",
+      "L---K-J-H---J-K-L-M-L-J-K---H---", "O---N-M-L---K-J-H-I-J-K-H---..--"},
+     "R..F..R.", "x.......", "....x...", "..x..x.x", 0.5f, true},
+    {"Reef", 104, 79, kLydian, {0, 1, 5, 4},
+     {"H-L-O-L-K-L-J---H-L-O-N-M-L-K---", "J-M-O-M-L-K-J-L-K-J-H-J-I---G---",
+      "H-L-O-L-K-L-J---H-L-O-N-M-L-K---", "J-M-O-M-L-K-J-H-I-J-K-I-H---..--"},
+     "R.F.O.F.", "x.....x.", "....x...", "x.x.x.x.", 0.4f, true},
+    {"Sweets", 132, 81, kMajor, {0, 5, 1, 4},
+     {"H.J.L.O-N-L-M-J-K.L.M.O-N---L---", "O.N.M.L-K-J-K-M-L.K.J.H-I---J---",
+      "H.J.L.O-N-L-M-J-K.L.M.O-N---L---", "O.N.M.L-K-J-K-I-J.I.H.F-H---..--"},
+     "R.O.R.O.", "x...x...", "..x...x.", "xxxxxxxx", 0.28f, true},
+    {"Frost", 100, 72, kMinor, {0, 5, 3, 4},
+     {"L-----K-J---H---J-----K-L---J---", "M-----L-K---J---I-----J-K---H---",
+      "L-----K-J---H---J-----K-L---O---", "N-----M-L---K---J-----I-H-----.."},
+     "R.......", "x.......", "........", "....x...", 0.8f, false},
+    {"Ember", 140, 69, kMinor, {0, 6, 5, 4},
+     {"H.H.K-H-L.L.K-J-H.H.K-H-M.L.K-J-", "O.O.N-L-M.M.L-K-J.J.K-L-I---H---",
+      "H.H.K-H-L.L.K-J-H.H.K-H-M.L.K-J-", "O.O.N-L-M.M.L-K-J.I.H.G-H-----.."},
+     "R.RRR.RF", "x..xx..x", "....x...", "x.xxx.xx", 0.25f, false},
 }};
 
 // Midi note of a scale degree counted from the tonic (negative and above-octave degrees allowed).

@@ -5,6 +5,7 @@
 #include "art/makers.h"
 #include "art/map_pictures.h"
 #include "art/shop_pictures.h"
+#include "art/world_pictures.h"
 
 namespace art {
 
@@ -113,6 +114,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachMapPictureMaker(add);
     ForEachShopPictureMaker(add);
     ForEachBossPicture(add);
+    ForEachWorldPictureMaker(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

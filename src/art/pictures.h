@@ -52,7 +52,7 @@ std::string ShieldPictureName(int type);  // "shield/Shield1" ... "shield/Shield
 // The seconds a timed ball adds to the countdown, 1 .. 4: "fx/Time1" ... "fx/Time4".
 std::string TimeBonusPictureName(int seconds);
 
-inline constexpr std::array<std::string_view, 4> kBackdropStyles = {"dusk", "forest", "ocean", "candy"};
+inline constexpr std::array<std::string_view, 6> kBackdropStyles = {"dusk", "forest", "ocean", "candy", "glacier", "volcano"};
 std::string BackdropPictureName(std::string_view style);  // "backdrop/<style>"
 
 inline constexpr std::array<std::string_view, 5> kButtonColors = {"green", "blue", "orange", "red", "purple"};

@@ -1,5 +1,5 @@
 // Every sound of the game, synthesised once at start-up: the game-event effects (named after the
-// `Sound::Others` values), the button click and four music loops.
+// `Sound::Others` values), the button click and the music loops.
 #pragma once
 
 #include <array>
@@ -23,8 +23,9 @@ inline constexpr std::array<std::string_view, 32> kEffectNames = {
 // The generic button click (`Sound::Button` `Default`).
 inline constexpr std::string_view kButtonClip = "Button";
 
-// Music loops by `Music::Type` name (Home = 1 ... Main3 = 4).
-inline constexpr std::array<std::string_view, 4> kMusicNames = {"Home", "Main1", "Main2", "Main3"};
+// Music loops by `Music::Type` name (Home = 1 ... Main3 = 4, then the worlds' tracks Meadow = 5 ... Ember = 10).
+inline constexpr std::array<std::string_view, 10> kMusicNames = {"Home",  "Main1", "Main2",  "Main3", "Meadow",
+                                                                 "Grove", "Reef",  "Sweets", "Frost", "Ember"};
 
 inline constexpr int kEffectSampleRate = 44100;
 inline constexpr int kMusicSampleRate = 22050;

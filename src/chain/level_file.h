@@ -25,7 +25,8 @@ struct LevelLoad {
 
 class LevelFile {
 public:
-    static constexpr std::array<std::string_view, 4> QUAD_STYLES = {"dusk", "forest", "ocean", "candy"};
+    static constexpr std::array<std::string_view, 6> QUAD_STYLES = {"dusk", "forest", "ocean", "candy", "glacier",
+                                                                   "volcano"};
     static constexpr int MIN_COLORS = 1;
     static constexpr int MAX_COLORS = 6;
     // Bounds that keep every level playable and its cost small; the shipped levels stay far inside them

@@ -81,6 +81,10 @@ bool FirstTimeCards::Seen(Card card) { return CPlayerPrefs::GetBool(StoredKeys::
 
 void FirstTimeCards::MarkSeen(Card card) { CPlayerPrefs::SetBool(StoredKeys::CardSeen(NameOf(card)), true); }
 
+std::string FirstTimeCards::StoredName(Card card) const {
+    return card == Card::World ? WorldCardName(world_) : std::string(NameOf(card));
+}
+
 void FirstTimeCards::Start() {
     running_ = enabled;
     if (panel) panel->SetActive(false);
@@ -95,7 +99,7 @@ void FirstTimeCards::Request(Card card, std::optional<glm::vec3> about) {
     const auto index = static_cast<size_t>(card);
     if (!running_ || asked_[index]) return;
     asked_[index] = true;
-    if (!Seen(card)) queue_.push_back({card, about});
+    if (!CPlayerPrefs::GetBool(StoredKeys::CardSeen(StoredName(card)))) queue_.push_back({card, about});
 }
 
 void FirstTimeCards::Update() {
@@ -117,9 +121,17 @@ void FirstTimeCards::Update() {
 void FirstTimeCards::WatchLevelStart() {
     const MainController& match = *MainController::instance;
     const engine::Engine& e = engine();
+    // A world opens on its first level, before anything else is explained; the game's very first level is
+    // where the first level's hints teach, and there the world opens without a card.
+    if (const ::World* world = match.CurrentWorld();
+        world && match.level == world->first && match.level != LevelTutorial::LEVEL) {
+        world_ = WorldsFile::IndexOf(match.worlds, match.level) + 1;
+        Request(Card::World);
+    }
     // The footer's buttons are there from the first level on; its card comes after that level's hints.
     if (match.level != LevelTutorial::LEVEL) Request(Card::Boosters);
     if (match.sphereControllers.size() >= 2) Request(Card::TwoPaths);
+    if (match.attacks.shooterType != ShooterType::Rotate) Request(Card::SlidingCannon, match.attacks.cannonPosition);
     if (const TimerCountdown* countdown = TimerCountdown::instance)
         Request(countdown->_winOrLose ? Card::CountdownSurvive : Card::CountdownBeat);
     const std::pair<Card, std::optional<glm::vec3>> placed[] = {
@@ -186,7 +198,7 @@ void FirstTimeCards::Ok() {
     const Card card = *std::exchange(showing_, std::nullopt);
     if (holding_) SphereController::ReleaseClock();
     holding_ = false;
-    MarkSeen(card);
+    CPlayerPrefs::SetBool(StoredKeys::CardSeen(StoredName(card)), true);
     if (card == Card::GuideBosses) Guide::SetDone(Guide::Type::bossxanh, true);
     if (card == Card::GuideTimeBombs) Guide::SetDone(Guide::Type::bomtime, true);
     if (panel) panel->SetActive(false);

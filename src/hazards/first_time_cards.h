@@ -4,8 +4,10 @@
 // The component watches the board. A ball kind's card comes when the first ball of that kind (or the first
 // iced ball, or the first shield) is on screen; the item cards when the first item floats on the field (the
 // card of item drops, then the card of that item); the cards of the booster footer, two paths, a countdown, a
-// timed bomb, the ultimate gauge, ruby pickups and each boss at the start of the level that has them (the
+// timed bomb, the ultimate gauge, ruby pickups, a sliding cannon and each boss at the start of the level that has them (the
 // footer's on the first level after the first one's hints); timed balls and the ice bomb when the first shows.
+// A world's intro card comes first of all at the start of the world's first level (data/worlds.json); it is
+// stored per world ("card_World<number>_seen", the world's number counted from 1), so each world opens once.
 // The guide panels of the bosses and timed bombs (Guide::Type bossxanh, bomtime) are cards of this kind too:
 // the guide's panel asks for its card with Request.
 //
@@ -18,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -34,8 +37,9 @@ public:
         Boosters, CountdownSurvive, CountdownBeat, TimedBalls, TimeBomb, IceBomb, UltimateGauge, RubyPickup,
         BossOgre, BossBat, BossGolem, BossShade, BossYeti, BossWisp,
         GuideBosses, GuideTimeBombs,
+        World, SlidingCannon,
     };
-    static constexpr int CARD_COUNT = 34;
+    static constexpr int CARD_COUNT = 36;
     // The names of the cards: in the progress store's key, in the strings' keys ("CARD_" + name, and
     // "CARD_" + name + "_TITLE") and in the state dump's "hints".
     static constexpr std::array<std::string_view, CARD_COUNT> CARD_NAMES = {
@@ -46,7 +50,8 @@ public:
         "Boosters", "CountdownSurvive", "CountdownBeat", "TimedBalls", "TimeBomb", "IceBomb", "UltimateGauge",
         "RubyPickup",
         "BossOgre", "BossBat", "BossGolem", "BossShade", "BossYeti", "BossWisp",
-        "GuideBosses", "GuideTimeBombs"};
+        "GuideBosses", "GuideTimeBombs",
+        "World", "SlidingCannon"};
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
     static constexpr float PANEL_Y = -1.6f;         // where a card stands when the whole board is free
@@ -83,6 +88,10 @@ public:
     static std::string_view NameOf(Card card) { return CARD_NAMES[static_cast<size_t>(card)]; }
     static bool Seen(Card card);
     static void MarkSeen(Card card);
+    // The world intro card's name in the progress store: "World" + the world's number (1 for the first).
+    static std::string WorldCardName(int worldNumber) { return "World" + std::to_string(worldNumber); }
+    // The world whose intro card this level asks for (its number from 1), 0 when none.
+    int WorldNumber() const { return world_; }
 
 private:
     struct Asked {
@@ -97,7 +106,11 @@ private:
 
     std::deque<Asked> queue_;
     std::array<bool, CARD_COUNT> asked_{};  // asked for in this level already
+    // The seen-key name of a card: its name, or for the world card the world's own.
+    std::string StoredName(Card card) const;
+
     std::optional<Card> showing_;
+    int world_ = 0;
     double nextAt_ = 0.0;
     bool holding_ = false;
     bool running_ = false;

@@ -11,4 +11,7 @@
 struct LevelStart {
     int level = 1;
     std::optional<Attacks> record;
+    // The record is the campaign's level `level` (not a file given on its own, whose number says nothing), so
+    // it shows its world's backdrop and plays its world's music.
+    bool campaignLevel = true;
 };

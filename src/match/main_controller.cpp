@@ -131,6 +131,7 @@ void MainController::ListenToTheBoard() {
 void MainController::Play(const LevelStart& start) {
     level = start.level;
     record = start.record;
+    campaignLevel = start.campaignLevel;
 }
 
 void MainController::Start() {
@@ -173,6 +174,7 @@ void MainController::LoadLevel() {
         return;
     }
     attacks = std::move(*load.attacks);
+    if (const World* world = CurrentWorld()) attacks.quad = world->backdrop;
     numPaths = attacks.numPaths;
     SphereController::attacks = attacks;
     if (drops) {
@@ -198,9 +200,18 @@ void MainController::MakeSphereControllers() {
 void MainController::StartRandomMusic() {
     static constexpr std::array<Music::Type, 3> kTracks = {Music::Type::Main1, Music::Type::Main2,
                                                            Music::Type::Main3};
-    const Music::Type track = kTracks[static_cast<size_t>(Rand().Range(0, static_cast<int>(kTracks.size())))];
+    Music::Type track = kTracks[static_cast<size_t>(Rand().Range(0, static_cast<int>(kTracks.size())))];
+    // A world's level plays the world's track (the draw above is made all the same, so the level's random
+    // numbers stay as they were).
+    if (const World* world = CurrentWorld()) track = Music::TypeOf(world->music);
     if (!Music::instance || Music::instance->currentType == track) return;
     Music::instance->Play(track);
+}
+
+const World* MainController::CurrentWorld() const {
+    if (!campaignLevel) return nullptr;
+    const int index = WorldsFile::IndexOf(worlds, level);
+    return index < 0 ? nullptr : &worlds[static_cast<size_t>(index)];
 }
 
 int MainController::GuideTypeOf(int level) {

@@ -13,6 +13,7 @@
 
 #include "chain/level_data.h"
 #include "chain/level_file.h"
+#include "chain/worlds_file.h"
 #include "match/level_start.h"
 #include "engine/instance.h"
 #include "engine/object.h"
@@ -80,6 +81,13 @@ public:
     // A record already read (the runner checked the file before the scene opened; a test parsed level text
     // in memory): used at start-up in place of any file.
     std::optional<Attacks> record;
+    // The campaign's worlds (data/worlds.json), and whether the level played is the campaign's level `level`
+    // (false for a file played on its own): a campaign level in a world shows that world's backdrop in place
+    // of its own and plays the world's music.
+    std::vector<World> worlds;
+    bool campaignLevel = true;
+    // The world of the level played, or none.
+    const World* CurrentWorld() const;
     // Why the level could not be started, empty when it was.
     std::string loadError;
     Hooks hooks;

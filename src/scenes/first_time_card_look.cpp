@@ -1,9 +1,13 @@
 #include "scenes/first_time_card_look.h"
 
 #include <string>
+#include <utility>
 
 #include "art/draw_layers.h"
+#include "art/map_pictures.h"
 #include "art/pictures.h"
+#include "art/world_pictures.h"
+#include "chain/worlds_file.h"
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "hazards/first_time_cards.h"
@@ -11,6 +15,7 @@
 #include "match/guide.h"
 #include "match/guide_controller.h"
 #include "match/level_tutorial.h"
+#include "match/main_controller.h"
 #include "scenes/widgets.h"
 #include "shell/localization.h"
 
@@ -60,6 +65,14 @@ Look Plate() {
     return look;
 }
 
+// The world of the level played and its number from 1 (none, 0 outside the worlds), read from the match.
+std::pair<const World*, int> LevelsWorld() {
+    const MainController* match = MainController::instance;
+    const World* world = match ? match->CurrentWorld() : nullptr;
+    if (!world) return {nullptr, 0};
+    return {world, WorldsFile::IndexOf(match->worlds, match->level) + 1};
+}
+
 Look LookOf(Card card) {
     using art::BallPictureName;
     using art::ItemPictureName;
@@ -100,6 +113,14 @@ Look LookOf(Card card) {
         case Card::BossYeti: return Two(std::string(pic::kBossYeti), art::IcePictureName(1), {0.38f, -0.3f}, 0.34f);
         case Card::BossWisp: return Two(std::string(pic::kBossWisp), BallPictureName("Ghost"), {0.38f, -0.3f}, 0.34f);
         case Card::GuideBosses: return Two(std::string(pic::kBossOgre), std::string(pic::kHeart), {0.38f, -0.3f}, 0.34f);
+        case Card::SlidingCannon:
+            return Two(std::string(pic::kCannonBase), std::string(pic::kCannonBarrel), {0.0f, 0.12f}, 0.7f);
+        case Card::World: {
+            // The first kind of scenery that grows along the world's stretch of the map.
+            const World* world = LevelsWorld().first;
+            const art::MapDecorationSet& set = art::MapDecorationSetNamed(world ? world->decorations : "");
+            return One(art::MapDecorationName(set.kinds[0].name));
+        }
     }
     return {};
 }
@@ -107,6 +128,18 @@ Look LookOf(Card card) {
 std::string Text(Card card, std::string_view part) {
     const std::string key = "CARD_" + std::string(FirstTimeCards::NameOf(card)) + std::string(part);
     return Localization::Has(key) ? Localization::ForPointer(key) : std::string();
+}
+
+// The world card names its world and tells what it brings, from the worlds file.
+void DressWorldCard(engine::TextRenderer& title, engine::TextRenderer& line1, engine::TextRenderer& line2,
+                    engine::TextRenderer& number) {
+    const auto [world, worldNumber] = LevelsWorld();
+    if (!world) return;
+    number.text = "World " + std::to_string(worldNumber);
+    title.text = world->name;
+    const auto [first, second] = world->IntroLines();
+    line1.text = first;
+    line2.text = second;
 }
 
 // A guide panel that is a first-time card: shown by its guide, it asks for its card and steps aside.
@@ -170,6 +203,11 @@ void MakeFirstTimeCards(engine::Engine& e) {
                       .GetComponent<engine::TextRenderer>();
     auto* line1 = MakeLabel(e, "Line1", "", kLine1At, kLineText, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
     auto* line2 = MakeLabel(e, "Line2", "", kLine2At, kLineText, engine::kWhite, &panel).GetComponent<engine::TextRenderer>();
+    // The world card's number, on the foot of its picture.
+    auto* worldNumber = MakeLabel(e, "WorldNumber", "", {0.0f, -kPicture / 2 + 0.05f, -0.03f}, 20,
+                                  engine::Color::Rgb(0xffd45a), &picture)
+                            .GetComponent<engine::TextRenderer>();
+    worldNumber->order = 4;
     title->order = line1->order = line2->order = 2;
     engine::Button& ok = MakeButton(e, "Ok", "OK", kOkAt, {180, 60}, "green", [self] {
         if (self) self->Ok();
@@ -201,6 +239,8 @@ void MakeFirstTimeCards(engine::Engine& e) {
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");
         line2->text = Text(card, "_2");
+        worldNumber->gameObject().SetActive(card == Card::World);
+        if (card == Card::World) DressWorldCard(*title, *line1, *line2, *worldNumber);
     };
     cards.otherTipShowing = [] {
         const LevelTutorial* tutorial = LevelTutorial::instance;

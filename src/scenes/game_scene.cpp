@@ -47,6 +47,7 @@
 #include "shooter/ball_shooter.h"
 #include "chain/sphere_controller.h"
 #include "chain/level_file.h"
+#include "chain/worlds_file.h"
 #include "progress/cutils.h"
 
 namespace scenes {
@@ -361,6 +362,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         m.sphereControllersObject = &chains;
         m.progress = &top.progress;
         m.levelsFolder = contentDir / "levels";
+        m.worlds = WorldsFile::CampaignIn(contentDir);
         if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;

@@ -1,4 +1,5 @@
-// Scene 1, the level map: a road winds up a meadow from level 1 to a flag, one button per level file; the
+// Scene 1, the level map: a road winds up from level 1 to a flag, one button per level file, through the
+// campaign's worlds (each opened by its banner, its stretch tinted and grown with its own scenery); the
 // column scrolls by dragging (with inertia) and by the mouse wheel. The top bar holds the way home and the
 // ruby balance, the bottom bar the stars won so far and the shop.
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "scenes/scenes.h"
 #include "scenes/shop_templates.h"
 #include "scenes/widgets.h"
+#include "scenes/worlds_on_map.h"
 #include "shell/c_camera.h"
 #include "shell/dialog_controller.h"
 #include "shell/generic_buttons.h"
@@ -86,10 +88,11 @@ int CountLevels(const std::filesystem::path& levels) {
     return count;
 }
 
-// Where level `index` (0 = level 1) sits: the road swings left and right as it climbs.
-glm::vec2 LevelPlace(int index) {
+// Where level `index` (0 = level 1) sits: the road swings left and right as it climbs; `shift` is the room
+// the world banners below it take.
+glm::vec2 LevelPlace(int index, float shift) {
     const float i = static_cast<float>(index);
-    return {165.0f * std::sin(0.92f * i) + 22.0f * std::sin(2.3f * i + 1.0f), kFirstLevelY + kLevelSpacing * i};
+    return {165.0f * std::sin(0.92f * i) + 22.0f * std::sin(2.3f * i + 1.0f), kFirstLevelY + kLevelSpacing * i + shift};
 }
 
 // A deterministic hash for laying out the scenery: the same map on every visit, and no draw from the game's
@@ -274,20 +277,11 @@ std::vector<glm::vec2> MakeRoad(engine::Engine& e, const std::vector<glm::vec2>&
     return line;
 }
 
-// Trees, bushes, stones and flowers on a jittered grid, kept off the road and away from the flag; the lower
-// ones are drawn over the higher ones.
+// Trees, bushes, stones and flowers (or what grows in the world of that stretch) on a jittered grid, kept off
+// the road, the banners and away from the flag; the lower ones are drawn over the higher ones.
 void MakeScenery(engine::Engine& e, engine::GameObject& content, float height, const std::vector<glm::vec2>& road,
-                 glm::vec2 flag) {
-    struct Kind {
-        std::string_view name;
-        float width;  // UI units; the pictures are 160 x 192
-        float share;  // of the cells that get something
-    };
-    static constexpr std::array<Kind, 5> kinds = {{{"Tree", 132, 0.3f},
-                                                   {"Pine", 118, 0.2f},
-                                                   {"Bush", 100, 0.22f},
-                                                   {"Rock", 78, 0.13f},
-                                                   {"Flowers", 74, 0.15f}}};
+                 glm::vec2 flag, const WorldsOnMap& worlds) {
+    using Kind = art::MapDecorationKind;
     constexpr float kCell = 104;
     constexpr float kAspect = static_cast<float>(art::size::kMapDecoH) / art::size::kMapDecoW;
     constexpr float kGroundLine = 80.0f / 192.0f;  // the pictures' ground line, below their centre
@@ -299,12 +293,12 @@ void MakeScenery(engine::Engine& e, engine::GameObject& content, float height, c
             const glm::vec2 ground((col + 0.15f + 0.7f * Scatter01(col, row, 2u)) * kCell,
                                    (row + 0.15f + 0.7f * Scatter01(col, row, 3u)) * kCell);
             float pick = Scatter01(col, row, 4u);
-            const Kind* kind = &kinds.back();
+            const auto& kinds = worlds.SetAt(ground.y).kinds;
+            const Kind* kind = &kinds.front();
             for (const Kind& k : kinds) {
-                if (pick < k.share) {
-                    kind = &k;
-                    break;
-                }
+                if (k.share <= 0) continue;
+                kind = &k;
+                if (pick < k.share) break;
                 pick -= k.share;
             }
             const float scale = 0.85f + 0.3f * Scatter01(col, row, 5u);
@@ -313,6 +307,7 @@ void MakeScenery(engine::Engine& e, engine::GameObject& content, float height, c
             const float clearance = kRoadWidth * 0.5f + size.x * 0.42f;
             if (DistanceToPolyline(ground, road) < clearance || DistanceToPolyline(middle, road) < clearance) continue;
             if (glm::length(middle - flag) < 160) continue;
+            if (worlds.OnBanner(ground, size.x * 0.4f) || worlds.OnBanner(middle, size.x * 0.4f)) continue;
             const glm::vec2 centre = ground + glm::vec2(0, size.y * kGroundLine);
             engine::GameObject& o = Place(e, std::string(kind->name), {centre.x / kUi, centre.y / kUi, 0}, &scenery);
             auto& sprite = o.AddComponent<engine::SpriteRenderer>(Pic(e, art::MapDecorationName(kind->name)), size / kUi);
@@ -416,8 +411,10 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     const float h = UiCameraHeight(e);  // world units: half the view's height
     const float viewWidth = e.VisibleWorld().Size().x;
     const int levels = CountLevels(contentDir / "levels");
+    const std::vector<World> worldList = WorldsFile::CampaignIn(contentDir);
+    WorldsOnMap worlds(worldList, levels, kLevelSpacing);
     std::vector<glm::vec2> buttons;
-    for (int i = 0; i < levels; ++i) buttons.push_back(LevelPlace(i));
+    for (int i = 0; i < levels; ++i) buttons.push_back(LevelPlace(i, worlds.ShiftOf(i + 1)));
     const float lastY = levels > 0 ? buttons.back().y : kFirstLevelY;
     const float contentHeight = std::max(lastY + kAboveLastLevel, 2 * h * kUi);
 
@@ -443,7 +440,9 @@ void BuildMapScene(engine::Engine& e, const std::filesystem::path& contentDir) {
     roadPoints.insert(roadPoints.end(), buttons.begin(), buttons.end());
     roadPoints.push_back(flag + glm::vec2(0, -70));  // into the hill under the flag
     const std::vector<glm::vec2> road = MakeRoad(e, roadPoints, content, buttons);
-    MakeScenery(e, content, contentHeight, road, flag);
+    worlds.Lay(buttons, contentHeight);
+    worlds.Make(e, content, viewWidth, LevelController::GetUnlockLevel());
+    MakeScenery(e, content, contentHeight, road, flag, worlds);
     Sprite(e, "Flag", art::pic::kMapFlag, {196, 224}, {flag.x / kUi, flag.y / kUi, kFlagZ}, &content);
 
     engine::GameObject& levelButtons = Place(e, "LevelButtons", {0, 0, 0}, &content);

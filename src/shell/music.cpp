@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/sounds.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "progress/player_prefs.h"
@@ -11,6 +12,12 @@
 void Music::Awake() {
     ClaimInstance(this);
     if (audioSource) audioSource->gain = GetVolume();
+}
+
+Music::Type Music::TypeOf(std::string_view name) {
+    for (size_t i = 0; i < art::kMusicNames.size(); ++i)
+        if (art::kMusicNames[i] == name) return static_cast<Type>(i + 1);
+    return Type::None;
 }
 
 bool Music::IsEnabled() { return CPlayerPrefs::GetBool("music_enabled", true); }
@@ -72,7 +79,7 @@ Music& Music::Create(engine::Engine& engine) {
     source.loop = true;
     return o.AddComponentWith<Music>([&](Music& m) {
         m.audioSource = &source;
-        m.musicClips = {engine::kNoClip, engine.Clips().Find("Home"), engine.Clips().Find("Main1"),
-                        engine.Clips().Find("Main2"), engine.Clips().Find("Main3")};
+        m.musicClips = {engine::kNoClip};
+        for (std::string_view name : art::kMusicNames) m.musicClips.push_back(engine.Clips().Find(name));
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -14,7 +15,13 @@ class AudioSource;
 
 class Music : public engine::Component, public engine::HasInstance<Music> {
 public:
-    enum class Type : int32_t { None = 0, Home = 1, Main1 = 2, Main2 = 3, Main3 = 4 };
+        // Main1 ... Main3 for a level outside the worlds; Meadow ... Ember, the worlds' tracks (art::kMusicNames).
+    enum class Type : int32_t {
+        None = 0, Home = 1, Main1 = 2, Main2 = 3, Main3 = 4,
+        Meadow = 5, Grove = 6, Reef = 7, Sweets = 8, Frost = 9, Ember = 10,
+    };
+    // The track of a name of art::kMusicNames; None for any other.
+    static Type TypeOf(std::string_view name);
 
     engine::AudioSource* audioSource = nullptr;
     std::vector<engine::ClipId> musicClips;  // by Type

@@ -209,6 +209,25 @@ TEST(Screens, TheCampaignEndsWithTheLoadersMessageAtALevelItCannotPlay) {
     }
 }
 
+// A broken worlds file stops the program before any scene, in a level run as in the campaign, with its one line.
+TEST(Screens, ABrokenWorldsFileStopsTheProgramWithItsMessage) {
+    TempDir dir;
+    const std::filesystem::path content = dir / "content";
+    std::filesystem::copy(CHAINPOP_SOURCE_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    apptest::WriteText(content / "worlds.json", R"({"worlds": [{"name": "A", "first": 2, "last": 9, "backdrop": "dusk",
+        "decorations": "meadow", "music": "Meadow"}]})");
+    for (const std::string mode : {"--autoplay --seconds 5", "--level 3 --seconds 1"}) {
+        SCOPED_TRACE(mode);
+        const auto run = RunChainpop("--headless " + mode + " --content-dir " + content.string() + " --data-dir " +
+                                     (dir / "data").string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find((content / "worlds.json").string() +
+                                  ": member 'worlds[0].first' has value 2, expected 1 (the first world begins at level 1)"),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
 TEST(Screens, TheCampaignPlaysOnThroughTheScreensAndItsProgressIsKept) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir / "data").string();

@@ -11,6 +11,7 @@
 #include "art/dialog_pictures.h"
 #include "art/map_pictures.h"
 #include "art/pictures.h"
+#include "art/world_pictures.h"
 #include "art/makers.h"
 #include "art/shop_pictures.h"
 
@@ -142,6 +143,7 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kContinueBadge), sz::kContinueBadgeW, sz::kContinueBadgeH},
         {std::string(art::pic::kVideoIcon), sz::kVideoIcon, sz::kVideoIcon},
         {std::string(art::pic::kPurchaseSheet), sz::kPurchaseSheetW, sz::kPurchaseSheetH},
+        {std::string(art::pic::kWorldBanner), sz::kWorldBannerW, sz::kWorldBannerH},
     };
     // Every named picture the game asks for by its helpers is among the registered ones.
     std::vector<std::string> wanted;
@@ -160,6 +162,10 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
     for (int seconds = 1; seconds <= 4; ++seconds) wanted.push_back(art::TimeBonusPictureName(seconds));
     for (std::string_view icon : art::kDialogIconNames) wanted.push_back(art::DialogIconName(icon));
     for (std::string_view deco : art::kMapDecorations) wanted.push_back(art::MapDecorationName(deco));
+    for (std::string_view deco : art::kWorldDecorations) wanted.push_back(art::MapDecorationName(deco));
+    for (const art::MapDecorationSet& set : art::kMapDecorationSetList)
+        for (const art::MapDecorationKind& kind : set.kinds)
+            if (kind.share > 0) wanted.push_back(art::MapDecorationName(kind.name));
     for (std::string_view icon : art::kMapIconNames) wanted.push_back(art::MapIconName(icon));
     for (int tab = 0; tab < art::kShopTabCount; ++tab)
         for (bool selected : {false, true}) wanted.push_back(art::ShopTabPictureName(tab, selected));

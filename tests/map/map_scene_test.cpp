@@ -2,6 +2,7 @@
 // when it asks for a rating, what a level button stores on its way to the game, the shop and back buttons, and
 // scrolling by drag and wheel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "art/map_pictures.h"
 #include "art/pictures.h"
+#include "art/world_pictures.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -26,6 +28,7 @@
 #include "progress/run_state.h"
 #include "progress/utils.h"
 #include "scenes/scenes.h"
+#include "scenes/worlds_on_map.h"
 #include "shell/dialog_controller.h"
 #include "shell/dialog_look.h"
 #include "shell/music.h"
@@ -350,8 +353,9 @@ TEST_F(MapScene, TheShopOpensOnItsFirstTabInPlaceOfTheDialogOnScreen) {
 TEST_F(MapScene, TheWheelAndTheFingerScrollTheColumnWithinItsLimits) {
     Open(1);
     const float bottom = Scroll().maxOffset, top = Scroll().minOffset;
-    ASSERT_EQ(Offset(), bottom);
     const glm::vec2 open(2.5f, 1.0f);  // meadow, no button
+    Input(false, open, -1000);  // level 1 opens a little above the bottom, its world's banner under it
+    ASSERT_EQ(Offset(), bottom);
 
     Input(false, open, -3);  // toward level 1: already there
     EXPECT_FLOAT_EQ(Offset(), bottom);
@@ -480,3 +484,64 @@ TEST(MapLevels, ALevelThatCannotBePlayedKeepsThePlayerOnTheMapWithAToast) {
 }
 
 }  // namespace
+
+// Each world on the map opens with its banner in a gap of road before its first level, its number and name on
+// it; a world not reached yet shows its banner greyed.
+TEST_F(MapScene, EachWorldOpensWithItsBannerBeforeItsFirstLevel) {
+    Open(11);
+    const std::vector<LevelButton*> levels = Levels();
+    auto bannerOf = [&](int number) { return e.Find("World" + std::to_string(number) + "Banner"); };
+    auto text = [](engine::GameObject* banner, const char* child) {
+        engine::GameObject* label = banner ? banner->FindChild(child) : nullptr;
+        return label ? label->GetComponent<engine::TextRenderer>()->text : std::string("<none>");
+    };
+    engine::GameObject* grove = bannerOf(2);
+    ASSERT_NE(grove, nullptr);
+    EXPECT_EQ(text(grove, "Number"), "World 2");
+    EXPECT_EQ(text(grove, "Name"), "Whispering Grove");
+    ASSERT_NE(bannerOf(1), nullptr) << "the first world has its banner too";
+    // The banner stands between levels 10 and 11, whose road is longer by the banner's gap.
+    const float y10 = levels[9]->gameObject().localPosition.y, y11 = levels[10]->gameObject().localPosition.y;
+    const float y9 = levels[8]->gameObject().localPosition.y;
+    EXPECT_NEAR((y11 - y10) - (y10 - y9), scenes::WorldsOnMap::GAP / kUi, 1e-3f);
+    EXPECT_GT(grove->localPosition.y, y10);
+    EXPECT_LT(grove->localPosition.y, y11);
+    // Reached and not reached yet.
+    ASSERT_NE(bannerOf(3), nullptr);
+    EXPECT_NE(grove->GetComponent<engine::SpriteRenderer>()->color, bannerOf(3)->GetComponent<engine::SpriteRenderer>()->color);
+    Open(21);
+    EXPECT_EQ(bannerOf(3)->GetComponent<engine::SpriteRenderer>()->color,
+              engine::Color::Rgb(art::MapDecorationSetNamed("reef").banner));
+}
+
+// The ranges are the worlds file's: a content folder of seven levels in two worlds shows two banners, the
+// second before level 3, and the second world's scenery along its stretch.
+TEST_F(MapScene, TheBannersFollowTheRangesTheWorldsFileGives) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("map_worlds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "levels");
+    for (int level = 1; level <= 7; ++level)
+        std::filesystem::copy_file(std::filesystem::path(CHAINPOP_SOURCE_DATA_DIR) / "levels" / "Level_1.json",
+                                   dir / "levels" / ("Level_" + std::to_string(level) + ".json"));
+    std::filesystem::copy_file(std::filesystem::path(CHAINPOP_SOURCE_DATA_DIR) / "settings.json", dir / "settings.json");
+    std::ofstream(dir / "worlds.json") << R"({"worlds": [
+        {"name": "Near", "first": 1, "last": 2, "backdrop": "dusk", "decorations": "meadow", "music": "Meadow"},
+        {"name": "Far", "first": 3, "last": 30, "backdrop": "glacier", "decorations": "glacier", "music": "Frost"}]})";
+    scenes::RegisterScenes(e, dir);
+    Open(1);
+    const std::vector<LevelButton*> levels = Levels();
+    ASSERT_EQ(levels.size(), 7u);
+    ASSERT_NE(e.Find("World1Banner"), nullptr);
+    engine::GameObject* far = e.Find("World2Banner");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(e.Find("World3Banner"), nullptr);
+    EXPECT_GT(far->localPosition.y, levels[1]->gameObject().localPosition.y);
+    EXPECT_LT(far->localPosition.y, levels[2]->gameObject().localPosition.y);
+    int snowPines = 0;
+    for (const engine::SpriteRenderer* s : e.FindObjectsOfType<engine::SpriteRenderer>())
+        if (s->picture == Pic(art::MapDecorationName("SnowPine"))) {
+            ++snowPines;
+            EXPECT_GT(s->gameObject().Position().y, far->Position().y) << "a snowy pine below the far world's banner";
+        }
+    EXPECT_GT(snowPines, 0);
+    std::filesystem::remove_all(dir);
+}

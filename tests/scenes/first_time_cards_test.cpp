@@ -22,6 +22,7 @@
 #include "match/main_controller.h"
 #include "progress/level_controller.h"
 #include "progress/player_prefs.h"
+#include "progress/pref_keys.h"
 #include "scenes/booster_templates.h"
 #include "scenes/scenes.h"
 #include "shell/localization.h"
@@ -40,11 +41,13 @@ protected:
         scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     }
     void TearDown() override { FirstTimeCards::enabled = false; }
-    // A new progress store, past the first level's hints.
+    // A new progress store, past the first level's hints and the worlds' intro cards (tests/scenes/worlds_test.cpp).
     void NewPlayer() {
         store = engine::SettingsStore::InMemory();
         CPlayerPrefs::Init(&store, 4242);
         for (int i = 0; i < LevelTutorial::HINT_COUNT; ++i) LevelTutorial::MarkSeen(static_cast<LevelTutorial::Hint>(i));
+        for (int world = 1; world <= 10; ++world)
+            CPlayerPrefs::SetBool(StoredKeys::CardSeen(FirstTimeCards::WorldCardName(world)), true);
     }
     void Open(int level) {
         LevelController::SetCurrentLevel(level);
@@ -130,7 +133,7 @@ TEST_F(Cards, EachFamilysCardComesOnceHoldsTheChainsAndIsStored) {
         {27, Card::CountdownBeat, 3.0},  {27, Card::TimedBalls, 30.0},    {28, Card::TimeBomb, 3.0},
         {29, Card::IceBomb, 20.0},       {30, Card::UltimateGauge, 6.0},  {30, Card::RubyPickup, 9.0},
         {31, Card::BossOgre, 3.0},       {34, Card::BossShade, 3.0},      {10, Card::GuideBosses, 3.0},
-        {35, Card::GuideTimeBombs, 3.0},
+        {35, Card::GuideTimeBombs, 3.0}, {50, Card::SlidingCannon, 3.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::string(FirstTimeCards::NameOf(c.wanted)));
