@@ -201,3 +201,41 @@ void BM_AimGuideFlight(benchmark::State& state) {
 BENCHMARK(BM_AimGuideFlight)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+#include "hazards/obstacles.h"
+
+namespace {
+
+// BM_GameFrameWithAimGuide's board with four obstacles in the guide's way: two walls that come and go every
+// second and two blocks drifting at the spawner's speed (which sends no more). Compared with that benchmark,
+// it is what the obstacles add to a frame: their own steps, the guide's watch of them and its flight against
+// them (each hole's danger display is in every board already).
+struct ObstacleBoard : GuidedBoard {
+    ObstacleBoard() {
+        const engine::Template& wall = engine::Templates().Get("TatHienVatChan");
+        for (float x : {-0.4f, 0.9f}) wall.Make(engine, {x, -5.4f, 0.0f});
+        engine.CreateObject("ConChanBossBan").AddComponentWith<ConChanBossBan>([](ConChanBossBan& s) {
+            s.ThoiGianHien = 1e6f;
+            s.speed = 0.001f;  // they drift, and stay in the guide's way for the whole run
+        });
+        for (float x : {0.05f, 0.35f}) engine::MakerOf(Obstacles::MINE)(engine).SetPosition({x, -5.3f, 0.0f});
+        engine.Step();
+    }
+};
+
+void BM_GameFrameWithObstacles(benchmark::State& state) {
+    ObstacleBoard board;
+    int64_t frame = 0;
+    int blocked = 0;
+    for (auto _ : state) {
+        board.engine.Step();
+        board.Tick(++frame);
+        blocked += board.guide->Shown().blocked ? 1 : 0;
+    }
+    state.counters["obstacles"] = static_cast<double>(board.engine.FindAllWithTag(Obstacles::TAG).size());
+    state.counters["blockedShare"] = static_cast<double>(blocked) / static_cast<double>(std::max<int64_t>(frame, 1));
+}
+// A fixed number of steps: after about 7,800 the chains, rolled to and fro, start to reach their holes.
+BENCHMARK(BM_GameFrameWithObstacles)->Unit(benchmark::kMicrosecond)->Iterations(6000)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -71,6 +71,7 @@ nlohmann::json Written(const Attacks& level) {
         {"objects", std::move(objects)},
     };
     if (!level.quad.empty()) out["quad"] = level.quad;  // absent: no backdrop
+    if (!items.items.empty()) out["itemConfig"]["items"] = items.items;  // absent: the game's own six
     return out;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/engine.h"
 #include "hazards/boss_manager.h"
 #include "hazards/first_time_cards.h"
+#include "hazards/hang_vorn.h"
+#include "hazards/obstacles.h"
 #include "match/guide.h"
 #include "match/item.h"
 #include "match/level_tutorial.h"
@@ -104,6 +106,34 @@ json BossesDump(const engine::Engine& engine) {
     return bosses;
 }
 
+// The obstacles on the board: those standing (tagged "vatcan", found by the tag whoever made them) in the order
+// they were made, then the walls waiting hidden, then the bubbles any ball pops.
+json ObstaclesDump(const engine::Engine& engine) {
+    std::vector<std::pair<const engine::GameObject*, std::string>> found;
+    for (const engine::GameObject* o : engine.FindAllWithTag(Obstacles::TAG)) {
+        std::string kind = o->name;
+        if (o->GetComponent<ConChanVornBosss>()) kind = "ConChanVornBosss";
+        if (o->parent() && o->parent()->GetComponent<TatHienVatChan>()) kind = "TatHienVatChan";
+        found.push_back({o, kind});
+    }
+    for (const TatHienVatChan* wall : engine.FindObjectsOfType<TatHienVatChan>())
+        if (wall->VatChan && !wall->VatChan->activeInHierarchy()) found.push_back({wall->VatChan.get(), "TatHienVatChan"});
+    for (const Delete* bubble : engine.FindObjectsOfType<Delete>())
+        if (bubble->gameObject().tag != Obstacles::TAG) found.push_back({&bubble->gameObject(), "Delete"});
+    json obstacles = json::array();
+    for (const auto& [o, kind] : found)
+        obstacles.push_back({{"class", kind}, {"pos", Point(o->Position())}, {"shown", o->activeInHierarchy()}});
+    return obstacles;
+}
+
+// Each hole's danger display, in path order: the look it shows and the smoke over it.
+json HolesDump(const engine::Engine& engine) {
+    json holes = json::array();
+    for (const hangVorn* hole : engine.FindObjectsOfType<hangVorn>())
+        holes.push_back({{"entry", hole->Entry()}, {"smoke", hole->Smokes()}});
+    return holes;
+}
+
 json GameStatesDump() {
     json states = json::array();
     for (GameState::State s : GameState::states.get()) states.push_back(StateName(s));
@@ -161,6 +191,9 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
     dump["bosses"] = BossesDump(engine);
+    dump["holes"] = HolesDump(engine);
+    // Only a level with obstacles lists them.
+    if (json obstacles = ObstaclesDump(engine); !obstacles.empty()) dump["obstacles"] = std::move(obstacles);
     // Only a level with a countdown has one, so the dumps of every other level stay as they were.
     if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
     // The same for hints: listed while one is on screen.

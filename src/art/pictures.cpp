@@ -4,6 +4,7 @@
 #include "art/dialog_pictures.h"
 #include "art/makers.h"
 #include "art/map_pictures.h"
+#include "art/obstacle_pictures.h"
 #include "art/shop_pictures.h"
 #include "art/world_pictures.h"
 
@@ -114,6 +115,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachMapPictureMaker(add);
     ForEachShopPictureMaker(add);
     ForEachBossPicture(add);
+    ForEachObstaclePictureMaker(add);
     ForEachWorldPictureMaker(add);
 }
 

@@ -138,7 +138,7 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
         return glm::length(at - cannon.pressPoint) > cannon.pressRadius + kPressClearance &&
                view.InView(p, -Sphere::RADIUS) && !BoardView::OverInterface(engine, at);
     };
-    auto clear = [&](const glm::vec3& p) { return !planner.Fly(p).Hit() && usable(p); };
+    auto clear = [&](const glm::vec3& p) { return planner.Reaches(p) && usable(p); };
     // A thunder ball goes to the boss only thunder hurts, whatever the chain offers.
     if (colour == Sphere::Type::Thunder)
         for (const SeenBoss& boss : view.bosses)
@@ -203,7 +203,9 @@ std::optional<glm::vec2> Autoplay::BoosterPress(engine::Engine& engine, BoardVie
 engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
     Observe();
     const int64_t frame = engine.Clock().frameCount + 1;  // the step this input is for
+    obstacles_.Look(engine);
     BoardView view = BoardView::Look(engine);
+    view.obstacles = obstacles_.Obstacles(view.time);
     const bool wasDown = lastDown_;
     lastDown_ = false;
     if (!releaseNext_ && !wasDown && view.playing && !Newcomer()) {

@@ -50,6 +50,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "shooter/obstacle_watch.h"
 
 namespace engine {
 class Engine;
@@ -137,6 +138,7 @@ private:
 
     Profile profile_ = Profile::Expert;
     engine::Random rand_;
+    ObstacleWatch obstacles_;  // what the bot has learned of the obstacles, step by step
     bool awaitingLanding_ = false;  // a human profile's shot is still on its way
     int64_t lastShotFrame_ = -1000000;
     bool lastDown_ = false;

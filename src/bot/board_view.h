@@ -108,6 +108,8 @@ struct BoardView {
     std::vector<SeenItem> items;
     std::vector<SeenBoss> bosses;
     std::vector<glm::vec3> thunderPickUps;  // a shot at one loads a thunder ball
+    // The obstacles a shot bursts on, as the bot has learned them by watching (Autoplay's ObstacleWatch).
+    std::vector<FlightObstacle> obstacles;
     // Where to press the ultimate gauge (tap name "ultimate") while its bar is drawn full; none otherwise.
     std::optional<glm::vec2> fullUltimateGauge;
     bool playing = false;  // the level runs and no dialog or pause holds it

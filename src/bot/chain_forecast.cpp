@@ -13,6 +13,7 @@ FlightBoard ChainForecast::BoardOf(const BoardView& view) {
     for (const SeenSegment& seg : view.segments)
         board.segments.push_back(seg);  // its flight fields
     for (const SeenChain& chain : view.chains) board.paths.push_back(&chain.path);
+    board.obstacles = view.obstacles;
     board.stepSeconds = view.stepSeconds;
     board.viewCenter = view.viewCenter;
     board.viewHalfSize = view.viewHalfSize;

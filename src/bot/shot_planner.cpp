@@ -222,8 +222,20 @@ Outcome ShotPlanner::JudgeSpecial(const Insertion& in, int at, int ball, Sphere:
     return out;
 }
 
+bool ShotPlanner::Reaches(const glm::vec3& point) const {
+    glm::vec3 origin;
+    const Contact c = Fly(point, &origin);
+    if (c.Hit()) return false;
+    if (!c.Blocked()) return true;
+    const glm::vec2 way{point.x - origin.x, point.y - origin.y};
+    const glm::vec2 stop{c.shotAt.x - origin.x, c.shotAt.y - origin.y};
+    return glm::length(stop) > glm::length(way);  // the obstacle stands beyond it
+}
+
 int ShotPlanner::Pierced(const glm::vec3& origin, const glm::vec3& move) const {
-    const int steps = forecast_.Steps();
+    int steps = forecast_.Steps();
+    // It flies on through the balls, but not through an obstacle.
+    if (const int block = ShotFlight::FirstBlock(forecast_.Board(), origin, move, steps)) steps = block - 1;
     std::vector<int> near;
     for (size_t b = 0; b < view_.balls.size(); ++b)
         if (view_.balls[b].solid &&
@@ -268,7 +280,7 @@ std::optional<ShotOption> ShotPlanner::BestItem() const {
         const Contact c = Fly(touch, &option.origin, &option.stepMove);
         const int arrives = static_cast<int>(std::ceil((reach - item.radius) / perStep));
         if (arrives > forecast_.Steps()) continue;
-        if (c.Hit() && c.step <= arrives) continue;  // a ball is in the way
+        if ((c.Hit() || c.Blocked()) && c.step <= arrives) continue;  // a ball or an obstacle is in the way
         option.outcome.value = SCORE_ITEM + (item.HoldsChainsBack() ? 2.0f * kRescue * danger : 0.0f);
         if (!best || option.outcome.value > best->outcome.value) best = option;
     }

@@ -60,6 +60,8 @@ public:
 
     // The flight of a shot fired toward `touch` (ShotFlight::Fly from the cannon in view).
     Contact Fly(const glm::vec3& touch, glm::vec3* origin = nullptr, glm::vec3* stepMove = nullptr) const;
+    // Whether a shot fired at `point` gets there: no chain ball met and no obstacle bursting it on the way.
+    bool Reaches(const glm::vec3& point) const;
     Outcome Judge(int ball, bool front, int step, Sphere::Type colour) const;
     // The balls a shot that flies on through the chain (an arrow, a laser) takes on its way.
     int Pierced(const glm::vec3& origin, const glm::vec3& stepMove) const;

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chain/sphere_types.h"
+#include "chain/template_names.h"
 
 // The cannon kinds; the shooter names this `BallShooter::Type`.
 enum class ShooterType : int32_t {
@@ -22,6 +25,23 @@ struct ItemConfig {
     float randomCoef = 30.0f;
     int32_t minExplodeBalls = 4;
     float gapTime = 11.0f;
+    // The six drop templates by index (3 is the near-hole item); empty: DEFAULT_ITEMS.
+    std::vector<std::string> items;
+
+    // The item templates a level may name, and the game's own six, in weight order.
+    static constexpr std::array<std::string_view, 9> ITEM_TEMPLATES = {
+        templates::kItemArrow, templates::kItemLaser,    templates::kItemBomb,     templates::kItemColor,
+        templates::kItemMultiColor, templates::kItemPause, templates::kItemBackward, templates::kItemRainBomb,
+        templates::kItemCoin};
+    static constexpr std::array<std::string_view, 6> DEFAULT_ITEMS = {
+        templates::kItemBomb,     templates::kItemArrow,      templates::kItemColor,
+        templates::kItemBackward, templates::kItemMultiColor, templates::kItemRainBomb};
+    static constexpr size_t ITEM_COUNT = DEFAULT_ITEMS.size();
+    // The names the level's drops use.
+    std::vector<std::string> ItemNames() const {
+        if (!items.empty()) return items;
+        return {DEFAULT_ITEMS.begin(), DEFAULT_ITEMS.end()};
+    }
 };
 
 // One wave. A non-empty `listBalls` makes it a listed wave and the random-wave counts are then unused.

@@ -130,14 +130,24 @@ void ReadJson(engine::JsonReader& reader, ItemConfig& config) {
     reader.Read("randomCoef", config.randomCoef);
     reader.Read("minExplodeBalls", config.minExplodeBalls);
     reader.Read("gapTime", config.gapTime);
+    reader.Read("items", config.items);
     reader.RejectUnknownMembers();
 
     CheckAtLeast(reader, "maxItems", config.maxItems, 0, "a number of items");
     reader.Check(config.randomCoef >= 0.0f, "randomCoef", "a weight of 0 or more");
     CheckAtLeast(reader, "minExplodeBalls", config.minExplodeBalls, 0, "a ball count");
     CheckSeconds(reader, "gapTime", config.gapTime, "a wait");
+    reader.Check(config.items.empty() || config.items.size() == ItemConfig::ITEM_COUNT, "items",
+                 "a list of the 6 drop templates");
+    for (const std::string& name : config.items) {
+        const bool known = std::find(ItemConfig::ITEM_TEMPLATES.begin(), ItemConfig::ITEM_TEMPLATES.end(), name) !=
+                           ItemConfig::ITEM_TEMPLATES.end();
+        const std::string expected = "the names of 6 item templates (" +
+                                     engine::QuotedNames({ItemConfig::ITEM_TEMPLATES.begin(), ItemConfig::ITEM_TEMPLATES.end()}) +
+                                     "), and \"" + engine::ShownText(name) + "\" is none";
+        reader.Check(known, "items", expected.c_str());
+    }
 }
-
 void ReadJson(engine::JsonReader& reader, Attack& attack) {
     reader.Read("listBalls", attack.listBalls);
     reader.Read("ballFrom", attack.ballFrom);

@@ -19,6 +19,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
+#include "engine/templates.h"
 
 namespace {
 
@@ -123,10 +124,16 @@ void PathView::Awake() {
                                                 glm::vec2{engine::kWorldHalfWidth * 2, engine::kWorldHalfHeight * 2});
 
     const engine::PictureId hole = pictures.Find(art::pic::kHole);
+    const engine::Template* holeTemplate = engine::Templates().Find(HOLE_TEMPLATE);
     for (const std::vector<glm::vec3>& w : lines) {
-        engine::GameObject& o = engine().CreateObject("Hole", &gameObject());
-        o.SetPosition({w.back().x, w.back().y, art::layer::kHole});
-        o.AddComponent<engine::SpriteRenderer>(hole, glm::vec2{HOLE_SIZE, HOLE_SIZE});
+        engine::GameObject* o = holeTemplate ? &holeTemplate->Make(engine()) : nullptr;
+        if (o) {
+            o->SetParent(&gameObject(), false);
+        } else {
+            o = &engine().CreateObject("Hole", &gameObject());
+            o->AddComponent<engine::SpriteRenderer>(hole, glm::vec2{HOLE_SIZE, HOLE_SIZE});
+        }
+        o->SetPosition({w.back().x, w.back().y, art::layer::kHole});
     }
 }
 

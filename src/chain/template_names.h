@@ -87,6 +87,12 @@ inline constexpr std::string_view kItemBackward = "ItemBackward";
 inline constexpr std::string_view kItemRainBomb = "ItemRainBomb";
 inline constexpr std::string_view kItemCoin = "ItemCoin";
 
+// ---------------------------------------------------------------- the hole
+
+// Each path's hole with its danger display, and the smoke over a hole the chain nears (hazards/hang_vorn.cpp).
+inline constexpr std::string_view kHole = "Hole";
+inline constexpr std::string_view kSmokeHole = "SmokeHole";
+
 // ---------------------------------------------------------------- families by index ("" past their ends)
 
 template <size_t N>

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "hazards/bomb_time.h"
 #include "hazards/boss_manager.h"
+#include "hazards/obstacles.h"
 #include "hazards/ruby_increase.h"
 #include "hazards/timed_balls.h"
 #include "hazards/timer_countdown.h"
@@ -168,6 +169,19 @@ void FirstTimeCards::WatchBoard() {
         if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());
     if (const UltimateIceBoom* bomb = UltimateIceBoom::instance; bomb && bomb->boss && bomb->boss->activeInHierarchy())
         Request(Card::IceBomb, bomb->boss->Position());
+    WatchObstacles();
+}
+
+void FirstTimeCards::WatchObstacles() {
+    const engine::Engine& e = engine();
+    for (const TatHienVatChan* wall : e.FindObjectsOfType<TatHienVatChan>())
+        if (wall->VatChan && wall->VatChan->activeInHierarchy() && OnScreen(e, wall->VatChan->Position()))
+            Request(Card::ObstacleWall, wall->VatChan->Position());
+    for (const ConChanVornBosss* block : e.FindObjectsOfType<ConChanVornBosss>())
+        if (OnScreen(e, block->gameObject().Position())) Request(Card::ObstacleBlocks, block->gameObject().Position());
+    for (const Delete* bubble : e.FindObjectsOfType<Delete>())
+        if (bubble->gameObject().tag != Obstacles::TAG && OnScreen(e, bubble->gameObject().Position()))
+            Request(Card::Bubbles, bubble->gameObject().Position());
 }
 
 bool FirstTimeCards::MayShow() const {

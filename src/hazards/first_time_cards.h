@@ -5,7 +5,8 @@
 // iced ball, or the first shield) is on screen; the item cards when the first item floats on the field (the
 // card of item drops, then the card of that item); the cards of the booster footer, two paths, a countdown, a
 // timed bomb, the ultimate gauge, ruby pickups, a sliding cannon and each boss at the start of the level that has them (the
-// footer's on the first level after the first one's hints); timed balls and the ice bomb when the first shows.
+// footer's on the first level after the first one's hints); timed balls, the ice bomb, the obstacles (a wall
+// that comes and goes, drifting blocks) and bubbles when the first shows.
 // A world's intro card comes first of all at the start of the world's first level (data/worlds.json); it is
 // stored per world ("card_World<number>_seen", the world's number counted from 1), so each world opens once.
 // The guide panels of the bosses and timed bombs (Guide::Type bossxanh, bomtime) are cards of this kind too:
@@ -38,8 +39,9 @@ public:
         BossOgre, BossBat, BossGolem, BossShade, BossYeti, BossWisp,
         GuideBosses, GuideTimeBombs,
         World, SlidingCannon,
+        ObstacleWall, ObstacleBlocks, Bubbles,
     };
-    static constexpr int CARD_COUNT = 36;
+    static constexpr int CARD_COUNT = 39;
     // The names of the cards: in the progress store's key, in the strings' keys ("CARD_" + name, and
     // "CARD_" + name + "_TITLE") and in the state dump's "hints".
     static constexpr std::array<std::string_view, CARD_COUNT> CARD_NAMES = {
@@ -51,7 +53,8 @@ public:
         "RubyPickup",
         "BossOgre", "BossBat", "BossGolem", "BossShade", "BossYeti", "BossWisp",
         "GuideBosses", "GuideTimeBombs",
-        "World", "SlidingCannon"};
+        "World", "SlidingCannon",
+        "ObstacleWall", "ObstacleBlocks", "Bubbles"};
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
     static constexpr float PANEL_Y = -1.6f;         // where a card stands when the whole board is free
@@ -101,6 +104,7 @@ private:
 
     void WatchLevelStart();
     void WatchBoard();
+    void WatchObstacles();
     bool MayShow() const;
     void Show(const Asked& asked);
 

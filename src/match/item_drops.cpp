@@ -75,8 +75,13 @@ void ItemDrops::SpawnRandomItem(const std::vector<engine::Ref<Sphere>>& exploded
     if (MakeItem(index, p) && Sound::instance) Sound::instance->Play(Sound::Others::booter, SOUND_VOLUME);
 }
 
+std::string_view ItemDrops::ItemName(int index) const {
+    const bool own = itemConfig.items.size() == ITEMS.size() && index >= 0 && index < static_cast<int>(ITEMS.size());
+    return own ? std::string_view(itemConfig.items[static_cast<size_t>(index)]) : templates::Entry(ITEMS, index);
+}
+
 engine::GameObject* ItemDrops::MakeItem(int index, const glm::vec3& at) {
-    engine::GameObject* item = templates::Make(templates::Entry(ITEMS, index), engine());
+    engine::GameObject* item = templates::Make(ItemName(index), engine());
     if (!item) return nullptr;
     item->SetPosition(at);
     item->SetRotation(glm::quat(1, 0, 0, 0));

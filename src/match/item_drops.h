@@ -21,12 +21,10 @@ public:
     // Relative weights of the item templates 0 .. 5 for a random drop.
     using Weights = std::array<float, 6>;
 
-    // The item templates by index, in the order the weights give them: 0 bomb, 1 arrow, 2 colour, 3 backward
-    // (NEAR_HOLE_ITEM, the one a chain near its hole always gets), 4 multi-colour, 5 bomb rain. The combo's
-    // item near the cannon draws from the first five.
-    static constexpr std::array<std::string_view, 6> ITEMS = {templates::kItemBomb,     templates::kItemArrow,
-                                                              templates::kItemColor,    templates::kItemBackward,
-                                                              templates::kItemMultiColor, templates::kItemRainBomb};
+    // The game's item templates by index, in the order the weights give them: 0 bomb, 1 arrow, 2 colour, 3
+    // backward (NEAR_HOLE_ITEM, the one a chain near its hole always gets), 4 multi-colour, 5 bomb rain. The
+    // combo's item near the cannon draws from the first five.
+    static constexpr std::array<std::string_view, 6> ITEMS = ItemConfig::DEFAULT_ITEMS;
 
     // --- State
     int numItems = 0;
@@ -62,5 +60,7 @@ public:
     void DropComboItem();
 
 private:
+    // The template of drop `index`: the level's own (itemConfig.items) when it names six, else ITEMS.
+    std::string_view ItemName(int index) const;
     engine::GameObject* MakeItem(int index, const glm::vec3& at);
 };

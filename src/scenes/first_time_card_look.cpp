@@ -5,6 +5,7 @@
 
 #include "art/draw_layers.h"
 #include "art/map_pictures.h"
+#include "art/obstacle_pictures.h"
 #include "art/pictures.h"
 #include "art/world_pictures.h"
 #include "chain/worlds_file.h"
@@ -43,6 +44,7 @@ struct Look {
     glm::vec2 overAt{0.0f, 0.0f};
     float overShare = 1.0f;
     bool plate = false;
+    float baseHeight = 1.0f;  // the base picture's height for its width (a wall is half as tall as wide)
 };
 
 Look One(std::string base) {
@@ -121,6 +123,14 @@ Look LookOf(Card card) {
             const art::MapDecorationSet& set = art::MapDecorationSetNamed(world ? world->decorations : "");
             return One(art::MapDecorationName(set.kinds[0].name));
         }
+        case Card::ObstacleWall: {
+            Look wall = Two(std::string(pic::kObstacleWall), BallPictureName("Sphere1"), {0.3f, -0.3f}, 0.36f);
+            wall.baseHeight = 0.5f;
+            return wall;
+        }
+        case Card::ObstacleBlocks:
+            return Two(std::string(pic::kObstacleCrate), std::string(pic::kObstacleMine), {0.34f, -0.3f}, 0.5f);
+        case Card::Bubbles: return Two(std::string(pic::kObstacleBubble), BallPictureName("Sphere3"), {0.3f, 0.3f}, 0.4f);
     }
     return {};
 }
@@ -228,6 +238,7 @@ void MakeFirstTimeCards(engine::Engine& e) {
         baseObject->SetActive(!look.plate && !look.base.empty());
         plateObject->SetActive(look.plate);
         if (!look.base.empty()) baseLook->picture = pictures->Find(look.base);
+        baseLook->size = glm::vec2{kPicture, kPicture * look.baseHeight};
         overObject->SetActive(!look.over.empty());
         if (!look.over.empty()) {
             overLook->picture = pictures->Find(look.over);

@@ -42,7 +42,8 @@ const FlightPath& AimTracer::PathOf(size_t index, const SphereController& chain)
 }
 
 AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<const SphereController*>& chains,
-                                const glm::vec3& touch, const engine::WorldRect& visible, float stepSeconds) {
+                                const glm::vec3& touch, const engine::WorldRect& visible, float stepSeconds,
+                                const std::vector<FlightObstacle>& obstacles) {
     Trace trace;
     const Sphere* loaded = shooter.BallAt(0);
     if (!loaded) return trace;
@@ -55,6 +56,7 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
     board.stepSeconds = stepSeconds;
     board.viewCenter = visible.Center();
     board.viewHalfSize = visible.Size() * 0.5f;
+    board.obstacles = obstacles;
     std::vector<const Sphere*> spheres;
     std::vector<glm::vec3> at;
     if (paths_.size() < chains.size()) paths_.resize(chains.size());  // before the board points into it
@@ -62,9 +64,16 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
         if (chains[i]) board.AddChain(*chains[i], PathOf(i, *chains[i]), spheres, &at);
 
     const float perStep = glm::length(move);
-    const int steps = perStep > 0.0f ? ShotFlight::StepsToLeave(board, origin, move / perStep, cannon.shotSpeed) : 0;
+    int steps = perStep > 0.0f ? ShotFlight::StepsToLeave(board, origin, move / perStep, cannon.shotSpeed) : 0;
     trace.from = origin;
     trace.to = origin + move * static_cast<float>(steps);
+    // An obstacle ends the flight: only the balls before it can be met.
+    if (const int block = ShotFlight::FirstBlock(board, origin, move, steps)) {
+        trace.blocked = true;
+        trace.step = block;
+        trace.to = origin + move * static_cast<float>(block);
+        steps = block - 1;
+    }
     float fastest = 0.0f;
     for (const FlightBoard::Segment& seg : board.segments)
         fastest = std::max({fastest, std::fabs(seg.speed), std::fabs(seg.speedTarget.value_or(0.0f))});
@@ -98,6 +107,7 @@ AimTracer::Trace AimTracer::Aim(const BallShooter& shooter, const std::vector<co
             const ShotContact contact = ShotFlight::Fly(forecast, cannon, touch);
             if (contact.Hit()) {
                 trace.hit = true;
+                trace.blocked = false;
                 trace.to = contact.shotAt;
                 trace.step = contact.step;
                 trace.front = contact.front;
@@ -132,6 +142,7 @@ void AimGuide::LateUpdate() {
     dialogWasShowing_ = dialog;
     showing_ = !dialog && MayShow() && hooks.Chains;
     traced_ = false;
+    obstacles_.Look(engine());
     const glm::vec2 world = Input().world;
     touch_ = glm::vec3(world.x, world.y, 0.0f);
 }
@@ -141,7 +152,7 @@ const AimTracer::Trace& AimGuide::Shown() const {
     traced_ = true;
     engine::Engine& e = engine();
     trace_ = tracer_.Aim(*shooter, hooks.Chains(), touch_, e.VisibleWorld(),
-                         static_cast<float>(engine::kFixedStep) * e.Clock().timeScale);
+                         static_cast<float>(engine::kFixedStep) * e.Clock().timeScale, obstacles_.Obstacles(e.Clock().time));
     return trace_;
 }
 
@@ -156,8 +167,8 @@ void AimGuide::Emit(engine::DrawList& list) const {
     const float length = glm::length(to - from);
     if (length <= FIRST_DOT) return;
     const glm::vec2 way = (to - from) / length;
-    // The dots stop short of the touched ball; a miss runs them out of sight.
-    const float end = trace.hit ? length - Sphere::RADIUS * 0.5f : length;
+    // The dots stop short of the touched ball or the obstacle; a miss runs them out of sight.
+    const float end = trace.hit || trace.blocked ? length - Sphere::RADIUS * 0.5f : length;
     engine::DrawCmd dot;
     dot.kind = engine::DrawKind::Panel;
     dot.z = z;
@@ -167,6 +178,26 @@ void AimGuide::Emit(engine::DrawList& list) const {
     for (float d = FIRST_DOT; d <= end; d += DOT_GAP) {
         dot.center = from + way * d;
         list.cmds.push_back(dot);
+    }
+    if (trace.blocked) {
+        // A red ring with a bar through it where the shot would burst.
+        engine::DrawCmd mark;
+        mark.kind = engine::DrawKind::Panel;
+        mark.z = z;
+        mark.center = to;
+        mark.size = {BLOCKED_MARK, BLOCKED_MARK};
+        mark.cornerRadius = BLOCKED_MARK * 0.5f;
+        mark.tint = engine::kClear;
+        mark.border = blockedColor;
+        mark.borderWidth = RING_WIDTH;
+        list.cmds.push_back(mark);
+        engine::DrawCmd bar = mark;
+        bar.size = {BLOCKED_MARK * 0.8f, RING_WIDTH};
+        bar.cornerRadius = RING_WIDTH * 0.5f;
+        bar.tint = blockedColor;
+        bar.borderWidth = 0.0f;
+        list.cmds.push_back(bar);
+        return;
     }
     if (!trace.hit) return;
     const float size = Sphere::RADIUS * 2.0f;

@@ -12,6 +12,7 @@
 #include "chain/sphere.h"
 #include "engine/draw_list.h"
 #include "engine/renderers.h"
+#include "shooter/obstacle_watch.h"
 #include "shooter/shot_flight.h"
 
 class BallShooter;
@@ -24,6 +25,7 @@ public:
 
     struct Trace {
         bool hit = false;        // false: it meets no ball before it leaves the screen
+        bool blocked = false;    // it bursts on an obstacle first (at `to`)
         glm::vec3 from{0.0f};    // where the shot starts (the loaded ball)
         glm::vec3 to{0.0f};      // where it first touches a ball, or where it leaves the screen
         glm::vec3 slot{0.0f};    // where it sits once slid in beside that ball
@@ -32,9 +34,10 @@ public:
         int step = 0;            // steps of flight before the touch
     };
 
-    // `chains` in path order; `touch` as the shooter's Shoot takes it.
+    // `chains` in path order; `touch` as the shooter's Shoot takes it; `obstacles` stop the shot.
     Trace Aim(const BallShooter& shooter, const std::vector<const SphereController*>& chains, const glm::vec3& touch,
-              const engine::WorldRect& visible, float stepSeconds);
+              const engine::WorldRect& visible, float stepSeconds,
+              const std::vector<FlightObstacle>& obstacles = {});
 
 private:
     struct CachedPath {
@@ -58,12 +61,14 @@ public:
     Hooks hooks;
     engine::Color dotColor = engine::Color::Rgb(0xffffff, 0.8f);
     engine::Color ringColor = engine::Color::Rgb(0xffffff, 0.95f);
+    engine::Color blockedColor = engine::Color::Rgb(0xff5a4a, 0.95f);  // the mark where an obstacle stops it
 
     static constexpr float DOT_SIZE = 0.1f;
     static constexpr float DOT_GAP = 0.34f;
     static constexpr float FIRST_DOT = 0.45f;  // clear of the loaded ball
     static constexpr float GHOST_ALPHA = 0.5f;
     static constexpr float RING_WIDTH = 0.045f;
+    static constexpr float BLOCKED_MARK = 0.3f;  // the size of that mark
 
     void Start() override;
     void LateUpdate() override;
@@ -79,6 +84,7 @@ public:
 private:
     bool MayShow() const;
 
+    ObstacleWatch obstacles_;
     mutable AimTracer tracer_;
     mutable AimTracer::Trace trace_;
     mutable bool traced_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -283,6 +284,31 @@ bool ShotFlight::Launch(const FlightCannon& cannon, float stepSeconds, const glm
     return true;
 }
 
+bool FlightObstacle::Stops(const glm::vec3& shot, float t) const {
+    if (t < from || t >= until) return false;
+    const glm::vec2 c = center + velocity * t;
+    const glm::vec2 d{shot.x - c.x, shot.y - c.y};
+    if (radius > 0.0f) return glm::dot(d, d) <= (radius + ShotFlight::SHOT_REACH) * (radius + ShotFlight::SHOT_REACH);
+    const glm::vec2 outside = glm::max(glm::abs(d) - halfSize, glm::vec2(0.0f));
+    return glm::dot(outside, outside) <= ShotFlight::SHOT_REACH * ShotFlight::SHOT_REACH;
+}
+
+int ShotFlight::FirstBlock(const FlightBoard& board, const glm::vec3& origin, const glm::vec3& move, int steps,
+                           int* obstacle) {
+    if (board.obstacles.empty()) return 0;
+    for (int m = 1; m <= steps; ++m) {
+        const glm::vec3 at = origin + move * static_cast<float>(m);
+        if (!board.InView(at, EXIT_MARGIN)) return 0;
+        const float t = board.stepSeconds * static_cast<float>(m);
+        for (size_t k = 0; k < board.obstacles.size(); ++k)
+            if (board.obstacles[k].Stops(at, t)) {
+                if (obstacle) *obstacle = static_cast<int>(k);
+                return m;
+            }
+    }
+    return 0;
+}
+
 ShotContact ShotFlight::Fly(const FlightForecast& forecast, const FlightCannon& cannon, const glm::vec3& touch,
                             glm::vec3* originOut, glm::vec3* stepOut) {
     const FlightBoard& board = forecast.Board();
@@ -292,13 +318,19 @@ ShotContact ShotFlight::Fly(const FlightForecast& forecast, const FlightCannon& 
     if (originOut) *originOut = origin;
     if (stepOut) *stepOut = move;
 
-    const int steps = forecast.Steps();
+    int steps = forecast.Steps();
+    ShotContact blocked;
+    if (const int block = FirstBlock(board, origin, move, steps, &blocked.obstacle)) {
+        blocked.step = block;
+        blocked.shotAt = origin + move * static_cast<float>(block);
+        steps = block - 1;  // the shot is gone before any ball it would have met later
+    }
     std::vector<int> near;
     for (size_t b = 0; b < board.balls.size(); ++b)
         if (board.balls[b].solid && forecast.Placed(static_cast<int>(b)) &&
             CrossesBox(origin, move * static_cast<float>(steps), forecast.Reach(static_cast<int>(b)), TOUCH))
             near.push_back(static_cast<int>(b));
-    if (near.empty()) return {};
+    if (near.empty()) return blocked;
 
     for (int m = 1; m <= steps; ++m) {
         const glm::vec3 at = origin + move * static_cast<float>(m);
@@ -324,7 +356,7 @@ ShotContact ShotFlight::Fly(const FlightForecast& forecast, const FlightCannon& 
         if (c.alsoTouching >= 0) c.alsoFront = SlidesInFront(forecast, c.alsoTouching, m, at, move);
         return c;
     }
-    return {};
+    return blocked;
 }
 
 namespace {

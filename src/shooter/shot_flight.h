@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,20 @@ private:
     std::vector<float> cumulative_;  // arc length at each waypoint
 };
 
+// Something that stops a shot where it touches it (an obstacle, tag "vatcan"): its shape in the screen plane,
+// how it moves, and when it stands in the way, in seconds from now.
+struct FlightObstacle {
+    glm::vec2 center{0.0f};
+    glm::vec2 velocity{0.0f};  // world units per second
+    float radius = 0.0f;       // a circle when above 0, else the box of halfSize
+    glm::vec2 halfSize{0.0f};
+    float from = 0.0f;  // it stands in the way from this time on (0: now) ...
+    float until = std::numeric_limits<float>::infinity();  // ... until this time
+
+    // Whether a shot ball at `shot`, `t` seconds from now, touches it.
+    bool Stops(const glm::vec3& shot, float t) const;
+};
+
 // The chain balls a flight can meet, where they lie on their paths and how their segments roll.
 struct FlightBoard {
     struct Ball {
@@ -65,6 +80,7 @@ struct FlightBoard {
     std::vector<Ball> balls;
     std::vector<Segment> segments;
     std::vector<const FlightPath*> paths;  // one per chain; they outlive the board
+    std::vector<FlightObstacle> obstacles;
     float stepSeconds = 0.0f;
     glm::vec2 viewCenter{0.0f};  // the visible area
     glm::vec2 viewHalfSize{0.0f};
@@ -133,12 +149,17 @@ struct ShotContact {
     glm::vec3 shotAt{0.0f};
     int alsoTouching = -1;  // a second ball met in the same step, whose contact the game may take instead
     bool alsoFront = false;
+    // Without a ball met: the obstacle (index into the board's) that stops the shot first, at shotAt, at step.
+    int obstacle = -1;
 
     bool Hit() const { return ball >= 0; }
+    bool Blocked() const { return obstacle >= 0; }
 };
 
 struct ShotFlight {
     static constexpr float TOUCH = 2.0f * Sphere::RADIUS + 1e-4f;  // centre distance at which two balls meet
+    // A shot ball's reach toward an obstacle, with a little to spare: a flight that grazes one counts as stopped.
+    static constexpr float SHOT_REACH = Sphere::RADIUS + 0.03f;
     static constexpr float EXIT_MARGIN = 0.6f;                     // a shot this far out of view has missed
     static constexpr float MAX_STEPS = 600.0f;
 
@@ -150,7 +171,12 @@ struct ShotFlight {
     // touch gives no direction (a Rotate cannon's pivot).
     static bool Launch(const FlightCannon& cannon, float stepSeconds, const glm::vec3& touch, glm::vec3& origin,
                        glm::vec3& stepMove);
-    // The flight of a shot fired toward `touch`.
+    // The first step (1 ..) of a flight from `origin` by `stepMove` a step at which an obstacle of the board
+    // stops it, within `steps` and the visible area; 0 when none does. `obstacle` receives which one.
+    static int FirstBlock(const FlightBoard& board, const glm::vec3& origin, const glm::vec3& stepMove, int steps,
+                          int* obstacle = nullptr);
+    // The flight of a shot fired toward `touch`: the first ball it meets, or else the obstacle that stops it.
+    // A ball and an obstacle met in the same step count as the obstacle (the shot bursts on it).
     static ShotContact Fly(const FlightForecast& forecast, const FlightCannon& cannon, const glm::vec3& touch,
                            glm::vec3* origin = nullptr, glm::vec3* stepMove = nullptr);
     // The game's choice of side for a shot at `shotAt` touching `ball` at `step`.

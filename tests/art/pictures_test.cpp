@@ -10,6 +10,7 @@
 
 #include "art/dialog_pictures.h"
 #include "art/map_pictures.h"
+#include "art/obstacle_pictures.h"
 #include "art/pictures.h"
 #include "art/world_pictures.h"
 #include "art/makers.h"
@@ -106,6 +107,8 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kBossBarFrame), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBossBarFill), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBoosterPlus), sz::kBadge, sz::kBadge},
+        {std::string(art::pic::kObstacleWall), sz::kObstacleWallW, sz::kObstacleWallH},
+        {"obstacle/", sz::kObstacle, sz::kObstacle},
         {"ui/StarBar", sz::kStarBarW, sz::kStarBarH},
         {"ui/Star", sz::kStar, sz::kStar},
         {"ui/button/", sz::kButtonW, sz::kButtonH},

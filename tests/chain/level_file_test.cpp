@@ -330,3 +330,31 @@ TEST(LevelFileTest, LevelNamesAndPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level's own six drop templates: read as named, and refused when there are not six or one is no item.
+TEST(LevelFileItems, ALevelNamesItsSixDropTemplates) {
+    auto parse = [](const std::string& items) {
+        return LevelFile::Parse(R"({"attacks": [{"listBalls": "1"}], "paths": [[[0, 0, 0], [1, 0, 0]]],
+            "itemConfig": {"items": )" + items + "}}", "mem.json");
+    };
+    const LevelLoad good = parse(R"(["ItemLaser", "ItemArrow", "ItemPause", "ItemBackward", "ItemCoin", "ItemCoin"])");
+    ASSERT_TRUE(good) << good.error;
+    EXPECT_EQ(good.attacks->itemConfig.items.size(), 6u);
+    EXPECT_EQ(good.attacks->itemConfig.items[4], "ItemCoin");
+    EXPECT_EQ(LevelFile::Parse(R"({"attacks": [{"listBalls": "1"}], "paths": [[[0, 0, 0], [1, 0, 0]]]})", "mem.json")
+                  .attacks->itemConfig.ItemNames()[3],
+              "ItemBackward")
+        << "without a list, the game's six";
+
+    const LevelLoad shorter = parse(R"(["ItemLaser"])");
+    EXPECT_EQ(shorter.error,
+              "mem.json: member 'itemConfig.items' has value [\"ItemLaser\"], expected a list of the 6 drop templates");
+    const LevelLoad unknown = parse(R"(["ItemLaser", "ItemArrow", "BallTime", "ItemBackward", "ItemCoin", "ItemCoin"])");
+    EXPECT_FALSE(unknown);
+    EXPECT_NE(unknown.error.find("member 'itemConfig.items'"), std::string::npos) << unknown.error;
+    EXPECT_NE(unknown.error.find("\"BallTime\" is none"), std::string::npos) << unknown.error;
+}
+
+}  // namespace

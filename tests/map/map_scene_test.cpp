@@ -39,6 +39,14 @@
 
 namespace {
 
+// The levels the map shows a button for: Level_1.json on, up to the first number without a file.
+size_t ShippedLevels() {
+    const std::filesystem::path levels = std::filesystem::path(CHAINPOP_SOURCE_DATA_DIR) / "levels";
+    size_t n = 0;
+    while (std::filesystem::exists(levels / ("Level_" + std::to_string(n + 1) + ".json"))) ++n;
+    return n;
+}
+
 constexpr float kUi = engine::kUiUnitsPerWorld;
 
 class MapScene : public ::testing::Test {
@@ -117,7 +125,7 @@ TEST_F(MapScene, AFreshInstallCanPlayOnlyLevelOneWhichIsHighlighted) {
     e.LoadScene(scenes::kMap);
     e.Step();
     const std::vector<LevelButton*> levels = Levels();
-    ASSERT_EQ(levels.size(), 36u);  // one per file in data/levels
+    ASSERT_EQ(levels.size(), ShippedLevels());  // one per level file of data/levels, in a row from 1
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelButton& b = *levels[i];
         SCOPED_TRACE(b.level);
@@ -173,7 +181,7 @@ TEST_F(MapScene, PassedLevelsShowTheStarsTheirStoredCountSelects) {
 }
 
 TEST_F(MapScene, AnUnlockedLevelBeyondTheLastButtonShowsStarsEverywhereAndOpensAtTheTop) {
-    Open(40);
+    Open(static_cast<int>(ShippedLevels()) + 4);
     for (const LevelButton* b : Levels()) {
         SCOPED_TRACE(b->level);
         EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable);

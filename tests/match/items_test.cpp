@@ -275,8 +275,8 @@ TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
     for (const Case& c : {Case{99, 1.0, 0.0}, Case{30, 0.31, 0.03}, Case{0, 0.01, 0.008}}) {
         SCOPED_TRACE(c.coef);
         Open();
-            ItemDrops& drops = *controller->drops;
-        drops.itemConfig = {1000000, c.coef, 4, 0.0f};
+        ItemDrops& drops = *controller->drops;
+        drops.itemConfig = {1000000, c.coef, 4, 0.0f, {}};
         constexpr int kTries = 2000;
         for (int i = 0; i < kTries; ++i) drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
         EXPECT_NEAR(drops.numItems / static_cast<double>(kTries), c.share, c.tolerance);
@@ -287,7 +287,7 @@ TEST_F(Items, TheChanceTestPassesRAtMostRandomCoefOutOfAHundred) {
 TEST_F(Items, ADropOutsideTheVisibleAreaMakesNothingButCounts) {
     Open();
     ItemDrops& drops = *controller->drops;
-    drops.itemConfig = {100, 99.0f, 4, 0.0f};
+    drops.itemConfig = {100, 99.0f, 4, 0.0f, {}};
     const glm::vec2 visible = drops.VisibleHalfSize();
     EXPECT_NEAR(visible.x, 3.6f, 1e-5f);
     EXPECT_NEAR(visible.y, 6.4f, 1e-5f);
@@ -342,6 +342,37 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
         made.clear();
         Clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A level that names its six drop templates gets those, by the same weights; the items no default drop makes
+// (the laser, the pause, the coin) then drop too.
+TEST_F(Items, ALevelsOwnItemsDropInPlaceOfTheGamesSix) {
+    Open("match_two_paths.json");
+    ItemDrops& drops = *controller->drops;
+    drops.itemConfig = {1000, 99.0f, 4, 0.0f,
+                        {"ItemLaser", "ItemArrow", "ItemPause", "ItemBackward", "ItemCoin", "ItemPause"}};
+    ASSERT_FALSE(drops.NearHole());
+    std::map<std::string_view, int> counts;
+    for (int i = 0; i < 300; ++i) {
+        drops.SpawnRandomItem(Run(4, {0.0f, 1.0f, 0.0f}));
+        for (Item* item : e.FindObjectsOfType<Item>()) {
+            ++counts[Item::TEMPLATE_NAMES[static_cast<size_t>(item->kind)]];
+            e.Destroy(item->gameObject());
+        }
+        e.Step();
+    }
+    for (const auto& [name, n] : counts)
+        EXPECT_TRUE(name == "ItemLaser" || name == "ItemArrow" || name == "ItemPause" || name == "ItemBackward" ||
+                    name == "ItemCoin")
+            << name << " is none of the level's";
+    EXPECT_GT(counts["ItemLaser"], 30);
+    EXPECT_GT(counts["ItemPause"], 30) << "index 2, and the rare index 5";
+    EXPECT_GT(counts["ItemCoin"], 30);
+    EXPECT_LT(counts["ItemBackward"], 20) << "index 3 keeps its low weight";
 }
 
 }  // namespace

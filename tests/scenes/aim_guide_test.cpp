@@ -201,3 +201,34 @@ TEST_F(AimGuideScene, TheHomeScreenSwitchStoresTheChoice) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- obstacles
+
+// A wall between the cannon and the chain: the guide ends at the wall, not at the balls behind it, and a shot
+// fired along it bursts there (the wall goes with it, the chain gains nothing); the next shot along the same
+// line, the wall gone, reaches the chain as the guide then says.
+TEST_F(AimGuideScene, TheGuideEndsAtAWallAndTheShotBurstsThere) {
+    Open(9, Fixture("aim_guide_wall.json"));
+    Idle(6.5);
+    const glm::vec2 aim{-2.0f, 0.0f};  // through the wall at (-1.5, -2.4) to the chain's bottom row
+    for (int i = 0; i < 240 && !ReadyToFire(); ++i) Pointer(false, true, aim);
+    ASSERT_TRUE(ReadyToFire());
+    Pointer(false, true, aim);
+    const AimTracer::Trace blocked = Guide()->Shown();
+    EXPECT_TRUE(blocked.blocked);
+    EXPECT_FALSE(blocked.hit);
+    EXPECT_NEAR(blocked.to.y, -2.4f, 0.6f) << "the guide ends at the wall";
+
+    Pointer(true, true, aim);
+    const engine::Ref<Sphere> shot = BallShooter::instance->flyingBall;
+    ASSERT_TRUE(shot);
+    for (int i = 0; i < 120 && shot; ++i) Pointer(false, true, aim);
+    EXPECT_FALSE(shot) << "the shot burst on the wall (a ball that joined a chain would live on)";
+    EXPECT_TRUE(e.FindAllWithTag("vatcan").empty()) << "the wall took its one shot and went";
+
+    for (int i = 0; i < 240 && !ReadyToFire(); ++i) Pointer(false, true, aim);
+    Pointer(false, true, aim);
+    const AimTracer::Trace open = Guide()->Shown();
+    EXPECT_FALSE(open.blocked);
+    EXPECT_TRUE(open.hit) << "with the wall gone the line reaches the chain";
+}
