@@ -43,7 +43,8 @@ struct Level {
         CPlayerPrefs::Init(nullptr, 0);
     }
     bool Ended() const {
-        return MainController::instance && MainController::instance->status == MainController::Status::Completed;
+        const MainController* match = Board::Of(*engine).Find<MainController>();
+        return match && match->status == MainController::Status::Completed;
     }
 };
 
@@ -70,7 +71,8 @@ void BM_Level1Run(benchmark::State& state) {
         botMs = std::chrono::duration<double, std::milli>(deciding).count();
         gameSeconds = e.Clock().time;
         shots = player.shots;
-        won = MainController::instance && MainController::instance->outcome.isWin;
+        const MainController* match = Board::Of(e).Find<MainController>();
+        won = match && match->outcome.isWin;
     }
     state.counters["game_s"] = gameSeconds;
     state.counters["shots"] = shots;

@@ -8,8 +8,8 @@
 
 namespace {
 
-struct Board : benchboard::ChainBoard {
-    Board() {
+struct BenchBoard : benchboard::ChainBoard {
+    BenchBoard() {
         engine.Step();  // every ball's start
         for (Sphere* head : heads) {
             head->tweeningTo.reset();
@@ -20,7 +20,7 @@ struct Board : benchboard::ChainBoard {
 };
 
 void BM_ChainMotion(benchmark::State& state) {
-    Board board;
+    BenchBoard board;
     int64_t frame = 0;
     for (auto _ : state) {
         for (SphereController* chain : board.chains) {
@@ -34,7 +34,7 @@ void BM_ChainMotion(benchmark::State& state) {
 BENCHMARK(BM_ChainMotion)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_ChainFrame(benchmark::State& state) {
-    Board board;
+    BenchBoard board;
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();

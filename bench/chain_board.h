@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -47,12 +47,12 @@ struct ChainBoard {
 
     // Leaves the balls placed but not yet started: the caller adds what it needs, then steps once.
     explicit ChainBoard(int ballsPerChain = kBallsPerChain) {
-        GameState::Init();
+        Board::Of(engine).gameState.Init();
         Attacks level;
         level.numPaths = 2;
         const int rows = RowsFor(ballsPerChain);
         level.paths = {ZigZag(-5.0f, rows), ZigZag(-4.5f, rows)};
-        SphereController::attacks = level;
+        Board::Of(engine).attacks = level;
         scenes::MakeMonoUtils(engine);
         engine::GameObject& holder = engine.CreateObject("SphereControllers");
         for (int i = 0; i < 2; ++i)

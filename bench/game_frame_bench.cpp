@@ -17,14 +17,14 @@ constexpr int kBurstsAtOnce = 3;
 constexpr float kShotRowY = -6.3f;         // the shot crosses below the chains and comes round again
 constexpr float kShotTurnX = 4.0f;
 
-struct Board : benchboard::ChainBoard {
+struct BenchBoard : benchboard::ChainBoard {
     Sphere* shot = nullptr;
     float shotRowY = kShotRowY;
 
-    explicit Board(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
+    explicit BenchBoard(int ballsPerChain = benchboard::kBallsPerChain) : ChainBoard(ballsPerChain) {
         // Below the last row of path, as on the 150-ball board.
         shotRowY = kShotRowY - static_cast<float>(RowsFor(ballsPerChain) - benchboard::kRows);
-        shot = SphereController::Spawn(Sphere::Type::Sphere2);
+        shot = SphereController::Spawn(Board::Of(engine), Sphere::Type::Sphere2);
         shot->gameObject().SetPosition({-kShotTurnX, shotRowY, 0.0f});
         shot->flyingDirection = {1.0f, 0.0f, 0.0f};
         shot->Fly();
@@ -55,7 +55,7 @@ struct Board : benchboard::ChainBoard {
 };
 
 void BM_GameFrame(benchmark::State& state) {
-    Board board;
+    BenchBoard board;
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();
@@ -70,7 +70,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 // The argument is the balls in all, half on each chain; 40,000 is about the most a level can bring (two paths
 // of the most waves of the longest waves, docs/levels.md).
 void BM_GameFrameBalls(benchmark::State& state) {
-    Board board(static_cast<int>(state.range(0) / 2));
+    BenchBoard board(static_cast<int>(state.range(0) / 2));
     int64_t frame = 0;
     for (auto _ : state) {
         board.engine.Step();
@@ -144,7 +144,7 @@ namespace {
 // BM_GameFrame's board with the player's cannon below it and the mouse resting over the field, so the aim
 // guide flies its shot against both chains every frame, as drawing the frame asks it to. Compared with
 // BM_GameFrame, it is what the guide adds to a frame.
-struct GuidedBoard : Board {
+struct GuidedBoard : BenchBoard {
     AimGuide* guide = nullptr;
 
     GuidedBoard() {
@@ -152,7 +152,7 @@ struct GuidedBoard : Board {
         base.SetPosition({0.0f, -7.0f, 0.0f});
         engine::GameObject& body = engine.CreateObject("Body", &base);
         BallShooter& shooter = body.AddComponent<BallShooter>();
-        Sphere* loaded = SphereController::Spawn(Sphere::Type::Sphere1);
+        Sphere* loaded = SphereController::Spawn(Board::Of(engine), Sphere::Type::Sphere1);
         loaded->gameObject().SetPosition(base.Position());
         loaded->gameObject().SetParent(&base, true);
         loaded->status = Sphere::Status::Preparing;

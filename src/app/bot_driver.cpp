@@ -18,8 +18,8 @@
 namespace app {
 namespace {
 
-bool LevelWon() {
-    const MainController* match = MainController::instance;
+bool LevelWon(const engine::Engine& engine) {
+    const MainController* match = Board::Of(engine).Find<MainController>();
     return match && match->status == MainController::Status::Completed && match->outcome.isWin;
 }
 
@@ -51,7 +51,7 @@ BotDriver::BotDriver(engine::Engine& engine, Mode mode, bot::Profile profile)
 void BotDriver::Prepare(int64_t /*step*/, engine::RawInput& raw) {
     // The bot counts in the steps of the scene it plays, and every scene load restarts them: each match
     // (a new match controller) gets a fresh bot.
-    MainController* match = MainController::instance;
+    MainController* match = Board::Of(engine_).Find<MainController>();
     if (!bot_ || playing_.get() != match) {
         // Its own generator, from the seed of the scene it plays: the same game, the same player.
         bot_ = std::make_unique<bot::Autoplay>(profile_, engine_.SceneSeed() ^ kBotSeedMix);
@@ -149,7 +149,7 @@ std::vector<std::string> BotDriver::WantedOnDialog(DialogType top) const {
             // A skilled player out of boosters goes by the map, where the rubies for more are.
             if (profile_ == bot::Profile::Skilled && OutOfBoosters()) return {"map"};
             // After the last level there may be no "next": the map then offers the last level again.
-            if (LevelWon()) return {"next", "map"};
+            if (LevelWon(engine_)) return {"next", "map"};
             return {"replay"};
         case DialogType::Pause: return {"resume"};
         case DialogType::Ok: return {"ok"};

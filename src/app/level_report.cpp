@@ -227,10 +227,11 @@ bool WritePreview(const Options& options, const Attacks& level, const SharedCont
     engine::DrawList list;
     engine.BuildDrawList(list);
     const engine::WorldRect view = engine::VisibleWorld(list.camera, engine.ScreenWidth(), engine.ScreenHeight());
-    LevelMarks(list.cmds, level, Paths::instance, view);
+    const Paths* paths = Board::Of(engine).Find<Paths>();
+    LevelMarks(list.cmds, level, paths, view);
     // The lengths the chains roll: along the smoothed paths.
     for (size_t k = 0; k < level.paths.size(); ++k) {
-        const std::vector<glm::vec3>* w = Paths::instance ? &Paths::instance->waypoints()[std::min<size_t>(k, 1)] : nullptr;
+        const std::vector<glm::vec3>* w = paths ? &paths->waypoints()[std::min<size_t>(k, 1)] : nullptr;
         lengths.push_back(PathLength(w && !w->empty() ? *w : level.paths[k]));
     }
     std::string error;

@@ -29,7 +29,7 @@ nlohmann::ordered_json PageStatus(const engine::Engine& engine) {
     for (const auto& [name, rect] : TappableRects(engine)) taps[name] = {rect.x, rect.y, rect.width, rect.height};
     j["taps"] = taps;
     const MainController* match = nullptr;
-    if (scene == scenes::kGame) match = MainController::instance;
+    if (scene == scenes::kGame) match = Board::Of(engine).Find<MainController>();
     j["outcome"] = match ? Outcome(match) : "none";
     j["stars"] = match ? match->numStars : 0;
     j["storedStars"] = LevelController::GetNumStar(1, 0);

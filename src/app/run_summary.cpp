@@ -9,8 +9,8 @@
 
 namespace app {
 
-void ShotCounter::Observe() {
-    MainController* match = MainController::instance;
+void ShotCounter::Observe(engine::Engine& engine) {
+    MainController* match = Board::Of(engine).Find<MainController>();
     if (!match) return;
     if (seen_.get() != match) {
         seen_ = match;
@@ -27,19 +27,21 @@ const char* Outcome(const MainController* match) {
     return match->outcome.isWin ? "win" : "lose";
 }
 
-bool LevelEnded() {
-    return MainController::instance && MainController::instance->status == MainController::Status::Completed;
+bool LevelEnded(const engine::Engine& engine) {
+    const MainController* match = Board::Of(engine).Find<MainController>();
+    return match && match->status == MainController::Status::Completed;
 }
 
-std::string LevelSummary(const Options& options, int64_t steps, int shots) {
-    const MainController* match = MainController::instance;
+std::string LevelSummary(const engine::Engine& engine, const Options& options, int64_t steps, int shots) {
+    const Board& board = Board::Of(engine);
+    const MainController* match = board.Find<MainController>();
     nlohmann::ordered_json j;
     j["level"] = match ? match->level : options.level.value_or(1);
     j["seed"] = options.seed;
     j["outcome"] = Outcome(match);
     // An ended level's score is the one its stars were given for (the level-complete dialog's).
     const bool ended = match && match->status == MainController::Status::Completed;
-    j["score"] = ended ? match->outcome.score : ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+    j["score"] = ended ? match->outcome.score : board.Find<ScoreNumber>() ? board.Find<ScoreNumber>()->Number() : 0;
     j["stars"] = match ? match->numStars : 0;
     j["frames"] = steps;
     j["shots"] = shots;

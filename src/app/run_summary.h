@@ -18,7 +18,7 @@ struct Options;
 // first look at it takes its starting stamp and counts nothing. Observe after every step.
 class ShotCounter {
 public:
-    void Observe();
+    void Observe(engine::Engine& engine);
     int Shots() const { return shots_; }
 
 private:
@@ -29,9 +29,9 @@ private:
 
 // "running", "win" or "lose".
 const char* Outcome(const MainController* match);
-bool LevelEnded();
+bool LevelEnded(const engine::Engine& engine);
 
 // The one JSON line of a level run after `steps` steps (docs/runner.md, Summary line).
-std::string LevelSummary(const Options& options, int64_t steps, int shots);
+std::string LevelSummary(const engine::Engine& engine, const Options& options, int64_t steps, int shots);
 
 }  // namespace app

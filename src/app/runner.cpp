@@ -68,7 +68,7 @@ public:
         const int64_t limit = StepLimit(options_).value_or(kDefaultHeadlessSteps);
         const bool level = options_.PlaysLevel();
         int64_t step = 0;
-        shots_.Observe();  // the stamp the controller starts with
+        shots_.Observe(game_.Engine());  // the stamp the controller starts with
         stats_.Start();
         while (step < limit && !game_.Engine().QuitRequested()) {
             RunStep(++step);
@@ -76,13 +76,13 @@ public:
             if (step == 1 && level && !CheckLevelLoaded()) return 1;
             if (!level && !CheckLevelsPlayable()) return 1;
             TakeDueDumps(step);
-            if (options_.untilEnd && LevelEnded()) break;
+            if (options_.untilEnd && LevelEnded(game_.Engine())) break;
         }
         TakeEndDump(step);
         ReportMissedDumps(step);
         bool ok = WriteDumps();
         if (!options_.screenshot.empty()) ok = WriteScreenshot(game_.Engine(), options_.screenshot) && ok;
-        summary = level ? LevelSummary(options_, step, shots_.Shots()) : game_.Summary(step);
+        summary = level ? LevelSummary(game_.Engine(), options_, step, shots_.Shots()) : game_.Summary(step);
         return ok ? 0 : 1;
     }
 
@@ -98,12 +98,12 @@ private:
         raw_.pointerCanvas = engine.WorldToCanvas(raw_.pointerWorld);
         engine.SetRawInput(raw_);
         engine.Step();
-        shots_.Observe();
+        shots_.Observe(engine);
     }
 
     // The record was read once before the scene opened; the match controller reads it again at start-up.
-    static bool CheckLevelLoaded() {
-        const MainController* match = MainController::instance;
+    bool CheckLevelLoaded() {
+        const MainController* match = Board::Of(game_.Engine()).Find<MainController>();
         if (match && match->loadError.empty()) return true;
         std::fprintf(stderr, "chainpop: the level did not start: %s\n",
                      match ? match->loadError.c_str() : "the game scene has no match controller");

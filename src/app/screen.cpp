@@ -13,8 +13,8 @@
 
 namespace app {
 
-std::optional<glm::vec2> CannonPressPoint() {
-    const BallShooter* shooter = BallShooter::instance;
+std::optional<glm::vec2> CannonPressPoint(const engine::Engine& engine) {
+    const BallShooter* shooter = Board::Of(engine).Find<BallShooter>();
     if (!shooter) return std::nullopt;
     const engine::GameObject& area = shooter->uiEvent ? shooter->uiEvent->gameObject() : shooter->CannonBase();
     const glm::vec3 p = area.Position();
@@ -22,7 +22,7 @@ std::optional<glm::vec2> CannonPressPoint() {
 }
 
 std::optional<glm::vec2> TapPointOf(const engine::Engine& engine, std::string_view name) {
-    if (name == kCannonTap) return CannonPressPoint();
+    if (name == kCannonTap) return CannonPressPoint(engine);
     if (const engine::Button* button = engine::TappableButton(engine, name)) return engine::TapPoint(*button);
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ inline constexpr std::string_view kCannonTap = "cannon";
 
 // The cannon's press area as the shooter built it (its pivot when it has none), in world units; none while
 // the scene has no cannon.
-std::optional<glm::vec2> CannonPressPoint();
+std::optional<glm::vec2> CannonPressPoint(const engine::Engine& engine);
 
 // Where a tap on `name` lands now: the cannon's press area for "cannon", else the centre of the button of
 // that tap name that a press would reach (engine::TappableButton); none when nothing of that name can be

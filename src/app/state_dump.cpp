@@ -1,5 +1,5 @@
-// What a dump holds is read from the scene's long-lived components through their `instance` pointers and
-// from the progress store, the same places the game itself reads them.
+// What a dump holds is read from the level's board (its values and the parts found there), the kept
+// components and the progress store, the same places the game itself reads them.
 #include "app/state_dump.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "app/replay.h"
 #include "app/screen.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -84,8 +84,8 @@ json ChainDump(const SphereController& chain) {
     return {{"index", chain.index}, {"completeSpawning", chain.completeSpawning}, {"balls", std::move(balls)}};
 }
 
-json ShooterDump() {
-    const BallShooter* shooter = BallShooter::instance;
+json ShooterDump(const Board& board) {
+    const BallShooter* shooter = board.Find<BallShooter>();
     if (!shooter) return nullptr;
     json slots = json::array();
     for (const Slot& slot : shooter->slots)
@@ -134,9 +134,9 @@ json HolesDump(const engine::Engine& engine) {
     return holes;
 }
 
-json GameStatesDump() {
+json GameStatesDump(const Board& board) {
     json states = json::array();
-    for (GameState::State s : GameState::states.get()) states.push_back(StateName(s));
+    for (GameState::State s : board.gameState.states) states.push_back(StateName(s));
     return states;
 }
 
@@ -162,7 +162,7 @@ json RectsDump(const engine::Engine& engine) {
 // The hints and first-time cards on screen, by name: the first level's hints, then the guides.
 json HintsDump(const engine::Engine& engine) {
     json hints = json::array();
-    if (const LevelTutorial* tutorial = LevelTutorial::instance; tutorial && tutorial->Showing())
+    if (const LevelTutorial* tutorial = Board::Of(engine).Find<LevelTutorial>(); tutorial && tutorial->Showing())
         hints.push_back(LevelTutorial::HINT_NAMES[static_cast<size_t>(*tutorial->Showing())]);
     for (const Guide* guide : engine.FindObjectsOfType<Guide>())
         if (guide->content && guide->content->activeInHierarchy()) hints.push_back(Guide::NameOf(guide->type));
@@ -173,7 +173,8 @@ json HintsDump(const engine::Engine& engine) {
 
 // The match's members, in the game scene only.
 void MatchFields(const engine::Engine& engine, json& dump) {
-    const MainController* match = MainController::instance;
+    const Board& board = Board::Of(engine);
+    const MainController* match = board.Find<MainController>();
     json chains = json::array();
     if (match)
         for (const auto& chain : match->sphereControllers)
@@ -181,13 +182,13 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     dump["level"] = match ? match->level : 0;
     dump["status"] = StatusText(match ? match->status : MainController::Status::Playing);
     dump["isWin"] = match && match->isWin;
-    dump["score"] = ScoreNumber::instance ? ScoreNumber::instance->Number() : 0;
+    dump["score"] = board.Find<ScoreNumber>() ? board.Find<ScoreNumber>()->Number() : 0;
     dump["stars"] = match ? match->numStars : 0;
     dump["numBallFallHoles"] = match ? match->numBallFallHoles : 0;
     dump["numCompletePaths"] = match ? match->numCompletePaths : 0;
-    dump["gameStates"] = GameStatesDump();
-    dump["pauseGame"] = GameState::pauseGame.get();
-    dump["shooter"] = ShooterDump();
+    dump["gameStates"] = GameStatesDump(board);
+    dump["pauseGame"] = board.gameState.pauseGame;
+    dump["shooter"] = ShooterDump(board);
     dump["chains"] = std::move(chains);
     dump["items"] = ItemsDump(engine);
     dump["bosses"] = BossesDump(engine);
@@ -195,7 +196,7 @@ void MatchFields(const engine::Engine& engine, json& dump) {
     // Only a level with obstacles lists them.
     if (json obstacles = ObstaclesDump(engine); !obstacles.empty()) dump["obstacles"] = std::move(obstacles);
     // Only a level with a countdown has one, so the dumps of every other level stay as they were.
-    if (const TimerCountdown* countdown = TimerCountdown::instance) dump["timer"] = countdown->timed;
+    if (const TimerCountdown* countdown = board.Find<TimerCountdown>()) dump["timer"] = countdown->timed;
     // The same for hints: listed while one is on screen.
     if (json hints = HintsDump(engine); !hints.empty()) dump["hints"] = std::move(hints);
 }

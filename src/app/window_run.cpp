@@ -42,7 +42,7 @@ public:
           height_(engine.ScreenHeight()) {
         engine_.SetStepObserver([this] {
             recorder_.Observe(engine_.Input());
-            shots_.Observe();
+            shots_.Observe(engine_);
             if (engine_.ScreenWidth() != width_ || engine_.ScreenHeight() != height_) resized_ = true;
             // Written as it goes, so a window that dies (its display gone, a crash) keeps all but the last seconds.
             if (recorder_.Steps() % kWriteEverySteps == 0) Write();
@@ -62,7 +62,7 @@ public:
         std::fprintf(stderr, "chainpop: recorded %lld steps to %s; play it back with: chainpop --headless --replay %s\n",
                      static_cast<long long>(recorder_.Steps()), options_.record.c_str(), options_.record.c_str());
         if (options_.PlaysLevel())
-            std::printf("%s\n", LevelSummary(options_, recorder_.Steps(), shots_.Shots()).c_str());
+            std::printf("%s\n", LevelSummary(engine_, options_, recorder_.Steps(), shots_.Shots()).c_str());
         return true;
     }
 

@@ -77,8 +77,8 @@ glm::vec2 Autoplay::Unsteady(const BoardView& view, const ShotOption& shot, glm:
     return pivot + glm::vec2(d.x * c - d.y * sn, d.x * sn + d.y * c);
 }
 
-void Autoplay::Observe() {
-    const BallShooter* shooter = BallShooter::instance;
+void Autoplay::Observe(const Board& board) {
+    const BallShooter* shooter = board.Find<BallShooter>();
     if (pendingShotPtr_) {
         // Gone from the cannon since the finger was held: it was fired.
         const bool fired = !pendingShot_ || pendingShot_->status != Sphere::Status::Preparing ||
@@ -201,7 +201,7 @@ std::optional<glm::vec2> Autoplay::BoosterPress(engine::Engine& engine, BoardVie
 }
 
 engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
-    Observe();
+    Observe(Board::Of(engine));
     const int64_t frame = engine.Clock().frameCount + 1;  // the step this input is for
     obstacles_.Look(engine);
     BoardView view = BoardView::Look(engine);
@@ -257,7 +257,7 @@ engine::RawInput Autoplay::NextInput(engine::Engine& engine) {
                                        : other && (!shot || other->outcome.value > shot->outcome.value + SWAP_GAIN);
         if (better) {
             if (wasDown) return Up();  // a swap needs a fresh press
-            const BallShooter* shooter = BallShooter::instance;
+            const BallShooter* shooter = Board::Of(engine).Find<BallShooter>();
             beforeSwap_ = shooter ? shooter->BallAt(0) : nullptr;
             pendingSwap_ = true;
             swappedSinceShot_ = true;

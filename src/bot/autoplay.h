@@ -56,6 +56,8 @@ namespace engine {
 class Engine;
 }
 
+class Board;
+
 namespace bot {
 
 enum class Profile { Expert, Newcomer, Skilled };
@@ -118,7 +120,7 @@ public:
     const std::optional<Aimed>& LastAim() const { return lastAim_; }
 
 private:
-    void Observe();
+    void Observe(const Board& board);
     std::optional<glm::vec2> PointerFor(engine::Engine& engine, const BoardView& view, const ShotPlanner& planner,
                                         const ShotOption& shot) const;
     std::optional<glm::vec2> BoosterPress(engine::Engine& engine, BoardView& view, int64_t frame);

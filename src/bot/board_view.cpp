@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -105,7 +105,7 @@ void LookAtCannon(const BallShooter& shooter, SeenCannon& cannon) {
     const bool settled = !shooter.isReplacing && !shooter.isExchanging && !shooter.isCannonPointerDown;
     const Sphere* current = shooter.BallAt(0);
     cannon.ready = settled && current && current->status == Sphere::Status::Preparing && shooter.canShoot &&
-                   GameState::IsNormal();
+                   Board::Of(shooter).gameState.IsNormal();
     cannon.swappable = settled && current && shooter.BallAt(1);
 }
 
@@ -228,8 +228,9 @@ BoardView BoardView::Look(engine::Engine& engine) {
     view.viewCenter = visible.Center();
     view.viewHalfSize = visible.Size() * 0.5f;
 
-    const MainController* match = MainController::instance;
-    const BallShooter* shooter = BallShooter::instance;
+    const Board& board = Board::Of(engine);
+    const MainController* match = board.Find<MainController>();
+    const BallShooter* shooter = board.Find<BallShooter>();
     if (!match || !shooter) return view;
     for (const engine::Ref<SphereController>& controller : match->sphereControllers)
         if (controller) LookAtChain(*controller, view);
@@ -239,7 +240,7 @@ BoardView BoardView::Look(engine::Engine& engine) {
     LookAtUltimateGauge(engine, view);
 
     const bool raining = MonoUtils::instance && BombsRaining(*MonoUtils::instance);
-    view.playing = match->status == MainController::Status::Playing && !GameState::pauseGame && !raining &&
+    view.playing = match->status == MainController::Status::Playing && !board.gameState.pauseGame && !raining &&
                    !DialogShowing(*shooter);
     if (!view.playing) view.cannon.ready = view.cannon.swappable = false;
     return view;

@@ -1,24 +1,27 @@
 #include "chain/board.h"
 
-#include <memory>
+#include <atomic>
 
-#include "engine/engine.h"
-#include "engine/engine_local.h"
-
-namespace {
-// Made on first use in each scene and dropped when the next scene loads.
-engine::SceneLocal<std::shared_ptr<Board>> board;
-}
-
-Board& Board::Of(engine::Engine& engine) {
-    std::shared_ptr<Board>& slot = board.In(engine.Locals());
-    if (!slot) {
-        slot = std::make_shared<Board>(engine);
+Board& Board::Make(engine::Engine& engine) {
+    std::shared_ptr<Board>& board = slot_.In(engine.Locals());
+    if (!board) {
+        board = std::make_shared<Board>(engine);
         // The level's events wait for the engine's event step (engine.h).
-        slot->events.WaitForStepsOf(engine);
-        engine.SetEventStep([weak = std::weak_ptr<Board>(slot)] {
+        board->events.WaitForStepsOf(engine);
+        engine.SetEventStep([weak = std::weak_ptr<Board>(board)] {
             if (const std::shared_ptr<Board> level = weak.lock()) level->events.HandOut();
         });
     }
-    return *slot;
+    return *board;
+}
+
+std::weak_ptr<Board> Board::Watch(engine::Engine& engine) {
+    Of(engine);
+    return slot_.In(engine.Locals());
+}
+
+size_t Board::NextPartId() {
+    // Type numbers only, the same for every engine; no state of a level.
+    static std::atomic<size_t> next{0};
+    return next++;
 }

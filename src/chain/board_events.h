@@ -75,7 +75,7 @@ struct CompletionBonusPaid {
 struct PointsScored {
     int points = 0;
 };
-// The chain plays a sound (ChainSounds).
+// The chain (ChainSounds) or a hazard on the path (the hole's warning) plays a sound.
 struct ChainSoundPlayed {
     int effect = 0;
     float volume = ChainSounds::VOLUME;

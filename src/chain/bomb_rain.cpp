@@ -2,7 +2,7 @@
 // while the board is calm, and the ball positions they aim at.
 #include <algorithm>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/board_events.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
@@ -75,7 +75,7 @@ engine::Sequence MonoUtils::RainSequence() {
             co_await engine::WaitSeconds{RAIN_GAP};
             break;
         }
-        if (!GameState::IsNormal() || Time().time - lastDrop < RAIN_GAP) {
+        if (!Board::Of(*this).gameState.IsNormal() || Time().time - lastDrop < RAIN_GAP) {
             co_await engine::WaitSeconds{RAIN_POLL};
             continue;
         }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/hit_effects.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -75,7 +75,7 @@ void SphereController::Insert(Sphere& sphere, int index) {
     const int at = std::clamp(index, 0, static_cast<int>(spheres.size()));
     spheres.insert(spheres.begin() + at, SphereRef(&sphere));
     if (ChainUtils::IsNormalBall(sphere.type))
-        Add2ListTypes(sphere.type);
+        Add2ListTypes(board(), sphere.type);
     else if (sphere.type == Type::MultiColor)
         listMultiColors.emplace_back(&sphere);
     sphere.onDestroyed = [this](Sphere& s) { OnSphereDestroyed(s); };
@@ -129,7 +129,7 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
     if (last->iceLayer <= 0) {
         RevealHiddenSphere(last->follower());
         BreakIceSphere(last->follower());
-        if (last->type == Type::Black) --a;
+        if (last->type == Type::Black) --board().blackRunCounter;
     }
     // The balls carry the head's pusher replacement with them, so the ball behind the run gets the speed
     // without the replacement's boost.
@@ -203,7 +203,7 @@ void SphereController::ArrangeSpheres(bool isExploding) {
                               s->type == Type::MultiColor || s->type == p->type;
         if (!matching)
             Stop(*s);
-        else if (!GameState::IsReversing())
+        else if (!Board::Of(*this).gameState.IsReversing())
             Reverse(*s, isExploding);
     }
 }
@@ -217,7 +217,7 @@ void SphereController::Stop(Sphere& sphere) {
 }
 
 void SphereController::Reverse(Sphere& sphere, bool isExploding) {
-    GameState::BeginReversing();
+    Board::Of(*this).gameState.BeginReversing();
     if (!isExploding) {
         DoReverse(sphere);
         return;
@@ -234,7 +234,7 @@ engine::Sequence SphereController::ReverseAfterWait(SphereRef tail) {
     if (tail && tail->status == Sphere::Status::Moving && !tail->follower())
         DoReverse(*tail);
     else
-        GameState::EndReversing();
+        Board::Of(*this).gameState.EndReversing();
 }
 
 void SphereController::DoReverse(Sphere& sphere) {
@@ -252,6 +252,6 @@ void SphereController::OnSegmentsJoined(Sphere& seam, bool reversing) {
 
 engine::Sequence SphereController::CheckSeamNextFrame(SphereRef seam) {
     co_await engine::NextFrame{};
-    GameState::EndReversing();
+    Board::Of(*this).gameState.EndReversing();
     if (seam) OnListSpheresChanged(*seam, MIN_RUN);
 }

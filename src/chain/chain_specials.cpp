@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/hit_effects.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -46,7 +46,7 @@ void SphereController::OnBombTouchSphere(Sphere& sphere) {
 // from its front ball, so no ball lies in wait with its mark to join some later run whatever its colour.
 engine::Sequence SphereController::ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked) {
     co_await engine::NextFrame{};
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     if (touched) OnListSpheresChanged(*touched, 1);
     for (const SphereRef& ref : marked) {
         Sphere* s = ref.get();
@@ -77,18 +77,18 @@ void SphereController::OnFireTouchSphere(Sphere& sphere) {
 
 engine::Sequence SphereController::CloseBurntGapsNextFrame() {
     co_await engine::NextFrame{};
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     ArrangeSpheres(true);
 }
 
 engine::Sequence SphereController::ShowShields() {
     while (soluongKhien >= 1) {
-        const float lo = std::min(attacks->time_min, attacks->time_max);
-        const float hi = std::max(attacks->time_min, attacks->time_max);
+        const float lo = std::min(board().attacks.time_min, board().attacks.time_max);
+        const float hi = std::max(board().attacks.time_min, board().attacks.time_max);
         co_await engine::WaitSeconds{static_cast<double>(lo < hi ? Rand().Range(lo, hi) : lo)};
         const Waypoints w = waypoints();
         const std::string_view shield =
-            templates::Entry(templates::kShields, Rand().Range(0, std::max(attacks->colorball, 1)));
+            templates::Entry(templates::kShields, Rand().Range(0, std::max(board().attacks.colorball, 1)));
         if (!shield.empty() && !w.empty()) {
             const glm::vec3 at = w[static_cast<size_t>(Rand().Range(0, static_cast<int>(w.size())))];
             templates::Make(shield, engine())->SetPosition(at - glm::vec3(0.0f, 0.0f, SHIELD_LIFT));

@@ -2,15 +2,15 @@
 // level's speed, and the backward push, which turns those heads back for a while. The heads apply them in
 // their own step; this file starts and ends them. The delayed ends run on the last chain controller made.
 #include "chain/const.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 
-void SphereController::Pause() {
-    SphereController* host = instance;
+void SphereController::Pause(Board& board) {
+    SphereController* host = board.Find<SphereController>();
     if (!host) return;
-    isPausing = true;
-    endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
+    board.isPausing = true;
+    board.endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
     // Each pause clears the flag on its own time, so a second pause does not stretch the first one's end.
     host->StartSequence(host->EndPausingLater(Const::PAUSE_TIME));
     host->Events().Raise(ChainSoundPlayed{ChainSounds::PAUSE});
@@ -18,21 +18,21 @@ void SphereController::Pause() {
 
 engine::Sequence SphereController::EndPausingLater(float delay) {
     co_await engine::WaitSeconds{delay};
-    isPausing = false;
+    board().isPausing = false;
 }
 
-void SphereController::Backward() {
-    isPausing = false;
-    StartBackwarding(Const::BACKWARD_TIME);
+void SphereController::Backward(Board& board) {
+    board.isPausing = false;
+    StartBackwarding(board, Const::BACKWARD_TIME);
 }
 
-void SphereController::BackwardAds() { StartBackwarding(Const::BACKWARD_TIME_ADS); }
+void SphereController::BackwardAds(Board& board) { StartBackwarding(board, Const::BACKWARD_TIME_ADS); }
 
-void SphereController::StartBackwarding(float time) {
-    SphereController* host = instance;
+void SphereController::StartBackwarding(Board& board, float time) {
+    SphereController* host = board.Find<SphereController>();
     if (!host) return;
-    GameState::BeginBackwarding();
-    endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
+    board.gameState.BeginBackwarding();
+    board.endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
     host->StartSequence(host->EndBackwardingLater(time));
     host->Events().Raise(ChainSoundPlayed{ChainSounds::MOVE_BACK});
 }
@@ -40,7 +40,7 @@ void SphereController::StartBackwarding(float time) {
 engine::Sequence SphereController::EndBackwardingLater(float delay) {
     co_await engine::WaitSeconds{delay};
     for (SphereController* chain : engine().FindObjectsOfType<SphereController>()) chain->EndBackwarding();
-    GameState::EndBackwarding();
+    Board::Of(*this).gameState.EndBackwarding();
 }
 
 void SphereController::EndBackwarding() {

@@ -1,4 +1,4 @@
-// The state multiset of the running level (per engine; a new scene starts with it empty and unpaused).
+// The state multiset of the running level.
 #include "chain/game_state.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, GameState::STATE_COUNT> kStateNames = {
 
 }  // namespace
 
-void GameState::Init() { states.get() = {State::Normal}; }
+void GameState::Init() { states = {State::Normal}; }
 
 void GameState::BeginFlying() { Begin(State::Flying); }
 void GameState::BeginJoining() { Begin(State::Joining); }
@@ -26,21 +26,21 @@ bool GameState::EndReversing() { return End(State::Reversing); }
 bool GameState::EndReplacingPusher() { return End(State::ReplacingPusher); }
 bool GameState::EndBackwarding() { return End(State::Backwarding); }
 
-bool GameState::IsNormal() {
+bool GameState::IsNormal() const {
     const std::vector<State>& s = states;
     return s.size() == 1 && s.front() == State::Normal;
 }
-bool GameState::IsReversing() { return Has(State::Reversing); }
-bool GameState::IsReplacingPusher() { return Has(State::ReplacingPusher); }
-bool GameState::IsBackwarding() { return Has(State::Backwarding); }
-bool GameState::IsJoining() { return Has(State::Joining); }
+bool GameState::IsReversing() const { return Has(State::Reversing); }
+bool GameState::IsReplacingPusher() const { return Has(State::ReplacingPusher); }
+bool GameState::IsBackwarding() const { return Has(State::Backwarding); }
+bool GameState::IsJoining() const { return Has(State::Joining); }
 
-GameState::State GameState::GetLastState() {
+GameState::State GameState::GetLastState() const {
     const std::vector<State>& s = states;
     return s.empty() ? State::Normal : s.back();
 }
 
-void GameState::Begin(State state) { states->push_back(state); }
+void GameState::Begin(State state) { states.push_back(state); }
 
 bool GameState::End(State state) {
     std::vector<State>& s = states;
@@ -50,7 +50,7 @@ bool GameState::End(State state) {
     return true;
 }
 
-bool GameState::Has(State state) {
+bool GameState::Has(State state) const {
     const std::vector<State>& s = states;
     return std::find(s.begin(), s.end(), state) != s.end();
 }

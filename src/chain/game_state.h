@@ -1,13 +1,12 @@
 // What the chains and the shot ball are busy with right now: a multiset of active states over the base
 // entry `Normal`. It is the gate that keeps shots and boosters from starting while the board is moving.
+// One per level, held by the level's board (`board.gameState`); a new level starts with it empty and unpaused.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "engine/engine_local.h"
 
 class GameState {
 public:
@@ -22,40 +21,38 @@ public:
     static constexpr int STATE_COUNT = 6;
 
     // Oldest first; one entry per running activity, so two reversing chains put `Reversing` in twice.
-    static inline engine::SceneLocal<std::vector<State>> states;
+    std::vector<State> states;
     // Set by the dialogs that sit on top of a running level; freezes every chain leader but the tracer.
-    static inline engine::SceneLocal<bool> pauseGame{false};
+    bool pauseGame = false;
 
-    GameState() {}
+    void Init();
 
-    static void Init();
-
-    static void BeginFlying();
-    static void BeginJoining();
-    static void BeginReversing();
-    static void BeginReplacingPusher();
-    static void BeginBackwarding();
+    void BeginFlying();
+    void BeginJoining();
+    void BeginReversing();
+    void BeginReplacingPusher();
+    void BeginBackwarding();
 
     // Each removes the first occurrence; false (and no change) when the state is not active.
-    static bool EndFlying();
-    static bool EndJoining();
-    static bool EndReversing();
-    static bool EndReplacingPusher();
-    static bool EndBackwarding();
+    bool EndFlying();
+    bool EndJoining();
+    bool EndReversing();
+    bool EndReplacingPusher();
+    bool EndBackwarding();
 
-    static bool IsNormal();
-    static bool IsReversing();
-    static bool IsReplacingPusher();
-    static bool IsBackwarding();
-    static bool IsJoining();
+    bool IsNormal() const;
+    bool IsReversing() const;
+    bool IsReplacingPusher() const;
+    bool IsBackwarding() const;
+    bool IsJoining() const;
 
     // The most recently begun activity still active; `Normal` before any Init.
-    static State GetLastState();
+    State GetLastState() const;
 
 private:
-    static void Begin(State state);
-    static bool End(State state);
-    static bool Has(State state);
+    void Begin(State state);
+    bool End(State state);
+    bool Has(State state) const;
 };
 
 std::string_view StateName(GameState::State state);

@@ -7,7 +7,7 @@
 #include "chain/path_set.h"
 
 void KhienBall::Update() {
-    const Paths* paths = Paths::instance;
+    const Paths* paths = Board::Of(*this).Find<Paths>();
     if (!paths || index < 0 || index >= PathSet::MAX_PATHS) return;
     const auto& w = paths->waypoints()[static_cast<size_t>(index)];
     const size_t next = static_cast<size_t>(index) + 1;

@@ -2,7 +2,7 @@
 #include "chain/paths.h"
 
 void Paths::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     std::vector<PathNodes> nodeLists;
     for (const ChainPath* path : gameObject().GetComponents<ChainPath>()) nodeLists.push_back(path->nodes);
     const PathSet set(nodeLists);

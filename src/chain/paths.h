@@ -6,10 +6,10 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "chain/board.h"
 #include "chain/level_data.h"
 #include "chain/path_geometry.h"
 #include "chain/path_set.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 
 // One authored path: its nodes from entrance to hole, world positions.
@@ -18,7 +18,7 @@ public:
     PathNodes nodes;
 };
 
-class Paths : public engine::Component, public engine::HasInstance<Paths> {
+class Paths : public engine::Component, public BoardPart<Paths> {
 public:
     void Awake() override;
 

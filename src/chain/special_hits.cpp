@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/hit_effects.h"
 #include "chain/khien_ball.h"
 #include "chain/sphere.h"
@@ -52,9 +52,10 @@ void TurnBlack(Sphere& ball) { Recolor(ball, kBlackMaterial, Type::Black); }
 
 void TurnHidden(Sphere& ball) {
     Recolor(ball, kHiddenMaterial, Type::Hidden);
-    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom());
+    Board& board = Board::Of(ball);
+    ball.hiddenType = OrdinaryType(SphereController::GetNormalRandom(board));
     // The concealed colour counts on the board as a spawned hidden ball's does.
-    SphereController::Add2ListTypes(ball.hiddenType);
+    SphereController::Add2ListTypes(board, ball.hiddenType);
 }
 
 // "thunder3" and half of "thunder4": black or hidden, drawn as a material number.
@@ -74,13 +75,13 @@ void ShowChange(Sphere& ball, std::string_view field, float time, bool strike, b
         EffectFollowing(field, ball, time);
     else
         EffectAt(field, ball.engine(), ball.position(), time);
-    GameState::EndFlying();
+    Board::Of(ball).gameState.EndFlying();
     Play(ball, ChainSounds::CHANGE_COLOR);
 }
 
 // The shot is used up on something that is not the chain: it bursts where it is.
 void UseUp(Sphere& ball) {
-    GameState::EndFlying();
+    Board::Of(ball).gameState.EndFlying();
     ball.RemoveShadow();
     ball.Explode2(&ball);
 }
@@ -88,12 +89,12 @@ void UseUp(Sphere& ball) {
 // The engine tells both sides of a contact, in an order of its own. An item takes a shot only while the shot
 // is still flying, so the shot bursts after every contact of this step has been told; by then the item
 // may have taken it away itself, and only the flying state is left to end.
-engine::Sequence UseUpAfterThisStep(engine::Ref<Sphere> ball) {
+engine::Sequence UseUpAfterThisStep(Board& board, engine::Ref<Sphere> ball) {
     co_await engine::WaitSeconds{0.0};
     if (ball && ball->status == Status::Flying)
         UseUp(*ball);
     else
-        GameState::EndFlying();
+        board.gameState.EndFlying();
 }
 
 void RemoveObject(engine::GameObject& object) { object.engine().Destroy(object); }
@@ -111,12 +112,12 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, boo
             chain.Events().RaiseNow(PointsScored{kPusherAtFrontScore});
         }
     }
-    --Sphere::c;
+    --Board::Of(other).ghostCounter;
     EffectAt(effect, other.engine(), other.position(), kMarkedEffectTime);
     SphereController::RemoveAtOnce(shot);
     SphereController::RemoveAtOnce(other);
     chain.ArrangeSpheres(isExploding);
-    GameState::EndFlying();
+    Board::Of(shot).gameState.EndFlying();
     chain.Events().Raise(ChainSoundPlayed{sound});
 }
 
@@ -130,7 +131,7 @@ void ShotUltimate(Sphere& other) {
         ref->ClearIce();
         SphereController::RemoveAtOnce(*ref);
     }
-    GameState::EndFlying();
+    Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(true);
     chain.Events().Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
 }
@@ -144,7 +145,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
         Recolor(*s, colour, OrdinaryType(colour));
         EffectFollowing(templates::kColorExplosion, *s, kMarkedEffectTime);
     }
-    GameState::EndFlying();
+    Board::Of(shot).gameState.EndFlying();
     chain.ArrangeSpheres(false);
     chain.Events().Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
 }
@@ -155,7 +156,7 @@ void Pierce(Sphere& other, int sound) {
     EffectFollowing(templates::kBombExplosion, other, kMarkedEffectTime);
     other.ClearIce();
     SphereController::RemoveAtOnce(other);
-    GameState::EndFlying();
+    Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(false);
     chain.Events().Raise(ChainSoundPlayed{sound});
 }
@@ -260,7 +261,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::None:
             return;
         case Reaction::UsedUpOnItem:
-            ball.StartSequence(UseUpAfterThisStep(engine::Ref<Sphere>(&ball)));
+            ball.StartSequence(UseUpAfterThisStep(Board::Of(ball), engine::Ref<Sphere>(&ball)));
             return;
         case Reaction::HitShield: {
             const KhienBall* shield = object.GetComponent<KhienBall>();
@@ -270,17 +271,17 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
                 UseUp(ball);
                 return;
             }
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             Play(ball, ChainSounds::MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
             EffectAt(templates::kShieldEffect, e, at, kMarkedEffectTime);
             RemoveObject(object);
-            ball.Events().RaiseNow(PointsScored{SphereController::attacks->pointShield});
+            ball.Events().RaiseNow(PointsScored{Board::Of(ball).attacks.pointShield});
             return;
         }
         case Reaction::TimedBall: {
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             RemoveObject(object);
             const glm::vec3 at = ball.position();
@@ -291,7 +292,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             return;
         }
         case Reaction::ThunderPickUp:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             ball.Events().Raise(ThunderPicked{});
             RemoveObject(object);
@@ -309,7 +310,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             EffectAt(templates::kBombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
             ball.Events().Raise(IceBombDefused{});
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             Play(ball, ChainSounds::EXPLOSION);
             return;
         case Reaction::TurnBlack:
@@ -330,19 +331,19 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         case Reaction::TurnRandomColor: {
-            const int colour = ball.Rand().Range(0, std::max(SphereController::ballColor.get(), 1));
+            const int colour = ball.Rand().Range(0, std::max(Board::Of(ball).ballColor, 1));
             Recolor(ball, colour, OrdinaryType(colour));
             ShowChange(ball, templates::kColorExplosion, kMarkedEffectTime, true);
             return;
         }
         case Reaction::ShotDown:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::HitObstacle:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
             object.SetActive(false);
             EffectAt(templates::kBombExplosion, e, object.Position(), kObstacleBlastTime);
@@ -351,7 +352,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             EffectAt(templates::kBombExplosion, e, object.Position(), 0.0f);
             Play(ball, ChainSounds::EXPLOSION);
             ball.RemoveShadow();
@@ -361,7 +362,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::Thaw:
             ball.ClearIce();
             EffectAt(templates::kColorExplosion, e, ball.position(), kQuickEffectTime);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             return;
         case Reaction::Hammer: {
             engine::Ref<SphereController> chain = ball.controller;
@@ -369,7 +370,7 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             EffectFollowing(templates::kColorExplosion, ball, kQuickEffectTime);
             BoardEvents& events = ball.Events();
             SphereController::RemoveAtOnce(ball);
-            GameState::EndFlying();
+            Board::Of(ball).gameState.EndFlying();
             if (chain) chain->ArrangeSpheres(true);
             events.Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
             return;

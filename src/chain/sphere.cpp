@@ -9,7 +9,7 @@
 #include "chain/board.h"
 #include "chain/chain_utils.h"
 #include "chain/clip_player.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/motion_math.h"
 #include "chain/sphere_controller.h"
 #include "chain/template_names.h"
@@ -185,13 +185,13 @@ void Sphere::Move() { status = Status::Moving; }
 
 void Sphere::Fly() {
     status = Status::Flying;
-    GameState::BeginFlying();
+    Board::Of(*this).gameState.BeginFlying();
     gameObject().SetParent(nullptr, true);
 }
 
 void Sphere::BeginJoining() {
     status = Status::Joining;
-    GameState::BeginJoining();
+    Board::Of(*this).gameState.BeginJoining();
 }
 
 void Sphere::BeginBackwarding() {
@@ -232,9 +232,10 @@ void Sphere::MyUpdate() {
 void Sphere::StepHead() {
     const float normal = controller ? controller->defaultSpeed : 0.0f;
     const bool atNormalSpeed = MotionMath::Approximately(speed, normal);
-    isPausing = (SphereController::isPausing && atNormalSpeed) || (GameState::pauseGame && type != Type::Trace) ||
-                (SphereController::ClockHeld() && _direction > 0 && !isBackwarding && !pushing && !replacingPusher);
-    needBackwarding = GameState::IsBackwarding() && atNormalSpeed;
+    const Board& board = controller ? controller->board() : Board::Of(*this);
+    isPausing = (board.isPausing && atNormalSpeed) || (board.gameState.pauseGame && type != Type::Trace) ||
+                (board.ClockHeld() && _direction > 0 && !isBackwarding && !pushing && !replacingPusher);
+    needBackwarding = board.gameState.IsBackwarding() && atNormalSpeed;
     if (isPausing) return;
     if (needBackwarding) {
         isBackwarding = true;
@@ -322,7 +323,7 @@ void Sphere::StepJoining() {
     if (!target) {
         TakeBackPush();
         MyDestroy();
-        GameState::EndJoining();
+        Board::Of(*this).gameState.EndJoining();
         return;
     }
     Place(MotionMath::SmoothDamp(position(), *target, velocity, JOIN_TIME, DeltaTime()));
@@ -370,11 +371,11 @@ void Sphere::EndJoiningMotion(const glm::vec3& target) {
         // A ball that slid into a part rolling back turns that part forward again: its reversal is over, so
         // the board is not left waiting for a seam that part will never close.
         Sphere* head = GetHead();
-        if (head->_direction < 0 && !head->isBackwarding) GameState::EndReversing();
+        if (head->_direction < 0 && !head->isBackwarding) Board::Of(*this).gameState.EndReversing();
         if (head->pendingEndReplacingPusher) {
             head->pendingEndReplacingPusher = false;
             v -= REPLACE_SPEED;
-            GameState::EndReplacingPusher();
+            Board::Of(*this).gameState.EndReplacingPusher();
         }
         // The push is taken back from the part ahead, which may have lost it already (the gap rules stopped
         // it meanwhile): the joined segment then stands still rather than roll off its path at a negative speed.
@@ -398,7 +399,7 @@ void Sphere::MyLateUpdate() {
     if (status != Status::Joining) return;
     status = Status::Moving;
     if (Sphere* f = jointFollower.get()) f->SetLeader(this);
-    GameState::EndJoining();
+    Board::Of(*this).gameState.EndJoining();
     if (controller) {
         gameObject().SetParent(&controller->gameObject(), true);
         if (shadow) shadow->SetParent(&controller->gameObject(), true);
@@ -483,16 +484,16 @@ void Sphere::BeginReplacingPusher(Sphere* pusher) {
     if (pusher) pusher->Explode2(pusher);
     const auto& list = spheres();
     const bool first = !list.empty() && list.front().get() == this;
-    if (first || GameState::IsReplacingPusher() || !isHeader()) return;
+    if (first || Board::Of(*this).gameState.IsReplacingPusher() || !isHeader()) return;
     SetSpeedAtOnce(speed + REPLACE_SPEED);
     replacingPusher = true;
-    GameState::BeginReplacingPusher();
+    Board::Of(*this).gameState.BeginReplacingPusher();
 }
 
 void Sphere::EndReplacingPusher() {
     if (replacingPusher) {
         replacingPusher = false;
-        GameState::EndReplacingPusher();
+        Board::Of(*this).gameState.EndReplacingPusher();
     }
     pendingEndReplacingPusher = false;
 }
@@ -518,7 +519,7 @@ void Sphere::OnRemove() {
     if (Sphere* l = leader()) l->_follower.reset();
     if (replacingPusher) {
         replacingPusher = false;
-        GameState::EndReplacingPusher();
+        Board::Of(*this).gameState.EndReplacingPusher();
     }
     pendingEndReplacingPusher = false;
 }
@@ -566,8 +567,6 @@ void Sphere::Explode2(const Sphere* sphere) {
 }
 
 // ---------------------------------------------------------------- engine hooks
-
-void Sphere::Awake() { ClaimInstance(this); }
 
 void Sphere::Start() {
     if (engine::GameObject* child = gameObject().FindChild("Shine")) shine_ = child;

@@ -13,8 +13,6 @@
 #include "chain/board_events.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere_types.h"
-#include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/picture.h"
 #include "engine/tween.h"
@@ -26,7 +24,7 @@ namespace engine {
 class Collider;
 }
 
-class Sphere : public engine::Component, public SphereKinds, public engine::HasInstance<Sphere> {
+class Sphere : public engine::Component, public SphereKinds {
 public:
     using SphereRef = engine::Ref<Sphere>;
 
@@ -68,11 +66,6 @@ public:
     std::function<void(Sphere&)> onDestroyed;
     SphereRef _leader;
     SphereRef _follower;
-
-    // Lowered when a ball loses its last ice layer / when a shot destroys a ghost or timed bomb; the boss
-    // managers set and read them.
-    static inline engine::SceneLocal<int> a{0};
-    static inline engine::SceneLocal<int> c{0};
 
     // The level's events (the board's), reachable from any ball (a flying shot too).
     BoardEvents& Events() const;
@@ -193,7 +186,6 @@ public:
     void Explode(const Sphere* sphere) { Explode2(sphere); }
 
     // --- Engine hooks
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;

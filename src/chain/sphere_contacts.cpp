@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <optional>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/special_hits.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -89,7 +89,7 @@ void Sphere::TouchWhileFlying(Sphere& other) {
 
 void Sphere::InsertNextTo(Sphere& other) {
     Events().Raise(ChainSoundPlayed{ChainSounds::HIT});
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     BeginJoining();
 
     int unused = 0;
@@ -143,7 +143,7 @@ void Sphere::TouchSegmentAhead(Sphere& other) {
     }
     if (replacingPusher && !pushing) {
         replacingPusher = false;
-        GameState::EndReplacingPusher();
+        Board::Of(*this).gameState.EndReplacingPusher();
         pendingEndReplacingPusher = false;
         SetSpeed(std::max(speed - REPLACE_SPEED, 0.0f));
     }

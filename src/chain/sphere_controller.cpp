@@ -12,7 +12,7 @@
 #include "art/pictures.h"
 #include "chain/board.h"
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/path_view.h"
 #include "chain/paths.h"
 #include "chain/template_names.h"
@@ -55,10 +55,11 @@ Sphere* MakeFrom(std::string_view name, engine::Engine& e) {
 // ---------------------------------------------------------------- engine hooks
 
 void SphereController::Awake() {
-    ClaimInstance(this);
-    currentTypes->clear();
+    JoinBoard(this);
+    board_ = &Board::Of(*this);
+    board().currentTypes.clear();
     // A pause booster's clear dies with the level it was used in: a new level starts unpaused.
-    isPausing = false;
+    board().isPausing = false;
     if (!onListSpheresChanged)
         onListSpheresChanged = [this](Sphere& sphere, int minForExploding) {
             OnListSpheresChanged(sphere, minForExploding);
@@ -69,14 +70,14 @@ BoardEvents& SphereController::Events() const { return Board::Of(*this).events; 
 
 void SphereController::Start() {
     SetUp();
-    Events().Raise(ChainStarted{&attacks.get()});
+    Events().Raise(ChainStarted{&board().attacks});
     StartSequence(ScheduleSpawn());
-    ballColor = attacks->colorball;
+    board().ballColor = board().attacks.colorball;
 }
 
 void SphereController::Update() {
     // A wave's entry slow-down counts on the chains' clock too.
-    if (ClockHeld()) endSlowDownTime += Time().deltaTime;
+    if (board().ClockHeld()) endSlowDownTime += Time().deltaTime;
     // The list can shrink under the loop (a ball falling into the hole): re-read its length every step.
     for (size_t i = 0; i < spheres.size(); ++i)
         if (Sphere* s = spheres[i].get()) s->MyUpdate();
@@ -98,7 +99,7 @@ void SphereController::EndReversalWithNothingBehind() {
     if (!RollsBack(*head)) return;
     Stop(*last);
     for (Sphere* s = head; s; s = s->follower()) s->SetDirection(1);
-    GameState::EndReversing();
+    Board::Of(*this).gameState.EndReversing();
 }
 
 bool SphereController::RollsBack(const Sphere& head) {
@@ -106,33 +107,33 @@ bool SphereController::RollsBack(const Sphere& head) {
 }
 
 void SphereController::EndStuckReversal() {
-    if (!GameState::IsReversing()) {
-        reversalIdleSince = -1.0;
+    if (!Board::Of(*this).gameState.IsReversing()) {
+        board().reversalIdleSince = -1.0;
         return;
     }
     const std::vector<engine::Ref<SphereController>> self{engine::Ref<SphereController>(this)};
     for (const engine::Ref<SphereController>& chain : MonoUtils::instance ? MonoUtils::instance->Chains() : self) {
         if (!chain) continue;
         if (chain->waitingReversals_ > 0) {
-            reversalIdleSince = -1.0;
+            board().reversalIdleSince = -1.0;
             return;
         }
         // A part that stopped while rolling back keeps its backward direction but closes nothing.
         for (const SphereRef& s : chain->spheres)
             if (s && s->isHeader() && RollsBack(*s)) {
-                reversalIdleSince = -1.0;
+                board().reversalIdleSince = -1.0;
                 return;
             }
     }
     const double now = Time().time;
-    if (reversalIdleSince < 0.0) {
-        reversalIdleSince = now;
+    if (board().reversalIdleSince < 0.0) {
+        board().reversalIdleSince = now;
         return;
     }
-    if (now - reversalIdleSince < STUCK_REVERSAL_TIME) return;
-    while (GameState::EndReversing()) {
+    if (now - board().reversalIdleSince < STUCK_REVERSAL_TIME) return;
+    while (Board::Of(*this).gameState.EndReversing()) {
     }
-    reversalIdleSince = -1.0;
+    board().reversalIdleSince = -1.0;
 }
 
 void SphereController::LateUpdate() {
@@ -146,32 +147,32 @@ void SphereController::LateUpdate() {
 // ---------------------------------------------------------------- set-up
 
 void SphereController::SetUp() {
-    defaultSpeed = attacks->speed;
+    defaultSpeed = board().attacks.speed;
     engine::Engine& e = engine();
     if (engine::GameObject* quad = e.FindWithTag("Quad")) e.Destroy(*quad);
     if (engine::GameObject* paths = e.FindWithTag("Paths")) e.Destroy(*paths);
 
-    if (!attacks->quad.empty()) {
+    if (!board().attacks.quad.empty()) {
         engine::GameObject& quad = e.CreateObject("Quad");
         quad.tag = "Quad";
         quad.localPosition = {0.0f, 0.0f, art::layer::kBackdrop};
-        quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(attacks->quad)),
+        quad.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::BackdropPictureName(board().attacks.quad)),
                                                   glm::vec2{art::size::kBackdropWorldW, art::size::kBackdropWorldH});
         quad.AddComponent<engine::ScreenFit>();
     }
     engine::GameObject& pathSet = e.CreateObject("Paths");
     pathSet.tag = "Paths";
-    Paths::AddTo(pathSet, attacks->paths);
+    Paths::AddTo(pathSet, board().attacks.paths);
     pathSet.AddComponent<PathView>();
 
-    soluongKhien = attacks->SoLuongKhien;
-    if (attacks->IsKhien) StartSequence(ShowShields());
+    soluongKhien = board().attacks.SoLuongKhien;
+    if (board().attacks.IsKhien) StartSequence(ShowShields());
 }
 
 // ---------------------------------------------------------------- making balls
 
 Sphere* SphereController::Spawn(bool isLeader, std::optional<Type> type) {
-    Sphere* sphere = type ? Spawn(type) : SpawnRandom();
+    Sphere* sphere = type ? Spawn(board(), type) : SpawnRandom(board());
     if (!sphere) return nullptr;
     sphere->gameObject().SetParent(&gameObject(), true);
     sphere->Init(*this);
@@ -184,19 +185,17 @@ Sphere* SphereController::Spawn(bool isLeader, std::optional<Type> type) {
     else if (sphere->type == Type::Stone)
         listStones.emplace_back(sphere);
     else if (ChainUtils::IsNormalBall(sphere->type))
-        Add2ListTypes(sphere->type);
+        Add2ListTypes(board(), sphere->type);
     else if (sphere->type == Type::Hidden)
-        Add2ListTypes(sphere->hiddenType);
+        Add2ListTypes(board(), sphere->hiddenType);
     return sphere;
 }
 
-Sphere* SphereController::Spawn(std::optional<Type> type) {
-    engine::Engine* current = engine::Engine::Current();
-    if (!current) return nullptr;
-    engine::Engine& e = *current;
+Sphere* SphereController::Spawn(Board& board, std::optional<Type> type) {
+    engine::Engine& e = board.engine();
     if (!type) {
-        const std::vector<SphereType>& types = currentTypes;
-        const int c = types.empty() ? RandomRange(0, attacks->colorball)
+        const std::vector<SphereType>& types = board.currentTypes;
+        const int c = types.empty() ? RandomRange(0, board.attacks.colorball)
                                     : static_cast<int>(
                                           types[static_cast<size_t>(RandomRange(0, static_cast<int>(types.size())))].type);
         return MakeFrom(templates::Entry(templates::kSpheres, c), e);
@@ -208,13 +207,12 @@ Sphere* SphereController::Spawn(std::optional<Type> type) {
         return sphere;
     }
     Sphere* sphere = MakeFrom(templates::BallOf(*type), e);
-    if (sphere && *type == Type::Hidden) sphere->hiddenType = OrdinaryType(GetNormalRandom());
+    if (sphere && *type == Type::Hidden) sphere->hiddenType = OrdinaryType(GetNormalRandom(board));
     return sphere;
 }
 
-Sphere* SphereController::SpawnRandom() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? MakeFrom(templates::Entry(templates::kSpheres, GetNormalRandom()), *e) : nullptr;
+Sphere* SphereController::SpawnRandom(Board& board) {
+    return MakeFrom(templates::Entry(templates::kSpheres, GetNormalRandom(board)), board.engine());
 }
 
 Sphere* SphereController::SpawnPusher() {
@@ -222,9 +220,9 @@ Sphere* SphereController::SpawnPusher() {
     return e ? MakeFrom(templates::kPusher, *e) : nullptr;
 }
 
-int SphereController::GetNormalRandom() {
-    const std::array<int, 5> weights = {attacks->sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
-                                        SAME_STEP_WEIGHT};
+int SphereController::GetNormalRandom(Board& board) {
+    const std::array<int, 5> weights = {board.attacks.sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
+                                        SAME_STEP_WEIGHT, SAME_STEP_WEIGHT};
     float sum = 0.0f;
     for (int w : weights) sum += static_cast<float>(w);
     engine::Random* rand = Rules();
@@ -237,14 +235,14 @@ int SphereController::GetNormalRandom() {
         }
         r -= static_cast<float>(weights[i]);
     }
-    sameSpheres = (k == 0) ? sameSpheres + 1 : 1;
-    const int colours = std::max(attacks->colorball, 1);
-    if (sameSpheres > attacks->maxSameBalls) {
-        sameSpheres = 1;
+    board.sameSpheres = (k == 0) ? board.sameSpheres + 1 : 1;
+    const int colours = std::max(board.attacks.colorball, 1);
+    if (board.sameSpheres > board.attacks.maxSameBalls) {
+        board.sameSpheres = 1;
         k = rand ? rand->RangeInclusive(1, colours - 1) : 1;
     }
-    lastSphere = ((lastSphere + k) % colours + colours) % colours;
-    return lastSphere;
+    board.lastSphere = ((board.lastSphere + k) % colours + colours) % colours;
+    return board.lastSphere;
 }
 
 std::vector<int> SphereController::GetRandomValues(std::vector<int>& list, int num) {
@@ -259,26 +257,29 @@ std::vector<int> SphereController::GetRandomValues(std::vector<int>& list, int n
 
 // ---------------------------------------------------------------- colour statistics
 
-void SphereController::Add2ListTypes(Type type) {
-    auto it = std::find_if(currentTypes->begin(), currentTypes->end(), [type](const SphereType& t) { return t.type == type; });
-    if (it == currentTypes->end()) it = currentTypes->insert(currentTypes->end(), SphereType{type, 0});
+void SphereController::Add2ListTypes(Board& board, Type type) {
+    std::vector<SphereType>& types = board.currentTypes;
+    auto it = std::find_if(types.begin(), types.end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == types.end()) it = types.insert(types.end(), SphereType{type, 0});
     it->number += 1;
 }
 
-void SphereController::RemoveFromListTypes(Type type) {
-    auto it = std::find_if(currentTypes->begin(), currentTypes->end(), [type](const SphereType& t) { return t.type == type; });
-    if (it == currentTypes->end()) return;
+void SphereController::RemoveFromListTypes(Board& board, Type type) {
+    std::vector<SphereType>& types = board.currentTypes;
+    auto it = std::find_if(types.begin(), types.end(), [type](const SphereType& t) { return t.type == type; });
+    if (it == types.end()) return;
     it->number -= 1;
-    if (it->number == 0) currentTypes->erase(it);
+    if (it->number == 0) types.erase(it);
 }
 
 void SphereController::ChangeSphereType(Sphere& sphere, Type newType) {
-    RemoveFromListTypes(sphere.type == Type::Hidden ? sphere.hiddenType : sphere.type);
+    Board& board = Board::Of(sphere);
+    RemoveFromListTypes(board, sphere.type == Type::Hidden ? sphere.hiddenType : sphere.type);
     // A multi-colour ball painted over is one no more: the checks of multi-colour balls leave it.
     if (sphere.type == Type::MultiColor && newType != Type::MultiColor && sphere.controller)
         RemoveFrom(sphere.controller->listMultiColors, sphere);
     sphere.type = newType;
-    if (ChainUtils::IsNormalBall(newType)) Add2ListTypes(newType);
+    if (ChainUtils::IsNormalBall(newType)) Add2ListTypes(board, newType);
 }
 
 // ---------------------------------------------------------------- removal and completion
@@ -291,9 +292,9 @@ void SphereController::RemoveFrom(std::vector<SphereRef>& list, const Sphere& sp
 void SphereController::OnSphereDestroyed(Sphere& sphere) {
     RemoveFrom(spheres, sphere);
     if (ChainUtils::IsNormalBall(sphere.type))
-        RemoveFromListTypes(sphere.type);
+        RemoveFromListTypes(board(), sphere.type);
     else if (sphere.type == Type::Hidden)
-        RemoveFromListTypes(sphere.hiddenType);
+        RemoveFromListTypes(board(), sphere.hiddenType);
     else if (sphere.type == Type::Stone)
         RemoveFrom(listStones, sphere);
     else if (sphere.type == Type::Pusher)
@@ -357,33 +358,33 @@ engine::Sequence SphereController::PayCompletionBonus(std::vector<glm::vec3> pos
 // The spawner's waits stand while the chains' clock is held; the time a wave's delay has already counted
 // is kept.
 engine::Sequence SphereController::WhileClockHeld() {
-    while (ClockHeld()) {
+    while (board().ClockHeld()) {
         const double before = Now();
         co_await engine::NextFrame{};
-        beginDelayTime = static_cast<float>(static_cast<double>(beginDelayTime) + (Now() - before));
+        board().beginDelayTime = static_cast<float>(static_cast<double>(board().beginDelayTime) + (Now() - before));
     }
 }
 
 engine::Sequence SphereController::ScheduleSpawn() {
     co_await engine::WaitSeconds{TRACER_DELAY};
-    if (ClockHeld()) co_await WhileClockHeld();
-    if (const std::string_view tracerName = templates::Tracer(attacks->numPaths); !tracerName.empty()) {
+    if (board().ClockHeld()) co_await WhileClockHeld();
+    if (const std::string_view tracerName = templates::Tracer(board().attacks.numPaths); !tracerName.empty()) {
         if (Sphere* tracer = MakeFrom(tracerName, engine())) {
             tracer->gameObject().SetParent(&gameObject(), true);
             tracer->Init(*this);
         }
     }
     co_await engine::WaitSeconds{FIRST_WAVE_DELAY};
-    if (ClockHeld()) co_await WhileClockHeld();
+    if (board().ClockHeld()) co_await WhileClockHeld();
 
-    const std::vector<Attack> waves = attacks->attacks;
+    const std::vector<Attack> waves = board().attacks.attacks;
     for (size_t wave = 0; wave < waves.size(); ++wave) {
         const Attack& attack = waves[wave];
-        beginDelayTime = static_cast<float>(Now());
+        board().beginDelayTime = static_cast<float>(Now());
         // In float, as the time is kept: a wave without delay must not wait a poll for a rounding.
-        while (static_cast<float>(Now()) - beginDelayTime < attack.delay) {
+        while (static_cast<float>(Now()) - board().beginDelayTime < attack.delay) {
             co_await engine::WaitSeconds{DELAY_POLL};
-            if (ClockHeld()) co_await WhileClockHeld();
+            if (board().ClockHeld()) co_await WhileClockHeld();
             if (spheres.empty()) {
                 co_await engine::WaitSeconds{EMPTY_CHAIN_WAIT};
                 break;
@@ -394,15 +395,15 @@ engine::Sequence SphereController::ScheduleSpawn() {
             co_await engine::WaitSeconds{static_cast<double>(
                 rand ? rand->RangeInclusive(kFirstWaveExtraMin, kFirstWaveExtraMax) : kFirstWaveExtraMin)};
         }
-        while (isPausing && Now() < static_cast<double>(endPausedTime))
-            co_await engine::WaitSeconds{static_cast<double>(endPausedTime) - Now()};
+        while (board().isPausing && Now() < static_cast<double>(board().endPausedTime))
+            co_await engine::WaitSeconds{static_cast<double>(board().endPausedTime) - Now()};
         // The room is measured along the path: on an entrance that curls back the last ball can stand
         // far along the path yet near the entrance in a straight line, and no wave would ever come.
-        while (GameState::IsBackwarding() || (!spheres.empty() && ArcToLast() < FREE_ROOM)) {
+        while (Board::Of(*this).gameState.IsBackwarding() || (!spheres.empty() && ArcToLast() < FREE_ROOM)) {
             PushStoppedTail();
             co_await engine::WaitSeconds{BLOCKED_POLL};
         }
-        if (ClockHeld()) co_await WhileClockHeld();
+        if (board().ClockHeld()) co_await WhileClockHeld();
         if (attack.IsRandom())
             co_await SpawnRandomWave(attack);
         else
@@ -413,7 +414,7 @@ engine::Sequence SphereController::ScheduleSpawn() {
 }
 
 engine::Sequence SphereController::SpawnRandomWave(Attack attack) {
-    lastSphere = RandomRange(0, Sphere::ORDINARY_COLOR_COUNT);
+    board().lastSphere = RandomRange(0, Sphere::ORDINARY_COLOR_COUNT);
     engine::Random* rand = Rules();
     int numBalls = rand ? rand->RangeInclusive(attack.ballFrom, attack.ballTo) : attack.ballFrom;
 
@@ -491,7 +492,7 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
 // ---------------------------------------------------------------- path queries
 
 Waypoints SphereController::waypoints() const {
-    const Paths* paths = Paths::instance;  // one look-up: every ball asks every step
+    const Paths* paths = board().Find<Paths>();  // one look-up: every ball asks every step
     if (!paths) return {};
     return paths->PathWaypoints(index);
 }
@@ -526,7 +527,7 @@ float SphereController::ArcToLast() const {
 // the level's speed, as the wave it waits for would push it. Once every wave is in, so does any stopped
 // last segment.
 void SphereController::PushStoppedTail() {
-    if (spheres.empty() || waitingReversals_ > 0 || GameState::IsBackwarding()) return;
+    if (spheres.empty() || waitingReversals_ > 0 || Board::Of(*this).gameState.IsBackwarding()) return;
     Sphere* last = spheres.back().get();
     if (!last || last->status != Sphere::Status::Moving) return;
     Sphere* head = last->GetHead();
@@ -545,7 +546,7 @@ float SphereController::KhoangCachLo() const {
 }
 
 float SphereController::GetSlowDownTime() const {
-    const float paths = attacks->numPaths == 1 ? 1.0f : 0.5f;
+    const float paths = board().attacks.numPaths == 1 ? 1.0f : 0.5f;
     const float length = spheres.size() > 9 ? Sphere::SLOWDOWN_TIME_SHORT : Sphere::SLOWDOWN_TIME_LONG;
     return paths * length;
 }

@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/board_events.h"
+#include "chain/board.h"
 #include "chain/level_data.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere.h"
-#include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
 
-class SphereController : public engine::Component, public engine::HasInstance<SphereController> {
+class SphereController : public engine::Component, public BoardPart<SphereController> {
 public:
     using SphereRef = engine::Ref<Sphere>;
     using Type = Sphere::Type;
@@ -43,27 +41,9 @@ public:
     // The level's events (the board's): what the match controller, score, shooter and sound answer.
     BoardEvents& Events() const;
 
-    // Shared by every chain of the level (one set per engine, fresh in each scene).
-    static inline engine::SceneLocal<Attacks> attacks;
-    static inline engine::SceneLocal<std::vector<SphereType>> currentTypes;
-    static inline engine::SceneLocal<int> lastSphere{0};
-    static inline engine::SceneLocal<int> sameSpheres{0};
-    static inline engine::SceneLocal<int> ballColor{0};
-    static inline engine::SceneLocal<float> beginDelayTime{0.0f};
-    static inline engine::SceneLocal<bool> isPausing{false};
-    static inline engine::SceneLocal<float> endPausedTime{0.0f};
-    static inline engine::SceneLocal<float> endBackwardingTime{0.0f};
-    static inline engine::SceneLocal<int> a{0};
-
-    // The chains' clock. While anything holds it (a hint or a first-time card on screen) no head rolls on
-    // toward the hole and no wave comes in or counts down its delay: the chains wait where they are, at their
-    // entries when nothing has come in yet. Shots, explosions, gaps rolling back, a part pushed on by a ball
-    // sliding in, and the boosters go on.
-    // Every holder adds one hold and takes it away again; the count dies with the scene.
-    static inline engine::SceneLocal<int> clockHolds{0};
-    static void HoldClock() { clockHolds = clockHolds + 1; }
-    static void ReleaseClock() { clockHolds = clockHolds > 0 ? clockHolds - 1 : 0; }
-    static bool ClockHeld() { return clockHolds > 0; }
+    // The values every chain of the level shares (the level's attacks, the colour statistics, the boosters'
+    // clocks, the chains' clock) are members of the level's board.
+    Board& board() const { return board_ ? *board_ : Board::Of(*this); }
 
     static constexpr float FREE_ROOM = 1.04f;          // room at the entrance a new segment needs
     static constexpr float TRACER_DELAY = 0.5f;
@@ -80,22 +60,21 @@ public:
     // A reversal the board still counts when no part of any chain rolls back, and none waits to, is over
     // (the part was blown up or turned by other means): after this long it is ended, so the board comes calm.
     static constexpr float STUCK_REVERSAL_TIME = 1.0f;
-    static inline engine::SceneLocal<double> reversalIdleSince{-1.0};
     static constexpr int PUSHER_AT_FRONT_SCORE = 10000;
 
     // --- Set-up and spawning
     void SetUp();
     Sphere* Spawn(bool isLeader, std::optional<Type> type = std::nullopt);
-    static Sphere* Spawn(std::optional<Type> type);
-    static Sphere* SpawnRandom();
+    static Sphere* Spawn(Board& board, std::optional<Type> type);
+    static Sphere* SpawnRandom(Board& board);
     static Sphere* SpawnPusher();
-    static int GetNormalRandom();
+    static int GetNormalRandom(Board& board);
     static std::vector<int> GetRandomValues(std::vector<int>& list, int num);
     engine::Sequence ScheduleSpawn();
 
     // --- Colour statistics
-    static void Add2ListTypes(Type type);
-    static void RemoveFromListTypes(Type type);
+    static void Add2ListTypes(Board& board, Type type);
+    static void RemoveFromListTypes(Board& board, Type type);
     static void ChangeSphereType(Sphere& sphere, Type newType);
 
     // --- Insertion, matching and the gaps
@@ -125,9 +104,10 @@ public:
     static constexpr float SHIELD_LIFT = 0.3f;  // toward the viewer
 
     // --- Speed boosters (every chain at once)
-    static void Pause();
-    static void Backward();
-    static void BackwardAds();
+    // They act through the newest chain controller of `board` (none: nothing happens).
+    static void Pause(Board& board);
+    static void Backward(Board& board);
+    static void BackwardAds(Board& board);
     void EndBackwarding();
 
     // --- Removal and completion
@@ -175,7 +155,7 @@ private:
     engine::Sequence CheckSeamNextFrame(SphereRef seam);
     engine::Sequence ExplodeMarkedNextFrame(SphereRef touched, std::vector<SphereRef> marked);
     engine::Sequence CloseBurntGapsNextFrame();
-    static void StartBackwarding(float time);
+    static void StartBackwarding(Board& board, float time);
     void PushStoppedTail();
     engine::Sequence EndPausingLater(float delay);
     engine::Sequence EndBackwardingLater(float delay);
@@ -185,4 +165,5 @@ private:
     double Now() const;
 
     bool completionReported_ = false;
+    Board* board_ = nullptr;  // this level's, from Awake on (the board outlives the scene's objects)
 };

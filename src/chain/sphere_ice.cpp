@@ -1,6 +1,7 @@
 // A ball's ice layers and its overlay, and the small changes of look that hits make (a new body picture,
 // the shadow gone). The overlay shows one picture per layer count; a pusher keeps count but shows none.
 #include "chain/chain_utils.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "chain/template_names.h"
@@ -15,7 +16,7 @@ void Sphere::BreakIce() {
     if (iceLayer == 0) {
         if (iceCover) e.Destroy(*iceCover);
         iceCover.reset();
-        --a;
+        --Board::Of(*this).iceLayerCounter;
     } else {
         ShowIceLayer();
     }

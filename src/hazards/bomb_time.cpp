@@ -23,7 +23,7 @@ engine::Sequence BombTime::taotimer(int a) {
         // A wait of 0 still lasts a frame: the 0 is seen before the level ends.
         co_await engine::WaitSeconds{static_cast<double>(a)};
         // While a card has the chains wait, the bomb waits with them.
-        while (SphereController::ClockHeld()) co_await engine::NextFrame{};
+        while (Board::Of(*this).ClockHeld()) co_await engine::NextFrame{};
     }
     exploded_ = true;
     Board::Of(*this).events.Raise(LevelEnded{false});

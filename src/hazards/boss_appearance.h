@@ -1,7 +1,7 @@
 // Components that bring a boss on after a delay, and the flight speed several projectiles read.
 #pragma once
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 
 // Shows `boss` timeL seconds after it starts.
@@ -26,12 +26,12 @@ public:
 
 // Shows `boss` timeL seconds after it starts; `speed` is the flight speed of the boss's straight and curving
 // shots (Ball1, Ball2, BallParabolPhai, BallParabolTrai), read every frame.
-class HienBoss2Tay : public engine::Component, public engine::HasInstance<HienBoss2Tay> {
+class HienBoss2Tay : public engine::Component, public BoardPart<HienBoss2Tay> {
 public:
     engine::Ref<engine::GameObject> boss;
     float timeL = 0.0f;
     float speed = 3.0f;
 
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
     void Start() override;
 };

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "match/main_controller.h"
@@ -118,10 +118,10 @@ void BossAttack::Start() { wait_ = firstDelay; }
 void BossAttack::Update() {
     if (!projectile) return;
     if (livesLeft && livesLeft() <= 0) return;
-    const MainController* match = MainController::instance;
+    const MainController* match = Board::Of(*this).Find<MainController>();
     if (match && match->status != MainController::Status::Playing) return;
     // A dialog holding the chains (pause, shop, continue) holds the boss's rhythm too.
-    if (GameState::pauseGame.get()) return;
+    if (Board::Of(*this).gameState.pauseGame) return;
     wait_ -= Time().deltaTime;
     if (warns && !warned_ && wait_ <= CAUTION_TIME) {
         warned_ = true;

@@ -43,7 +43,7 @@ void BossManagerCore::FinishLevel() {
     // The bonus is paid at once, so the stars and the level-complete dialog count it. It stays on the label
     // too: the flying bonus that would pay it there lands after the level's score is final, and the label
     // shows what the dialog and the summary show.
-    if (ScoreNumber* score = ScoreNumber::instance) score->AddScore(FINISH_BONUS);
+    if (ScoreNumber* score = board.Find<ScoreNumber>()) score->AddScore(FINISH_BONUS);
     board.events.Raise(LevelEnded{true});
 }
 
@@ -124,6 +124,6 @@ void BossCounterManager::Update() {
     if (lives <= 0) FinishLevel();
 }
 
-int& BossManager2::Counter() const { return SphereController::a.get(); }
-int& BossManager3::Counter() const { return Sphere::a.get(); }
-int& BossManager4::Counter() const { return Sphere::c.get(); }
+int& BossManager2::Counter() const { return Board::Of(*this).blackRunCounter; }
+int& BossManager3::Counter() const { return Board::Of(*this).iceLayerCounter; }
+int& BossManager4::Counter() const { return Board::Of(*this).ghostCounter; }

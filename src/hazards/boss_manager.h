@@ -10,9 +10,9 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
+#include "chain/board.h"
 #include "engine/animation.h"
 #include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "shell/sound.h"
 
@@ -73,25 +73,25 @@ private:
     bool dying_ = false;
 };
 
-class BossManager : public BossContactManager, public engine::HasInstance<BossManager> {
+class BossManager : public BossContactManager, public BoardPart<BossManager> {
 public:
     const char* ClassName() const override { return "BossManager"; }
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 };
 
-class BossManager1 : public BossContactManager, public engine::HasInstance<BossManager1> {
+class BossManager1 : public BossContactManager, public BoardPart<BossManager1> {
 public:
     const char* ClassName() const override { return "BossManager1"; }
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
 protected:
     void OnHit() override;
 };
 
-class BossManagerDacBiet : public BossContactManager, public engine::HasInstance<BossManagerDacBiet> {
+class BossManagerDacBiet : public BossContactManager, public BoardPart<BossManagerDacBiet> {
 public:
     const char* ClassName() const override { return "BossManagerDacBiet"; }
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
 protected:
     bool Hurts(engine::Collider& other) const override;
@@ -99,7 +99,7 @@ protected:
     void OnDeath() override;
 };
 
-// The bosses the chain hurts: each reads one class-wide counter of the chain, which it sets to its lives
+// The bosses the chain hurts: each reads one counter of the level's board, which it sets to its lives
 // when it is made; the chain lowers it. Several chain events in one frame make one reaction.
 class BossCounterManager : public BossManagerCore {
 public:
@@ -114,12 +114,12 @@ protected:
     virtual int& Counter() const = 0;
 };
 
-// Black runs exploded: SphereController::a.
-class BossManager2 : public BossCounterManager, public engine::HasInstance<BossManager2> {
+// Black runs exploded: the board's blackRunCounter.
+class BossManager2 : public BossCounterManager, public BoardPart<BossManager2> {
 public:
     const char* ClassName() const override { return "BossManager2"; }
     void Awake() override {
-        ClaimInstance(this);
+        JoinBoard(this);
         SetCounterToLives();
     }
 
@@ -127,12 +127,12 @@ protected:
     int& Counter() const override;
 };
 
-// Last ice layers broken: Sphere::a.
-class BossManager3 : public BossCounterManager, public engine::HasInstance<BossManager3> {
+// Last ice layers broken: the board's iceLayerCounter.
+class BossManager3 : public BossCounterManager, public BoardPart<BossManager3> {
 public:
     const char* ClassName() const override { return "BossManager3"; }
     void Awake() override {
-        ClaimInstance(this);
+        JoinBoard(this);
         SetCounterToLives();
     }
 
@@ -140,12 +140,12 @@ protected:
     int& Counter() const override;
 };
 
-// Ghosts and timed bombs shot: Sphere::c.
-class BossManager4 : public BossCounterManager, public engine::HasInstance<BossManager4> {
+// Ghosts and timed bombs shot: the board's ghostCounter.
+class BossManager4 : public BossCounterManager, public BoardPart<BossManager4> {
 public:
     const char* ClassName() const override { return "BossManager4"; }
     void Awake() override {
-        ClaimInstance(this);
+        JoinBoard(this);
         SetCounterToLives();
     }
 

@@ -196,7 +196,7 @@ engine::GameObject& MakeBoss(engine::Engine& e, glm::vec3 at, const BossFields& 
     holder.SetPosition(at);
 
     engine::GameObject& boss = e.CreateObject("Boss", &holder);
-    // A boss that appears later wakes only then (its manager claims the class's instance as it shows).
+    // A boss that appears later wakes only then (its manager joins the level's board as it shows).
     if (f.appearDelay > 0.0f) boss.SetActive(false);
     boss.tag = "Boss";
     boss.AddComponent<engine::CircleCollider>(f.size * 0.4f);

@@ -18,12 +18,12 @@ bool StartsWith(const std::string& name, std::string_view prefix) { return name.
 }  // namespace
 
 void Cannon::Start() {
-    BallShooter* shooter = BallShooter::instance;
+    BallShooter* shooter = Board::Of(*this).Find<BallShooter>();
     if (!shooter) return;
     iSpeed = shooter->tocBan;
     shooter->canShoot = false;
-    Timer::Schedule(*this, START_BLOCK_TIME, [] {
-        if (BallShooter::instance) BallShooter::instance->canShoot = true;
+    Timer::Schedule(*this, START_BLOCK_TIME, [&board = Board::Of(*this)] {
+        if (BallShooter* shooter = board.Find<BallShooter>()) shooter->canShoot = true;
     });
 }
 
@@ -40,13 +40,14 @@ void Cannon::OnTriggerEnter(engine::Collider& other) {
 // Each hit runs its own timers: a later, shorter block can end an earlier, longer one (and the other way
 // round), as the hits overlap.
 void Cannon::TakeHit(const Hit& hit) {
-    BallShooter* shooter = BallShooter::instance;
+    BallShooter* shooter = Board::Of(*this).Find<BallShooter>();
     if (!shooter) return;
     if (hit.slowSeconds > 0.0f) shooter->tocBan = SLOW_SPEED;
     shooter->canShoot = false;
     if (engine::SkeletonAnimation* skeleton = shooter->skeletonAnimation.get()) {
-        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName(hit.animation), false);
-        skeleton->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
+        const int cannonLevel = CannonLevel(*this);
+        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName(hit.animation, cannonLevel), false);
+        skeleton->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", cannonLevel), true, 0.0f);
     }
     StartSequence(Delay2(hit.blockSeconds));
     if (hit.slowSeconds > 0.0f) StartSequence(Delay(hit.slowSeconds));
@@ -55,17 +56,18 @@ void Cannon::TakeHit(const Hit& hit) {
 
 engine::Sequence Cannon::Delay(float t) {
     co_await engine::WaitSeconds{t};
-    if (BallShooter::instance) BallShooter::instance->tocBan = iSpeed;
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->tocBan = iSpeed;
 }
 
 engine::Sequence Cannon::Delay2(float t) {
     co_await engine::WaitSeconds{t};
-    if (BallShooter::instance) BallShooter::instance->canShoot = true;
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->canShoot = true;
 }
 
 void MoveCannon::Start() {
     if (skeletonAnimation)
-        skeletonAnimation->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
+        skeletonAnimation->AddAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", CannonLevel(*this)),
+                                        true, 0.0f);
 }
 
 void CsRotate::Update() {
@@ -88,7 +90,7 @@ void CannonLook::AddDurations(engine::SkeletonAnimation& skeleton) {
 void CannonLook::Start() {
     if (barrel) restPosition_ = barrel->localPosition;
     if (skeleton && skeleton->Current(BallShooter::ANIMATION_TRACK).empty())
-        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle"), true);
+        skeleton->SetAnimation(BallShooter::ANIMATION_TRACK, CannonAnimationName("idle", CannonLevel(*this)), true);
 }
 
 void CannonLook::LateUpdate() {

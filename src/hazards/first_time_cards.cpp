@@ -92,7 +92,7 @@ void FirstTimeCards::Start() {
 }
 
 void FirstTimeCards::OnDestroy() {
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
 }
 
@@ -106,7 +106,7 @@ void FirstTimeCards::Request(Card card, std::optional<glm::vec3> about) {
 void FirstTimeCards::Update() {
     if (!running_) return;
     // The board is laid once the match has its paths and its level objects.
-    if (!Paths::instance || !MainController::instance) return;
+    if (!Board::Of(*this).Find<Paths>() || !Board::Of(*this).Find<MainController>()) return;
     if (!started_) {
         started_ = true;
         WatchLevelStart();
@@ -120,7 +120,7 @@ void FirstTimeCards::Update() {
 }
 
 void FirstTimeCards::WatchLevelStart() {
-    const MainController& match = *MainController::instance;
+    const MainController& match = *Board::Of(*this).Find<MainController>();
     const engine::Engine& e = engine();
     // A world opens on its first level, before anything else is explained; the game's very first level is
     // where the first level's hints teach, and there the world opens without a card.
@@ -133,7 +133,7 @@ void FirstTimeCards::WatchLevelStart() {
     if (match.level != LevelTutorial::LEVEL) Request(Card::Boosters);
     if (match.sphereControllers.size() >= 2) Request(Card::TwoPaths);
     if (match.attacks.shooterType != ShooterType::Rotate) Request(Card::SlidingCannon, match.attacks.cannonPosition);
-    if (const TimerCountdown* countdown = TimerCountdown::instance)
+    if (const TimerCountdown* countdown = Board::Of(*this).Find<TimerCountdown>())
         Request(countdown->_winOrLose ? Card::CountdownSurvive : Card::CountdownBeat);
     const std::pair<Card, std::optional<glm::vec3>> placed[] = {
         {Card::TimeBomb, PlaceOf<BombTime>(e)},          {Card::UltimateGauge, PlaceOf<UltiMate>(e)},
@@ -148,7 +148,7 @@ void FirstTimeCards::WatchLevelStart() {
 
 void FirstTimeCards::WatchBoard() {
     const engine::Engine& e = engine();
-    for (const engine::Ref<SphereController>& chain : MainController::instance->sphereControllers) {
+    for (const engine::Ref<SphereController>& chain : Board::Of(*this).Find<MainController>()->sphereControllers) {
         if (!chain) continue;
         for (const engine::Ref<Sphere>& ref : chain->spheres) {
             const Sphere* ball = ref.get();
@@ -167,7 +167,8 @@ void FirstTimeCards::WatchBoard() {
     }
     for (const TimedBallLook* ball : e.FindObjectsOfType<TimedBallLook>())
         if (ball->gameObject().activeInHierarchy()) Request(Card::TimedBalls, ball->gameObject().Position());
-    if (const UltimateIceBoom* bomb = UltimateIceBoom::instance; bomb && bomb->boss && bomb->boss->activeInHierarchy())
+    if (const UltimateIceBoom* bomb = Board::Of(*this).Find<UltimateIceBoom>();
+        bomb && bomb->boss && bomb->boss->activeInHierarchy())
         Request(Card::IceBomb, bomb->boss->Position());
     WatchObstacles();
 }
@@ -194,7 +195,7 @@ bool FirstTimeCards::MayShow() const {
 void FirstTimeCards::Show(const Asked& asked) {
     const Card card = asked.card;
     showing_ = card;
-    if (!holding_) SphereController::HoldClock();
+    if (!holding_) Board::Of(*this).HoldClock();
     holding_ = true;
     if (card == Card::Boosters) Utils::ShowBoosterHint();
     if (hideTips) hideTips();  // the footer's one-line hint would say it again
@@ -202,7 +203,7 @@ void FirstTimeCards::Show(const Asked& asked) {
     if (dress) dress(card);
     std::vector<std::pair<glm::vec2, float>> about;
     if (asked.about) about.push_back({{asked.about->x, asked.about->y}, ABOUT_CLEARANCE});
-    const float y = LevelTutorial::FreeBoardHeight(panelSize, PANEL_Y, about);
+    const float y = LevelTutorial::FreeBoardHeight(Board::Of(*this), panelSize, PANEL_Y, about);
     panel->localPosition.y = y - (panel->parent() ? panel->parent()->Position().y : 0.0f);
     panel->SetActive(true);
 }
@@ -210,7 +211,7 @@ void FirstTimeCards::Show(const Asked& asked) {
 void FirstTimeCards::Ok() {
     if (!showing_) return;
     const Card card = *std::exchange(showing_, std::nullopt);
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
     CPlayerPrefs::SetBool(StoredKeys::CardSeen(StoredName(card)), true);
     if (card == Card::GuideBosses) Guide::SetDone(Guide::Type::bossxanh, true);

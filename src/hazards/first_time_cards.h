@@ -13,7 +13,7 @@
 // the guide's panel asks for its card with Request.
 //
 // One card at a time: the others queue. While a card is up the chains wait (it holds the chains' clock,
-// SphereController::HoldClock, as the first level's hints do); a card waits for its turn while a hint or a
+// the board's HoldClock, as the first level's hints do); a card waits for its turn while a hint or a
 // dialog is on screen, and a level's tip gives way to it. Where the cards show is `enabled`, as for the first level's hints.
 #pragma once
 

@@ -4,23 +4,28 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine_local.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "engine/picture.h"
 #include "engine/renderers.h"
 #include "hazards/boss_manager.h"
 
-// A filled picture that shows lives / maxlife of the manager `Manager::instance`. It takes its own sprite
-// as the bar when it starts.
+// A filled picture that shows lives / maxlife of the level's `Manager`. It takes its own sprite as the bar
+// when it starts; the bar of the kind shown is the one of the last to start (the one its board finds).
 template <class Manager, class Self>
-class HealthBarOf : public engine::Component {
+class HealthBarOf : public engine::Component, public BoardPart<Self> {
 public:
-    static inline engine::SceneLocal<engine::Ref<engine::SpriteRenderer>> HealthBar;
+    engine::Ref<engine::SpriteRenderer> HealthBar;
 
-    void Start() override { HealthBar = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>()); }
+    void Start() override {
+        HealthBar = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+        this->JoinBoard(static_cast<Self*>(this));
+    }
     void Update() override {
-        engine::SpriteRenderer* bar = HealthBar.get().get();
-        Manager* boss = Manager::instance;
+        const Board& board = Board::Of(*this);
+        const Self* shown = board.template Find<Self>();
+        engine::SpriteRenderer* bar = shown ? shown->HealthBar.get() : nullptr;
+        Manager* boss = board.template Find<Manager>();
         if (!bar || !boss) return;
         bar->fillAmount = Fill(boss->lives, boss->maxlife);
     }

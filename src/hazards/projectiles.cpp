@@ -24,7 +24,7 @@
 namespace projectiles {
 
 std::optional<glm::vec3> CannonPosition(engine::Engine& engine) {
-    BallShooter* shooter = BallShooter::instance;
+    BallShooter* shooter = Board::Of(engine).Find<BallShooter>();
     if (shooter && shooter->uiEvent) return shooter->uiEvent->gameObject().Position();
     if (engine::GameObject* cannon = engine.FindWithTag("Cannon")) return cannon->Position();
     return std::nullopt;
@@ -37,7 +37,10 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& target, float maxS
     return from + d / dist * maxStep;
 }
 
-float SharedSpeed() { return HienBoss2Tay::instance ? HienBoss2Tay::instance->speed : 0.0f; }
+float SharedSpeed(const Board& board) {
+    const HienBoss2Tay* boss = board.Find<HienBoss2Tay>();
+    return boss ? boss->speed : 0.0f;
+}
 
 }  // namespace projectiles
 
@@ -121,7 +124,7 @@ void Ball1::Update() {
         v = cannon->y;
     }
     gameObject().SetPosition(
-        projectiles::MoveTowards(gameObject().Position(), {x, y, z}, projectiles::SharedSpeed() * dt));
+        projectiles::MoveTowards(gameObject().Position(), {x, y, z}, projectiles::SharedSpeed(Board::Of(*this)) * dt));
     if (Arrived(gameObject().Position().y)) {
         RemoveSelf();
         return;
@@ -154,7 +157,8 @@ void BallParabol::Update() {
     const float dt = Time().deltaTime;
     const glm::vec3 at = gameObject().Position();
     i += (at.y > k ? -DRIFT : DRIFT) * Side();
-    gameObject().SetPosition(projectiles::MoveTowards(at, {x + i, y, z}, projectiles::SharedSpeed() * dt));
+    const float speed = projectiles::SharedSpeed(Board::Of(*this));
+    gameObject().SetPosition(projectiles::MoveTowards(at, {x + i, y, z}, speed * dt));
     const glm::vec3 now = gameObject().Position();
     if (now.y == y || now.x < LEFT_EDGE) {
         RemoveSelf();
@@ -251,7 +255,7 @@ int BallBossKunai1::Choose(size_t count, int r, int pick) {
 void BallBossKunai1::Start() {
     if (!rigidBody) rigidBody = GetComponent<engine::PhysicsBody>();
     std::vector<std::vector<glm::vec3>> chains;
-    if (MainController* match = MainController::instance) {
+    if (MainController* match = Board::Of(*this).Find<MainController>()) {
         for (const auto& controller : match->sphereControllers) {
             std::vector<glm::vec3>& positions = chains.emplace_back();
             if (!controller) continue;

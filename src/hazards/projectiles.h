@@ -17,6 +17,8 @@ class Collider;
 class PhysicsBody;
 }  // namespace engine
 
+class Board;
+
 namespace projectiles {
 
 // The position of the cannon's touch surface, if the scene has a cannon.
@@ -24,7 +26,7 @@ std::optional<glm::vec3> CannonPosition(engine::Engine& engine);
 // One step toward `target` by at most `maxStep`, landing on it when it is closer than that.
 glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& target, float maxStep);
 // The flight speed of the boss's straight and curving shots (HienBoss2Tay); 0 in a scene without one.
-float SharedSpeed();
+float SharedSpeed(const Board& board);
 
 }  // namespace projectiles
 

@@ -16,7 +16,7 @@
 #include "progress/currency_ballance.h"
 #include "progress/currency_controller.h"
 
-void RubyIncrease::Awake() { ClaimInstance(this); }
+void RubyIncrease::Awake() { JoinBoard(this); }
 
 void RubyIncrease::Start() {
     if (skeletoAnimation) skeletoAnimation->SetAnimation(TRACK, std::string(IDLE), true);

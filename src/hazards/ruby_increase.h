@@ -4,14 +4,14 @@
 
 #include <string_view>
 
+#include "chain/board.h"
 #include "engine/animation.h"
 #include "engine/contacts.h"
 #include "engine/engine_local.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
 
-class RubyIncrease : public engine::Component, public engine::HasInstance<RubyIncrease> {
+class RubyIncrease : public engine::Component, public BoardPart<RubyIncrease> {
 public:
     engine::Ref<engine::SkeletonAnimation> skeletoAnimation;
     int x = 0;  // rubies of the last pickup

@@ -14,7 +14,7 @@
 #include "shell/sound.h"
 
 void TimerCountdown::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     Board::Of(*this).events.Listen<TimedBallHit>(*this, [this](const TimedBallHit& e) { timed += e.seconds; });
 }
 
@@ -27,7 +27,7 @@ engine::Sequence TimerCountdown::motgiay() {
     while (timed > 0) {
         co_await engine::WaitSeconds{1.0};
         // While a card has the chains wait, the level's clock waits with them.
-        while (SphereController::ClockHeld()) co_await engine::NextFrame{};
+        while (Board::Of(*this).ClockHeld()) co_await engine::NextFrame{};
         --timed;
         if (timerCountdown) timerCountdown->text = LabelText(timed);
         if (timed == HURRY_UP_AT) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "engine/renderers.h"
 #include "engine/sequence.h"
 
 
-class TimerCountdown : public engine::Component, public engine::HasInstance<TimerCountdown> {
+class TimerCountdown : public engine::Component, public BoardPart<TimerCountdown> {
 public:
     engine::Ref<engine::TextRenderer> timerCountdown;  // the label; its object is hidden when time is up
     int timed = 0;                                     // seconds left

@@ -17,7 +17,7 @@
 #include "shooter/ball_shooter.h"
 
 void UltiMate::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     Board::Of(*this).events.Listen<RunExploded>(*this, [this](const RunExploded& e) { OnRunExploded(e.exploded); });
 }
 
@@ -41,7 +41,7 @@ void UltiMate::Update() {
 void UltiMate::Onclick() {
     if (!Full()) return;
     value = 0.0f;
-    if (BallShooter::instance) BallShooter::instance->CreateUltimate();
+    if (BallShooter* shooter = Board::Of(*this).Find<BallShooter>()) shooter->CreateUltimate();
 }
 
 void UltiMate::OnRunExploded(int balls) { value = std::min(max, value + PER_BALL * static_cast<float>(balls)); }

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "engine/renderers.h"
 
-class UltiMate : public engine::Component, public engine::HasInstance<UltiMate> {
+class UltiMate : public engine::Component, public BoardPart<UltiMate> {
 public:
     float value = 0.0f;
     float max = 1000.0f;

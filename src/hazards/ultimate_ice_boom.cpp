@@ -20,7 +20,7 @@
 #include "shell/timer.h"
 
 void UltimateIceBoom::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     Board::Of(*this).events.Listen<IceBombDefused>(*this, [this](const IceBombDefused&) { Defuse(); });
 }
 
@@ -40,7 +40,7 @@ void UltimateIceBoom::Show() {
 engine::Sequence UltimateIceBoom::Delay() {
     while (time >= 0.0f) {
         // While a card has the chains wait, the fuse waits with them.
-        while (SphereController::ClockHeld()) co_await engine::NextFrame{};
+        while (Board::Of(*this).ClockHeld()) co_await engine::NextFrame{};
         time -= FUSE_STEP;
         co_await engine::WaitSeconds{FUSE_STEP};
     }
@@ -72,11 +72,16 @@ void UltimateIceBoom::Defuse() {
     if (explosion) explosion->SetActive(false);
 }
 
-void TimerNo::Start() { timeBar = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>()); }
+void TimerNo::Start() {
+    timeBar = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+    JoinBoard(this);
+}
 
 void TimerNo::Update() {
-    const UltimateIceBoom* bomb = UltimateIceBoom::instance;
-    engine::SpriteRenderer* bar = timeBar.get().get();
+    const Board& board = Board::Of(*this);
+    const UltimateIceBoom* bomb = board.Find<UltimateIceBoom>();
+    const TimerNo* shown = board.Find<TimerNo>();
+    engine::SpriteRenderer* bar = shown ? shown->timeBar.get() : nullptr;
     if (!bomb || !bar || bomb->timeH <= 0.0f) return;
     const float left = std::clamp(bomb->time / bomb->timeH, 0.0f, 1.0f);
     bar->fillAmount = left;

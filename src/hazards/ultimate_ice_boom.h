@@ -6,13 +6,12 @@
 
 #include <functional>
 
-#include "engine/engine_local.h"
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "engine/renderers.h"
 #include "engine/sequence.h"
 
-class UltimateIceBoom : public engine::Component, public engine::HasInstance<UltimateIceBoom> {
+class UltimateIceBoom : public engine::Component, public BoardPart<UltimateIceBoom> {
 public:
     using Copy = std::function<engine::GameObject&(engine::Engine&)>;
 
@@ -42,10 +41,11 @@ private:
     bool wentOff_ = false;
 };
 
-// The fuse bar: its image's fill is the fuse left of the ice bomb.
-class TimerNo : public engine::Component {
+// The fuse bar: its image's fill is the fuse left of the ice bomb. The bar drawn is the one of the last to
+// start (the one its board finds).
+class TimerNo : public engine::Component, public BoardPart<TimerNo> {
 public:
-    static inline engine::SceneLocal<engine::Ref<engine::SpriteRenderer>> timeBar;
+    engine::Ref<engine::SpriteRenderer> timeBar;
 
     void Start() override;
     void Update() override;

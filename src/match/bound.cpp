@@ -1,6 +1,6 @@
 #include "match/bound.h"
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -9,7 +9,7 @@ void Bound::OnTriggerExit(engine::Collider& other) {
     Sphere* ball = other.gameObject().GetComponent<Sphere>();
     if (!ball || ball->status != Sphere::Status::Flying) return;
     ball->MyDestroy();
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
 }
 
 Bound& Bound::Create(engine::Engine& engine) {

@@ -101,7 +101,7 @@ void ComboController::GiveCompliment(const glm::vec3& position, int bonusScore) 
     ++pendingBonuses_;
     Timer::Schedule(*this, glm::distance(position, target) / SPARK_SPEED, [this, bonusScore] {
         --pendingBonuses_;
-        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(bonusScore);
+        if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->AddScore(bonusScore);
     });
     engine::GameObject* made = bonusText ? &bonusText(engine()) : nullptr;
     if (!made) return;

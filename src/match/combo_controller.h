@@ -8,14 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "engine/templates.h"
 
 class Compliment;
 class Sphere;
 
-class ComboController : public engine::Component, public engine::HasInstance<ComboController> {
+class ComboController : public engine::Component, public BoardPart<ComboController> {
 public:
     // Calls into parts of the game that are not wired here; a hook nobody set does nothing.
     struct Hooks {
@@ -50,7 +50,7 @@ public:
     static constexpr float BANNER_AD_TIME = 3.0f;
     static constexpr float SOUND_VOLUME = 0.5f;
 
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
     void OnCannonShoot();
     void BreakContinuousExplode();

@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "match/guide.h"
 
-class GuideController : public engine::Component, public engine::HasInstance<GuideController> {
+class GuideController : public engine::Component, public BoardPart<GuideController> {
 public:
     std::vector<engine::Ref<Guide>> guides;
 
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
     void Show(Guide::Type type);
     bool IsShowing(Guide::Type type) const;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-BallShooter* Shooter() { return BallShooter::instance; }
+BallShooter* Shooter(const engine::Component& part) { return Board::Of(part).Find<BallShooter>(); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void Item::Start() {
 
 void Item::Update() {
     if (used_) return;
-    if (SphereController::ClockHeld()) {
+    if (Board::Of(*this).ClockHeld()) {
         bornAt_ += static_cast<double>(Time().deltaTime);
         if (!lifeHeld_) CancelInvoke("MyDestroy");
         lifeHeld_ = true;
@@ -72,44 +72,44 @@ void Item::MyDestroy() { engine().Destroy(gameObject()); }
 
 void ItemArrow::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateArrow();
+    if (BallShooter* s = Shooter(*this)) s->CreateArrow();
 }
 
 void ItemLaser::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateLaser();
+    if (BallShooter* s = Shooter(*this)) s->CreateLaser();
 }
 
 void ItemBomb::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateBomb();
+    if (BallShooter* s = Shooter(*this)) s->CreateBomb();
 }
 
 void ItemColor::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateColor();
+    if (BallShooter* s = Shooter(*this)) s->CreateColor();
 }
 
 void ItemMultiColor::DoTask() {
     Item::DoTask();
-    if (BallShooter* s = Shooter()) s->CreateMultiColors();
+    if (BallShooter* s = Shooter(*this)) s->CreateMultiColors();
 }
 
 void ItemBackward::DoTask() {
     Item::DoTask();
-    SphereController::Backward();
-    GameState::EndFlying();
+    SphereController::Backward(Board::Of(*this));
+    Board::Of(*this).gameState.EndFlying();
 }
 
 void ItemPause::DoTask() {
     Item::DoTask();
-    SphereController::Pause();
-    GameState::EndFlying();
+    SphereController::Pause(Board::Of(*this));
+    Board::Of(*this).gameState.EndFlying();
 }
 
 void ItemRainBomb::DoTask() {
     Item::DoTask();
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
     if (MonoUtils::instance) MonoUtils::instance->RainBomb();
 }
 
@@ -124,11 +124,11 @@ std::vector<glm::vec3> ItemCoin::SparkWaypoints(const glm::vec3& from, const glm
 void ItemCoin::DoTask() {
     Item::DoTask();
     const MonoUtils* registry = MonoUtils::instance;
-    MainController* match = MainController::instance;
+    MainController* match = Board::Of(*this).Find<MainController>();
     SpawnAndMoveObjects* trail = match ? match->GetComponent<SpawnAndMoveObjects>() : nullptr;
     if (registry && registry->coinMoveTarget && trail) {
         trail->waypoints = SparkWaypoints(gameObject().Position(), registry->coinMoveTarget->Position());
         trail->Run(engine::MakerOf(templates::kCoinSpark));
     }
-    GameState::EndFlying();
+    Board::Of(*this).gameState.EndFlying();
 }

@@ -45,7 +45,7 @@ glm::vec2 ItemDrops::VisibleHalfSize() const {
 }
 
 bool ItemDrops::NearHole() const {
-    const SphereController* chain = SphereController::instance;
+    const SphereController* chain = Board::Of(*this).Find<SphereController>();
     if (!chain || chain->spheres.empty() || !chain->spheres.front()) return false;
     return chain->KhoangCachLo() < NearHoleDistance(numPaths);
 }

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "chain/board.h"
 #include "chain/level_data.h"
 #include "chain/template_names.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 
 class Sphere;
 
-class ItemDrops : public engine::Component, public engine::HasInstance<ItemDrops> {
+class ItemDrops : public engine::Component, public BoardPart<ItemDrops> {
 public:
     // Relative weights of the item templates 0 .. 5 for a random drop.
     using Weights = std::array<float, 6>;
@@ -43,7 +43,7 @@ public:
     static constexpr float TOP_BOTTOM_MARGIN = 1.0f;
     static constexpr int CHANCE_RANGE = 100;       // the chance test draws 0 .. 99
 
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
 
     // After a matched run exploded: maybe one item where it happened.
     void SpawnRandomItem(const std::vector<engine::Ref<Sphere>>& explodedBalls);

@@ -20,12 +20,15 @@
 
 namespace {
 
-bool Fired() {
-    const BallShooter* shooter = BallShooter::instance;
+bool Fired(const Board& board) {
+    const BallShooter* shooter = board.Find<BallShooter>();
     return shooter && shooter->flyingBall;
 }
 
-int Score() { return ScoreNumber::instance ? ScoreNumber::instance->Number() : 0; }
+int Score(const Board& board) {
+    const ScoreNumber* score = board.Find<ScoreNumber>();
+    return score ? score->Number() : 0;
+}
 
 // The bars at the top and the booster buttons at the bottom of the design canvas, and the cannon's reach.
 constexpr float kTopBarBottom = 5.7f;
@@ -91,14 +94,14 @@ void LevelTutorial::Start() {
     Queue(0.0f);
     // The chains wait from the very start: the first hint comes before anything rolls in.
     if (queued_ && !holding_) {
-        SphereController::HoldClock();
+        Board::Of(*this).HoldClock();
         holding_ = true;
     }
     if (queued_ && Due(*queued_)) Show(*std::exchange(queued_, std::nullopt));
 }
 
 void LevelTutorial::OnDestroy() {
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
 }
 
@@ -116,7 +119,7 @@ void LevelTutorial::Queue(float delay) {
 
 bool LevelTutorial::Due(Hint hint) const {
     // A hint stands where the board leaves room: it waits for the board to be laid.
-    if (Time().time + 1e-9 < queuedAt_ || !Paths::instance) return false;
+    if (Time().time + 1e-9 < queuedAt_ || !Board::Of(*this).Find<Paths>()) return false;
     if (hint != Hint::MakeThree) return true;
     // Something to make three of: the first wave in sight.
     if (Time().time >= queuedAt_ + static_cast<double>(MAKE_THREE_WAIT)) return true;
@@ -125,12 +128,12 @@ bool LevelTutorial::Due(Hint hint) const {
     return false;
 }
 
-float LevelTutorial::FreeBoardHeight(glm::vec2 size, float preferredY,
+float LevelTutorial::FreeBoardHeight(const Board& board, glm::vec2 size, float preferredY,
                                      const std::vector<std::pair<glm::vec2, float>>& alsoClear) {
     KeepOut keepOut;
     keepOut.circles = alsoClear;
     keepOut.lineWidth = 2.0f * Sphere::RADIUS + 0.1f;
-    if (const Paths* paths = Paths::instance)
+    if (const Paths* paths = board.Find<Paths>())
         for (const std::vector<glm::vec3>& path : paths->waypoints()) {
             if (path.empty()) continue;
             std::vector<glm::vec2> line;
@@ -146,10 +149,10 @@ float LevelTutorial::FreeBoardHeight(glm::vec2 size, float preferredY,
             keepOut.boxes.push_back({{at.x, at.y}, look->size});
         }
     };
-    engine::Engine& e = *engine::Engine::Current();
+    engine::Engine& e = board.engine();
     for (const BoosterHint* hint : e.FindObjectsOfType<BoosterHint>()) avoid(hint->content.get());
     for (const Guide* guide : e.FindObjectsOfType<Guide>()) avoid(guide->content.get());
-    if (const BallShooter* shooter = BallShooter::instance) {
+    if (const BallShooter* shooter = board.Find<BallShooter>()) {
         const glm::vec3 at = shooter->gameObject().Position();
         keepOut.circles.push_back({{at.x, at.y}, kCannonKeepOut});
     }
@@ -159,16 +162,16 @@ float LevelTutorial::FreeBoardHeight(glm::vec2 size, float preferredY,
 }
 
 void LevelTutorial::Place(engine::GameObject& panel) const {
-    const float y = FreeBoardHeight(PANEL_SIZE, PANEL_Y);
+    const float y = FreeBoardHeight(Board::Of(*this), PANEL_SIZE, PANEL_Y);
     panel.localPosition.y = y - (panel.parent() ? panel.parent()->Position().y : 0.0f);
 }
 
 void LevelTutorial::Show(Hint hint) {
     showing_ = hint;
     shownAt_ = Time().time;
-    scoreAtShow_ = Score();
-    firedAtShow_ = Fired();
-    if (!holding_) SphereController::HoldClock();
+    scoreAtShow_ = Score(Board::Of(*this));
+    firedAtShow_ = Fired(Board::Of(*this));
+    if (!holding_) Board::Of(*this).HoldClock();
     holding_ = true;
     if (auto& panel = panels[static_cast<size_t>(hint)]) {
         Place(*panel);
@@ -182,13 +185,13 @@ void LevelTutorial::Update() {
         return;
     }
     // A hint also goes once the player has done what it says.
-    const BallShooter* shooter = BallShooter::instance;
+    const BallShooter* shooter = Board::Of(*this).Find<BallShooter>();
     switch (*showing_) {
         case Hint::AimAndFire:
-            if (Fired() && !firedAtShow_) Next();
+            if (Fired(Board::Of(*this)) && !firedAtShow_) Next();
             break;
         case Hint::MakeThree:
-            if (Score() > scoreAtShow_) Next();
+            if (Score(Board::Of(*this)) > scoreAtShow_) Next();
             break;
         case Hint::Swap:
             if ((shooter && shooter->isExchanging) || Time().time - shownAt_ >= static_cast<double>(SWAP_HINT_SECONDS))
@@ -198,7 +201,7 @@ void LevelTutorial::Update() {
 }
 
 void LevelTutorial::Finish() {
-    if (holding_) SphereController::ReleaseClock();
+    if (holding_) Board::Of(*this).ReleaseClock();
     holding_ = false;
     if (!showing_) return;
     MarkSeen(*showing_);

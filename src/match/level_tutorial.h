@@ -2,7 +2,7 @@
 // by clicking the cannon. Each is shown once: a hint is stored as seen when it goes, whether the player
 // dismissed it (its button), did what it says, or skipped the rest, and a seen hint never shows again.
 //
-// While a hint is up the chains wait (it holds the chains' clock, SphereController::HoldClock): the first one
+// While a hint is up the chains wait (it holds the chains' clock, the board's HoldClock): the first one
 // comes before anything rolls in, so the chains wait at their entries until the player has fired once or
 // pressed its button; the cannon holds its first shot for FIRST_SHOT_HOLD seconds of the level at most. The
 // second comes once the first wave is in sight, the third goes after the first swap or SWAP_HINT_SECONDS.
@@ -16,13 +16,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
 
 class BallShooter;
 
-class LevelTutorial : public engine::Component, public engine::HasInstance<LevelTutorial> {
+class LevelTutorial : public engine::Component, public BoardPart<LevelTutorial> {
 public:
     enum class Hint : int { AimAndFire = 0, MakeThree = 1, Swap = 2 };
     static constexpr int HINT_COUNT = 3;
@@ -40,7 +40,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, HINT_COUNT> panels;  // editor: one panel per hint, hidden
     static inline engine::RunLocal<bool>& enabled = RunState::tutorialEnabled;
 
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -71,7 +71,7 @@ public:
     // The centre height of a panel of `size` in the free space of the running board (its paths, holes, the
     // cannon and the bars, and the other cards on screen), nearest `preferredY`.
     // `alsoClear`: more circles (centre, radius) to keep clear, such as the thing a card is about.
-    static float FreeBoardHeight(glm::vec2 size, float preferredY,
+    static float FreeBoardHeight(const Board& board, glm::vec2 size, float preferredY,
                                  const std::vector<std::pair<glm::vec2, float>>& alsoClear = {});
 
 private:

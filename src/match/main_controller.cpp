@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "chain/game_state.h"
 #include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/level_objects.h"
@@ -70,7 +69,7 @@ constexpr auto kGuides = std::to_array<GuideEntry>({
 
 void MainController::Awake() {
     BaseController::Awake();
-    ClaimInstance(this);
+    JoinBoard(this);
     // The combo counter and the drops live beside the controller; a scene that did not add them gets plain ones.
     combo = GetComponent<ComboController>();
     if (!combo) combo = &gameObject().AddComponent<ComboController>();
@@ -81,8 +80,8 @@ void MainController::Awake() {
             if (drops) drops->DropComboItem();
         };
     if (!combo->hooks.CreateFire)
-        combo->hooks.CreateFire = [] {
-            if (BallShooter::instance) BallShooter::instance->CreateFire();
+        combo->hooks.CreateFire = [&board = Board::Of(*this)] {
+            if (BallShooter* shooter = board.Find<BallShooter>()) shooter->CreateFire();
         };
     ListenToTheBoard();
     BackKey::Listen(*this, [this] { OnBackKey(); });
@@ -90,7 +89,8 @@ void MainController::Awake() {
 
 // What the chains, the balls, the shooter and the hazards report, answered by this level's parts.
 void MainController::ListenToTheBoard() {
-    BoardEvents& events = Board::Of(*this).events;
+    Board& board = Board::Of(*this);
+    BoardEvents& events = board.events;
     events.Listen<BallFell>(*this, [this](const BallFell&) { IncreaseFallingHole(); });
     events.Listen<PathCleared>(*this, [this](const PathCleared& e) { OnCompletePath(e.path); });
     events.Listen<CompletionBonusStarted>(*this, [this](const CompletionBonusStarted& e) { SetCompleteTime(e.until); });
@@ -98,27 +98,27 @@ void MainController::ListenToTheBoard() {
                                        [this](const CompletionBonusPaid& e) { GiveCompliment(e.position, e.points); });
     // One run, answered in the rules' order: the shooter's queue drops colours that left the board, the score,
     // the combo step, then the drop (the last two draw from the level's random generator).
-    events.Listen<RunExploded>(*this, [this](const RunExploded& e) {
-        if (BallShooter::instance) BallShooter::instance->UpdateBalls();
-        if (ScoreNumber::instance) ScoreNumber::instance->AddRunScore(static_cast<int>(e.balls.size()));
+    events.Listen<RunExploded>(*this, [this, &board](const RunExploded& e) {
+        if (BallShooter* part = board.Find<BallShooter>()) part->UpdateBalls();
+        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddRunScore(static_cast<int>(e.balls.size()));
         GiveCompliment(e.balls);
         SpawnRandomItem(e.balls);
     });
-    events.Listen<PointsScored>(*this, [](const PointsScored& e) {
-        if (ScoreNumber::instance) ScoreNumber::instance->AddScore(e.points);
+    events.Listen<PointsScored>(*this, [&board](const PointsScored& e) {
+        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddScore(e.points);
     });
     events.Listen<ChainSoundPlayed>(*this, [](const ChainSoundPlayed& e) {
         if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(e.effect), e.volume);
     });
-    events.Listen<ChainStarted>(*this, [](const ChainStarted& e) {
-        if (BallShooter::instance && e.attacks) BallShooter::instance->SetUp(*e.attacks);
+    events.Listen<ChainStarted>(*this, [&board](const ChainStarted& e) {
+        if (BallShooter* part = board.Find<BallShooter>(); part && e.attacks) part->SetUp(*e.attacks);
     });
-    events.Listen<ThunderPicked>(*this, [](const ThunderPicked&) {
-        if (BallShooter::instance) BallShooter::instance->CreateThunder();
+    events.Listen<ThunderPicked>(*this, [&board](const ThunderPicked&) {
+        if (BallShooter* part = board.Find<BallShooter>()) part->CreateThunder();
     });
     events.Listen<CannonFired>(*this, [this](const CannonFired&) { OnCannonShoot(); });
-    events.Listen<BallsSwapped>(*this, [](const BallsSwapped&) {
-        GuideController* guides = GuideController::instance;
+    events.Listen<BallsSwapped>(*this, [&board](const BallsSwapped&) {
+        GuideController* guides = board.Find<GuideController>();
         if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
     });
     events.Listen<LevelEnded>(*this, [this](const LevelEnded& e) {
@@ -139,11 +139,11 @@ void MainController::Start() {
     if (level <= 0) level = LevelController::GetCurrentLevel();
     if (combo) combo->level = level;
     LoadLevel();
-    GameState::Init();
+    Board::Of(*this).gameState.Init();
     Timer::Schedule(*this, MUSIC_DELAY, [this] { StartRandomMusic(); });
     ShowGuides();
     Utils::IncreaseNumAttempts(level);
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
 }
 
 void MainController::OnBackKey() {
@@ -176,7 +176,7 @@ void MainController::LoadLevel() {
     attacks = std::move(*load.attacks);
     if (const World* world = CurrentWorld()) attacks.quad = world->backdrop;
     numPaths = attacks.numPaths;
-    SphereController::attacks = attacks;
+    Board::Of(*this).attacks = attacks;
     if (drops) {
         drops->cannonPosition = attacks.cannonPosition;
         drops->itemConfig = attacks.itemConfig;
@@ -223,7 +223,8 @@ int MainController::GuideTypeOf(int level) {
 void MainController::ShowGuides() {
     const int type = GuideTypeOf(level);
     if (type < 0) return;
-    if (GuideController::instance) GuideController::instance->Show(static_cast<Guide::Type>(type));
+    if (GuideController* guides = Board::Of(*this).Find<GuideController>())
+        guides->Show(static_cast<Guide::Type>(type));
     Utils::ShowTip(level);
 }
 
@@ -286,7 +287,7 @@ void MainController::OnPreComplete() {
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
     SetStatus(Status::Completed);
-    if (ScoreNumber::instance) ScoreNumber::instance->Freeze();
+    if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->Freeze();
     outcome.isWin = isWin;
     outcome.numStars = progress ? progress->GetReachedTarget() : 0;
     outcome.score = progress ? static_cast<int>(progress->current) : 0;

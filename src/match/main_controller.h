@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "chain/board.h"
 #include "chain/level_data.h"
 #include "chain/level_file.h"
 #include "chain/worlds_file.h"
-#include "match/level_start.h"
-#include "engine/instance.h"
 #include "engine/object.h"
+#include "match/level_start.h"
 #include "progress/run_state.h"
 #include "shell/base_controller.h"
 
@@ -26,7 +26,7 @@ class ItemDrops;
 class Sphere;
 class SphereController;
 
-class MainController : public BaseController, public engine::HasInstance<MainController> {
+class MainController : public BaseController, public BoardPart<MainController> {
 public:
     enum class Status : int32_t { Playing = 0, Completed = 1 };
 

@@ -1,17 +1,17 @@
 // The score label: every point of the game goes through AddScore, which also feeds the score bar.
 #pragma once
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "engine/object.h"
 
 class CProgress;
 
-class ScoreNumber : public engine::Component, public engine::HasInstance<ScoreNumber> {
+class ScoreNumber : public engine::Component, public BoardPart<ScoreNumber> {
 public:
     int _number = 0;
     engine::Ref<CProgress> progress;  // editor
 
-    void Awake() override { ClaimInstance(this); }
+    void Awake() override { JoinBoard(this); }
     void Start() override;
 
     // What a matched run of `balls` balls is worth: 3 balls 156, 4 balls 260, 5 balls 390.

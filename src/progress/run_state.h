@@ -101,8 +101,9 @@ struct RunState {
 // `SceneLocal<` and `HasInstance<` each holds (tests/layers reads these lines and fails on any other, and on a
 // count that went down without its line). `kept`: the `instance` of a component of the object group kept across
 // scenes, which survives as the group does. `scene`: a scene's own component or value, to become a look-up on
-// the scene. `board`: a level's value, to move to the level's board. A new one is never added here: it is a
-// member of the board or of its owner.
+// the scene. `board`: the board's own slot in the engine (chain/board.h), and the level's hook table and
+// template table, which move to the board's events and the template registry. A new one is never added here:
+// a level's value is a member of the board (chain/board.h) or of the part that owns it.
 //
 //   class-wide kept src/ads/admob_controller.h 1
 //   class-wide kept src/ads/config_controller.h 1
@@ -120,25 +121,5 @@ struct RunState {
 //   class-wide scene src/shell/first_scene_controller.h 1
 //   class-wide scene src/shell/timer.h 1
 //   class-wide scene src/shop/rewarded_button.h 2
-//   class-wide board src/chain/board.cpp 1
-//   class-wide board src/chain/game_state.h 2
+//   class-wide board src/chain/board.h 1
 //   class-wide board src/chain/mono_utils.h 1
-//   class-wide board src/chain/paths.h 1
-//   class-wide board src/chain/sphere.h 3
-//   class-wide board src/chain/sphere_controller.h 13
-//   class-wide board src/hazards/boss_appearance.h 1
-//   class-wide board src/hazards/boss_manager.h 6
-//   class-wide board src/hazards/health_boss.h 1
-//   class-wide board src/hazards/ruby_increase.h 1
-//   class-wide board src/hazards/timer_countdown.h 1
-//   class-wide board src/hazards/ultimate_gauge.h 1
-//   class-wide board src/hazards/ultimate_ice_boom.h 2
-//   class-wide board src/match/combo_controller.h 1
-//   class-wide board src/match/guide_controller.h 1
-//   class-wide board src/match/item_drops.h 1
-//   class-wide board src/match/level_tutorial.h 1
-//   class-wide board src/match/main_controller.h 1
-//   class-wide board src/match/score_number.h 1
-//   class-wide board src/shooter/ball_shooter.h 1
-//   class-wide board src/shooter/cannon_level.h 1
-//   class-wide board src/shop/video_back.h 1

@@ -226,8 +226,9 @@ void MakeHint(engine::Engine& e) {
         h.content = &content;
         h.showTime = kHintTime;
         h.otherTipShowing = [&e] {
-            const GuideController* guides = GuideController::instance;
-            const LevelTutorial* tutorial = LevelTutorial::instance;
+            const Board& board = Board::Of(e);
+            const GuideController* guides = board.Find<GuideController>();
+            const LevelTutorial* tutorial = board.Find<LevelTutorial>();
             const FirstTimeCards* cards = FirstTimeCards::Of(e);
             return (guides && guides->IsAnyShowing()) || (tutorial && tutorial->HasHintsLeft()) ||
                    (cards && cards->Busy());

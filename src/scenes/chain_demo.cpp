@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -18,8 +18,8 @@ namespace {
 void BuildChainDemo(engine::Engine& engine, const Attacks& level, int number) {
     UICamera::Create(engine);
     engine.clearColor = engine::Color::Rgb(0x140f24);
-    GameState::Init();
-    SphereController::attacks = level;
+    Board::Of(engine).gameState.Init();
+    Board::Of(engine).attacks = level;
     MakeMonoUtils(engine);
     engine::GameObject& chains = engine.CreateObject("SphereControllers");
     for (int i = 0; i < level.numPaths; ++i)

@@ -68,14 +68,14 @@ Look Plate() {
 }
 
 // The world of the level played and its number from 1 (none, 0 outside the worlds), read from the match.
-std::pair<const World*, int> LevelsWorld() {
-    const MainController* match = MainController::instance;
+std::pair<const World*, int> LevelsWorld(const Board& board) {
+    const MainController* match = board.Find<MainController>();
     const World* world = match ? match->CurrentWorld() : nullptr;
     if (!world) return {nullptr, 0};
     return {world, WorldsFile::IndexOf(match->worlds, match->level) + 1};
 }
 
-Look LookOf(Card card) {
+Look LookOf(const Board& board, Card card) {
     using art::BallPictureName;
     using art::ItemPictureName;
     namespace pic = art::pic;
@@ -119,7 +119,7 @@ Look LookOf(Card card) {
             return Two(std::string(pic::kCannonBase), std::string(pic::kCannonBarrel), {0.0f, 0.12f}, 0.7f);
         case Card::World: {
             // The first kind of scenery that grows along the world's stretch of the map.
-            const World* world = LevelsWorld().first;
+            const World* world = LevelsWorld(board).first;
             const art::MapDecorationSet& set = art::MapDecorationSetNamed(world ? world->decorations : "");
             return One(art::MapDecorationName(set.kinds[0].name));
         }
@@ -141,9 +141,9 @@ std::string Text(Card card, std::string_view part) {
 }
 
 // The world card names its world and tells what it brings, from the worlds file.
-void DressWorldCard(engine::TextRenderer& title, engine::TextRenderer& line1, engine::TextRenderer& line2,
-                    engine::TextRenderer& number) {
-    const auto [world, worldNumber] = LevelsWorld();
+void DressWorldCard(const Board& board, engine::TextRenderer& title, engine::TextRenderer& line1,
+                    engine::TextRenderer& line2, engine::TextRenderer& number) {
+    const auto [world, worldNumber] = LevelsWorld(board);
     if (!world) return;
     number.text = "World " + std::to_string(worldNumber);
     title.text = world->name;
@@ -233,8 +233,9 @@ void MakeFirstTimeCards(engine::Engine& e) {
     engine::GameObject* baseObject = &base;
     engine::GameObject* overObject = &over;
     engine::GameObject* plateObject = &plate;
+    Board* const board = &Board::Of(e);
     cards.dress = [=](Card card) {
-        const Look look = LookOf(card);
+        const Look look = LookOf(*board, card);
         baseObject->SetActive(!look.plate && !look.base.empty());
         plateObject->SetActive(look.plate);
         if (!look.base.empty()) baseLook->picture = pictures->Find(look.base);
@@ -245,21 +246,22 @@ void MakeFirstTimeCards(engine::Engine& e) {
             overLook->size = glm::vec2{kPicture, kPicture} * look.overShare;
             overObject->localPosition = {look.overAt.x * kPicture, look.overAt.y * kPicture, -0.02f};
         }
-        if (const TimerCountdown* countdown = TimerCountdown::instance) plateText->text = std::to_string(countdown->timed);
+        if (const TimerCountdown* countdown = board->Find<TimerCountdown>())
+            plateText->text = std::to_string(countdown->timed);
         plateText->color = card == Card::CountdownSurvive ? engine::Color::Rgb(0x9be870) : engine::Color::Rgb(0xfff4d6);
         title->text = Text(card, "_TITLE");
         line1->text = Text(card, "_1");
         line2->text = Text(card, "_2");
         worldNumber->gameObject().SetActive(card == Card::World);
-        if (card == Card::World) DressWorldCard(*title, *line1, *line2, *worldNumber);
+        if (card == Card::World) DressWorldCard(*board, *title, *line1, *line2, *worldNumber);
     };
-    cards.otherTipShowing = [] {
-        const LevelTutorial* tutorial = LevelTutorial::instance;
+    cards.otherTipShowing = [board] {
+        const LevelTutorial* tutorial = board->Find<LevelTutorial>();
         return tutorial && tutorial->Showing();
     };
     // A level's tip gives way to a card: the card says more, and the chains wait under it.
-    cards.hideTips = [] {
-        if (GuideController* guides = GuideController::instance)
+    cards.hideTips = [board] {
+        if (GuideController* guides = board->Find<GuideController>())
             for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
                 const auto type = static_cast<Guide::Type>(i);
                 if (type == Guide::Type::bossxanh || type == Guide::Type::bomtime) continue;  // cards themselves

@@ -268,10 +268,10 @@ void MakeAimGuide(engine::Engine& e, BallShooter& shooter) {
     engine::GameObject& o = Place(e, "AimGuide", {0.0f, 0.0f, art::layer::kAimGuide});
     o.AddComponentWith<AimGuide>([&](AimGuide& g) {
         g.shooter = &shooter;
-        g.hooks.Chains = [] {
+        g.hooks.Chains = [&board = Board::Of(e)] {
             std::vector<const SphereController*> chains;
-            if (MainController::instance)
-                for (const engine::Ref<SphereController>& c : MainController::instance->sphereControllers)
+            if (const MainController* match = board.Find<MainController>())
+                for (const engine::Ref<SphereController>& c : match->sphereControllers)
                     chains.push_back(c.get());
             return chains;
         };
@@ -366,7 +366,10 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;
-            shooter.hooks.HoldsShot = [] { return LevelTutorial::instance && LevelTutorial::instance->HoldsShot(); };
+            shooter.hooks.HoldsShot = [&board = Board::Of(e)] {
+                const LevelTutorial* tutorial = board.Find<LevelTutorial>();
+                return tutorial && tutorial->HoldsShot();
+            };
             MakeAimGuide(e, shooter);
         };
         m.hooks.ShowPause = [] {
@@ -379,7 +382,7 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         m.hooks.ShowInterstitial = [] {
             if (AdmobController::instance) AdmobController::instance->ShowInterstitial();
         };
-        m.hooks.ShowComplete = [](const MainController::Outcome& outcome) {
+        m.hooks.ShowComplete = [&board = Board::Of(e)](const MainController::Outcome& outcome) {
             DialogController* dialogs = DialogController::instance;
             if (!dialogs) return;
             auto* dialog = dynamic_cast<CompleteDialog*>(dialogs->GetDialog(DialogType::Complete));
@@ -387,8 +390,8 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
             dialog->numStars = outcome.numStars;
             dialog->score = outcome.score;
             dialog->isWin = outcome.isWin;
-            if (dialog->title && MainController::instance)
-                dialog->title->text = "Level " + std::to_string(MainController::instance->level);
+            if (const MainController* match = board.Find<MainController>(); dialog->title && match)
+                dialog->title->text = "Level " + std::to_string(match->level);
             dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
         };
         m.hooks.ShowLoadError = [banner](int level, const std::string& why) {

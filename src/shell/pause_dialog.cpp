@@ -1,7 +1,7 @@
 #include "shell/pause_dialog.h"
 
 #include "ads/admob_controller.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
 #include "progress/player_prefs.h"
@@ -21,7 +21,7 @@ void PauseDialog::Start() {
     CountInterstitial();
     // A dialog already closing when the wait ends must not freeze the level it no longer covers.
     Timer::Schedule(*this, PAUSE_DELAY, [this] {
-        if (!IsClosing()) GameState::pauseGame = true;
+        if (!IsClosing()) Board::Of(*this).gameState.pauseGame = true;
     });
 }
 
@@ -35,26 +35,26 @@ void PauseDialog::CountInterstitial() {
 }
 
 void PauseDialog::Close() {
-    if (IsShowing()) GameState::pauseGame = false;
+    if (IsShowing()) Board::Of(*this).gameState.pauseGame = false;
     YesNoDialog::Close();
 }
 
 void PauseDialog::MenuClick() { GotoMenu(); }
 
 void PauseDialog::GotoMenu() {
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     SaveSetting();
     SceneLoading::LoadScene(engine(), MAP_SCENE, true);
 }
 
 void PauseDialog::ContinueClick() {
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     SaveSetting();
 }
 
 void PauseDialog::ReplayClick() {
     if (!IsShowing()) return;
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     // Without the fader the load happens at the end of the step, after the close; outside a step it would
     // take this dialog at once, so it is asked for last.
     if (Sound::instance) Sound::instance->PlayButton();
@@ -62,7 +62,7 @@ void PauseDialog::ReplayClick() {
     SceneLoading::ReloadScene(engine(), true);
 }
 
-void PauseDialog::CloseDialog() { GameState::pauseGame = false; }
+void PauseDialog::CloseDialog() { Board::Of(*this).gameState.pauseGame = false; }
 
 void PauseDialog::SaveSetting() {
     if (music && Music::instance) Music::instance->SetEnabled(music->isOn, true);

@@ -1,5 +1,5 @@
 // The pause dialog over a running level: resume, replay, back to the map, and the music and sound switches.
-// Half a second after it opens the chains freeze (GameState::pauseGame) until it goes again.
+// Half a second after it opens the chains freeze (the board's gameState.pauseGame) until it goes again.
 #pragma once
 
 #include "progress/run_state.h"

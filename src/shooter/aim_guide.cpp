@@ -5,7 +5,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "chain/game_state.h"
 #include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -129,7 +128,7 @@ void AimGuide::Refresh() { on_ = AimGuideSetting::IsOn(); }
 
 bool AimGuide::MayShow() const {
     const BallShooter* s = shooter.get();
-    if (!on_ || !s || !s->BallAt(0) || GameState::pauseGame) return false;
+    if (!on_ || !s || !s->BallAt(0) || Board::Of(*this).gameState.pauseGame) return false;
     const engine::InputState& input = Input();
     if (!(input.mouseOver || input.held) || input.overUi || s->isCannonPointerDown) return false;
     return Board::Of(*this).playing;

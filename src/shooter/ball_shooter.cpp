@@ -7,7 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "chain/chain_utils.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "chain/board.h"
 #include "chain/mono_utils.h"
@@ -26,8 +26,8 @@ const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 bool IsBombRaining() { return MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0; }
 
-bool OnBoard(SphereKinds::Type type) {
-    const std::vector<SphereType>& onBoard = SphereController::currentTypes;
+bool OnBoard(const Board& board, SphereKinds::Type type) {
+    const std::vector<SphereType>& onBoard = board.currentTypes;
     return std::any_of(onBoard.begin(), onBoard.end(),
                        [type](const SphereType& entry) { return entry.type == type; });
 }
@@ -37,7 +37,7 @@ bool OnBoard(SphereKinds::Type type) {
 // ---------------------------------------------------------------- engine hooks
 
 void BallShooter::Awake() {
-    ClaimInstance(this);
+    JoinBoard(this);
     // Waiting balls spin as if rolling along the aim of whichever shooter is current.
     Board::Of(*this).cannonAim = currentDirection;
 }
@@ -98,7 +98,7 @@ Sphere* BallShooter::BallAt(int slot) const {
 
 void BallShooter::Shoot(const glm::vec3& touchPoint) {
     Sphere* ball = BallAt(0);
-    if (!ball || !GameState::IsNormal() || !canShoot) return;
+    if (!ball || !Board::Of(*this).gameState.IsNormal() || !canShoot) return;
     if (hooks.HoldsShot && hooks.HoldsShot()) return;
     // A touch on the pivot gives no direction; such a shot would hang in the cannon, so the ball stays.
     if (!Aim(*ball, touchPoint)) return;
@@ -137,15 +137,15 @@ bool BallShooter::TurnTowards(const glm::vec3& touchPoint) {
     }
     if (!engine::IsFinite(d) || length <= PIVOT_TOLERANCE) return false;
     currentDirection = d / length;
-    if (instance == this) Board::Of(*this).cannonAim = currentDirection;
+    if (Board& board = Board::Of(*this); board.Find<BallShooter>() == this) board.cannonAim = currentDirection;
     base.SetRotation(glm::rotation(kUp, currentDirection));
     return true;
 }
 
 void BallShooter::PlayShotAnimation() {
     if (!skeletonAnimation) return;
-    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban"), false);
-    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle"), true, 0.0f);
+    skeletonAnimation->SetAnimation(ANIMATION_TRACK, CannonAnimationName("ban", CannonLevel(*this)), false);
+    skeletonAnimation->AddAnimation(ANIMATION_TRACK, CannonAnimationName("idle", CannonLevel(*this)), true, 0.0f);
 }
 
 // ---------------------------------------------------------------- the queue
@@ -213,7 +213,7 @@ void BallShooter::UpdateBalls() {
     if (isReplacing || isExchanging) return;
     for (Slot& slot : slots) {
         const Sphere* ball = slot.sphere.get();
-        if (!ball || ChainUtils::IsSpecialBall(ball->type) || OnBoard(ball->type)) continue;
+        if (!ball || ChainUtils::IsSpecialBall(ball->type) || OnBoard(Board::Of(*this), ball->type)) continue;
         DropBall(slot);
     }
     SpawnBalls();
@@ -227,7 +227,7 @@ void BallShooter::SpawnBalls(std::optional<SphereType> kind, std::optional<int> 
         const bool replace = kind && slot.sphere && slot.sphere->type != *kind;
         if (replace || !slot.sphere) {
             // A kind the scene cannot make leaves the queued ball where it is, so the cannon is never empty.
-            if (Sphere* ball = SphereController::Spawn(kind)) {
+            if (Sphere* ball = SphereController::Spawn(Board::Of(*this), kind)) {
                 if (replace) DropBall(slot);
                 engine::GameObject& obj = ball->gameObject();
                 obj.SetPosition(slot.transform ? slot.transform->Position() : base.Position());
@@ -281,7 +281,7 @@ void BallShooter::LoadSpecial(SphereType kind, bool everySlot, const ApplyUpdate
         }
         SpawnBalls(kind, everySlot ? std::nullopt : std::optional<int>(1));
         applyUpdate = nullptr;
-        if (!(flyingBall && flyingBall->status == Sphere::Status::Flying)) GameState::EndFlying();
+        if (!(flyingBall && flyingBall->status == Sphere::Status::Flying)) Board::Of(*this).gameState.EndFlying();
     });
 }
 

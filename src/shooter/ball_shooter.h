@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "chain/board.h"
 #include "chain/level_data.h"
 #include "chain/slot.h"
 #include "chain/sphere.h"
 #include "engine/animation.h"
-#include "engine/instance.h"
 #include "engine/object.h"
 
 class UIEvent;
 
-class BallShooter : public engine::Component, public engine::HasInstance<BallShooter> {
+class BallShooter : public engine::Component, public BoardPart<BallShooter> {
 public:
     using Type = ShooterType;
     using ApplyUpdate = std::function<void()>;

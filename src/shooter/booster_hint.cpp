@@ -10,7 +10,7 @@ void BoosterHint::Start() {
 }
 
 void BoosterHint::Update() {
-    if (!waiting_ || SphereController::ClockHeld() || (otherTipShowing && otherTipShowing())) return;
+    if (!waiting_ || Board::Of(*this).ClockHeld() || (otherTipShowing && otherTipShowing())) return;
     waiting_ = false;
     if (Utils::IsBoosterHintShown()) return;  // said meanwhile by the footer's first-time card
     Utils::ShowBoosterHint();

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_local.h"
+#include "chain/board.h"
 #include "engine/object.h"
 
 class GetCanonData : public engine::Component {
 public:
-    // The cannon level, 1 when the scene starts; every cannon animation name carries it.
-    static inline engine::SceneLocal<int> i{1};
+    // The cannon level is the board's `cannonLevel` (1 when the level starts); every cannon animation name
+    // carries it.
     // The level number being played, read once on creation.
     int level = 1;
 
@@ -25,6 +25,9 @@ public:
 };
 
 // "idle" + cannon level, "ban" + cannon level ...
-inline std::string CannonAnimationName(std::string_view name, int cannonLevel = GetCanonData::i) {
+inline std::string CannonAnimationName(std::string_view name, int cannonLevel) {
     return std::string(name) + std::to_string(cannonLevel);
 }
+
+// The cannon level of the level `part` plays in.
+inline int CannonLevel(const engine::Component& part) { return Board::Of(part).cannonLevel; }

@@ -2,7 +2,6 @@
 // it; then one is spent and its effect starts.
 #include "shooter/footer_booster.h"
 
-#include "chain/game_state.h"
 #include "chain/board.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
@@ -20,8 +19,8 @@ using Booster = FooterBooster::Booster;
 
 // A loading booster is refused when the cannon has no current ball (the slide after a shot) or already
 // holds the kind it would load.
-bool CannonRefuses(Sphere::Type kind) {
-    const BallShooter* shooter = BallShooter::instance;
+bool CannonRefuses(const Board& board, Sphere::Type kind) {
+    const BallShooter* shooter = board.Find<BallShooter>();
     const Sphere* current = shooter ? shooter->BallAt(0) : nullptr;
     return !current || current->type == kind;
 }
@@ -44,24 +43,26 @@ FooterBooster::Press FooterBooster::OnClick() {
     return Press::Used;
 }
 
-bool FooterBooster::IsRefused(int boosterID) {
+bool FooterBooster::IsRefused(int boosterID) const {
+    const Board& board = Board::Of(*this);
     switch (static_cast<Booster>(boosterID)) {
         case Booster::RainBomb:
             return !MonoUtils::instance || MonoUtils::instance->numDroppingBomb != 0;
         case Booster::Bomb:
-            return CannonRefuses(Sphere::Type::Bomb);
+            return CannonRefuses(board, Sphere::Type::Bomb);
         case Booster::MultiColor:
-            return CannonRefuses(Sphere::Type::MultiColor);
+            return CannonRefuses(board, Sphere::Type::MultiColor);
         case Booster::Color:
-            return CannonRefuses(Sphere::Type::Color);
+            return CannonRefuses(board, Sphere::Type::Color);
         case Booster::Backward:
-            return !GameState::IsNormal() || !SphereController::instance;
+            return !Board::Of(*this).gameState.IsNormal() || !board.Find<SphereController>();
     }
     return true;
 }
 
 bool FooterBooster::Apply(int boosterID) {
-    BallShooter* shooter = BallShooter::instance;
+    Board& board = Board::Of(*this);
+    BallShooter* shooter = board.Find<BallShooter>();
     switch (static_cast<Booster>(boosterID)) {
         case Booster::RainBomb:
             if (!MonoUtils::instance) return false;
@@ -77,7 +78,7 @@ bool FooterBooster::Apply(int boosterID) {
             if (shooter) shooter->CreateColor();
             return shooter != nullptr;
         case Booster::Backward:
-            SphereController::Backward();
+            SphereController::Backward(board);
             return true;
     }
     return false;

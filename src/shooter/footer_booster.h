@@ -26,9 +26,9 @@ public:
     Press OnClick();
 
     // Why the booster cannot be used right now (the count is then kept).
-    static bool IsRefused(int boosterID);
+    bool IsRefused(int boosterID) const;
     // Its effect; false when there was nothing to do it with.
-    static bool Apply(int boosterID);
+    bool Apply(int boosterID);
     // The stored count the button spends.
     int CountKey() const;
 

@@ -2,7 +2,7 @@
 
 #include "ads/admob_controller.h"
 #include "ads/config_controller.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -76,14 +76,14 @@ bool RewardedButtonBase::IsAdAvailable() const {
 void RewardedButton::HandleUserEarnedReward(const engine::AdReward&) {
     if (VideoClick() == StoredKeys::VIDEOCLICK_CONTINUE) {
         SetVideoClick(0);
-        VideoBack* offer = VideoBack::instance;
-        const MainController* match = MainController::instance;
+        VideoBack* offer = Board::Of(*this).Find<VideoBack>();
+        const MainController* match = Board::Of(*this).Find<MainController>();
         const bool playing = !match || match->status == MainController::Status::Playing;
         // The continue needs the offer it answers; without one the flag is a leftover and this video pays rubies.
         if (offer && offer->IsShowing() && playing) {
             offer->Close();
-            GameState::pauseGame = false;
-            SphereController::BackwardAds();
+            Board::Of(*this).gameState.pauseGame = false;
+            SphereController::BackwardAds(Board::Of(*this));
             return;
         }
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/admob_controller.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "engine/log.h"
 #include "match/main_controller.h"
 #include "progress/currency_controller.h"
@@ -31,7 +31,7 @@ void ShopDialog::Start() {
     Dialog::Start();
     // A shop already closing when the wait ends must not freeze the level it no longer covers.
     Timer::Schedule(*this, PAUSE_DELAY, [this] {
-        if (!IsClosing()) GameState::pauseGame = true;
+        if (!IsClosing()) Board::Of(*this).gameState.pauseGame = true;
     });
 }
 
@@ -66,7 +66,7 @@ void ShopDialog::Close() {
 
 void ShopDialog::CloseDialog() {
     CUtils::CloseBannerAd();
-    const MainController* match = MainController::instance;
+    const MainController* match = Board::Of(*this).Find<MainController>();
     DialogController* dialogs = DialogController::instance;
     if (backToContinue && IsShowing() && match && match->status == MainController::Status::Playing && dialogs &&
         dialogs->Has(VideoBack::DIALOG_TYPE)) {
@@ -74,7 +74,7 @@ void ShopDialog::CloseDialog() {
         dialogs->ShowDialog(VideoBack::DIALOG_TYPE, DialogShow::REPLACE_CURRENT);
         return;
     }
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
 }
 
 // The back key closes the shop as its close button does, so no frozen level is left behind it.

@@ -1,6 +1,6 @@
 // The shop: boosters for rubies on tab 0, ruby packs for real money on tab 1 (bought through the Purchaser).
-// Half a second after it opens the chains freeze (GameState::pauseGame) until it goes again. It shows the small
-// banner ad instead of the big one while it is open.
+// Half a second after it opens the chains freeze (the board's gameState.pauseGame) until it goes again. It
+// shows the small banner ad instead of the big one while it is open.
 #pragma once
 
 #include <array>

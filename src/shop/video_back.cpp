@@ -1,7 +1,6 @@
 #include "shop/video_back.h"
 
 #include "chain/board.h"
-#include "chain/game_state.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
@@ -31,13 +30,13 @@ void ShowToast(const std::string& text) {
 
 void VideoBack::Awake() {
     YesNoDialog::Awake();
-    ClaimInstance(this);
+    JoinBoard(this);
 }
 
 void VideoBack::Start() {
     YesNoDialog::Start();
     Timer::Schedule(*this, PAUSE_DELAY, [this] {
-        if (!IsClosing()) GameState::pauseGame = true;
+        if (!IsClosing()) Board::Of(*this).gameState.pauseGame = true;
     });
 }
 
@@ -62,9 +61,9 @@ void VideoBack::RubiesClick() {
 
 // The level plays on: the chains roll again, pushed back from the holes.
 void VideoBack::Continue() {
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     Close();
-    SphereController::BackwardAds();
+    SphereController::BackwardAds(Board::Of(*this));
 }
 
 void VideoBack::WatchVideo() {
@@ -89,14 +88,14 @@ void VideoBack::DongOver() {
 
 void VideoBack::ReplayClick() {
     if (!IsShowing()) return;
-    GameState::pauseGame = false;
+    Board::Of(*this).gameState.pauseGame = false;
     if (Sound::instance) Sound::instance->PlayButton();
     Close();
     // Asked for last: outside a step the load would take this dialog at once.
     SceneLoading::ReloadScene(engine(), true);
 }
 
-void VideoBack::CloseDialog() { GameState::pauseGame = false; }
+void VideoBack::CloseDialog() { Board::Of(*this).gameState.pauseGame = false; }
 
 void VideoBack::OnToggleChanged() {
     if (Sound::instance) Sound::instance->PlayButton();

@@ -1,14 +1,14 @@
 // The continue offer when the fifth ball has fallen into a hole: pay rubies or watch a rewarded video to push
 // the chains back and play on, give up (the level is lost), or replay. Half a second after it opens the
-// chains freeze (GameState::pauseGame). The video is the game scene's RewardedButton's, whose reward handler
-// does the continue.
+// chains freeze (the board's gameState.pauseGame). The video is the game scene's RewardedButton's, whose reward
+// handler does the continue.
 #pragma once
 
-#include "engine/instance.h"
+#include "chain/board.h"
 #include "shell/dialog_type.h"
 #include "shell/yes_no_dialog.h"
 
-class VideoBack : public YesNoDialog, public engine::HasInstance<VideoBack> {
+class VideoBack : public YesNoDialog, public BoardPart<VideoBack> {
 public:
     // Its index in the game scene's table of dialogs.
     static constexpr DialogType DIALOG_TYPE = DialogType::VideoBack;

@@ -104,10 +104,10 @@ protected:
         Run(0.4);
     }
     VideoBack& OpenContinueOffer() {
-        for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();  // the fifth opens the offer
+        for (int i = 0; i < 5; ++i) Board::Of(e).Find<MainController>()->IncreaseFallingHole();  // the fifth opens the offer
         Run(0.4);
-        EXPECT_NE(VideoBack::instance, nullptr);
-        return *VideoBack::instance;
+        EXPECT_NE(Board::Of(e).Find<VideoBack>(), nullptr);
+        return *Board::Of(e).Find<VideoBack>();
     }
     bool Logged(const std::string& line) const { return std::find(logged.begin(), logged.end(), line) != logged.end(); }
     int StoredInt(std::string_view key) const { return store.GetInt(key, 0); }

@@ -23,7 +23,7 @@ protected:
     }
     // A chain reaction's second explosion after a shot: a compliment.
     void Compliment() {
-        ComboController* combo = ComboController::instance;
+        ComboController* combo = Board::Of(e).Find<ComboController>();
         ASSERT_NE(combo, nullptr);
         combo->OnCannonShoot();
         combo->GiveComboCompliment(std::nullopt);
@@ -154,8 +154,8 @@ TEST_F(Placements, EverySecondLevelEndOfTheRunShowsAnInterstitialFromTheLevelCom
     for (int end = 1; end <= 4; ++end) {
         SCOPED_TRACE("level end " + std::to_string(end));
         Open(scenes::kGame);
-        MainController::instance->hooks.ShowInterstitial = nullptr;  // the loss's own left out: the dialog's only
-        MainController::instance->OnComplete();
+        Board::Of(e).Find<MainController>()->hooks.ShowInterstitial = nullptr;  // the loss's own left out: the dialog's only
+        Board::Of(e).Find<MainController>()->OnComplete();
         Run(0.4);
         const Ads shown = Showing();
         if (std::find(shown.begin(), shown.end(), "interstitial") != shown.end()) {

@@ -2,7 +2,7 @@
 // the game scene's rewarded button, the continue instead from the continue offer, nothing more on the map; a
 // video closed early pays nothing. On the real scenes with the test-mode ad network and its close button.
 #include "ads_scene.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "shop/rewarded_button.h"
 
 namespace adstest {
@@ -64,9 +64,9 @@ TEST_F(Rewards, EachOfTheThreeSourcesPaysItsRubies) {
         EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
         if (c.scene != scenes::kGame) continue;
         Run(0.4);
-        EXPECT_EQ(VideoBack::instance != nullptr, !c.continued) << "the offer goes only for a continue";
-        EXPECT_EQ(GameState::IsBackwarding(), c.continued);
-        EXPECT_EQ(MainController::instance->status, MainController::Status::Playing);
+        EXPECT_EQ(Board::Of(e).Find<VideoBack>() != nullptr, !c.continued) << "the offer goes only for a continue";
+        EXPECT_EQ(Board::Of(e).gameState.IsBackwarding(), c.continued);
+        EXPECT_EQ(Board::Of(e).Find<MainController>()->status, MainController::Status::Playing);
     }
 }
 
@@ -80,15 +80,15 @@ TEST_F(Rewards, AContinueVideoClosedEarlyPaysNothingAndKeepsTheOfferForTheNextVi
     Run(0.4);
     EXPECT_EQ(CurrencyController::GetBalance(), balance);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3);
-    EXPECT_EQ(VideoBack::instance, &offer);
+    EXPECT_EQ(Board::Of(e).Find<VideoBack>(), &offer);
     EXPECT_TRUE(offer.IsShowing());
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
 
     Run(TestAdService::Settings{}.loadSeconds);  // the controller asked for the next video as this one closed
     Tap("video");
     WatchToTheEnd();
     EXPECT_EQ(CurrencyController::GetBalance(), balance + 15);
-    EXPECT_TRUE(GameState::IsBackwarding()) << "the next video's reward reached the offer's button";
+    EXPECT_TRUE(Board::Of(e).gameState.IsBackwarding()) << "the next video's reward reached the offer's button";
 }
 
 // A button that outlives a video hears the next one too: it attaches to every rewarded ad that comes.
@@ -119,7 +119,7 @@ TEST_F(Rewards, ALeftoverVideoClickWithoutAnOfferIsClearedAndPaysAsUsual) {
     WatchToTheEnd();
     EXPECT_EQ(CurrencyController::GetBalance() - balance, 15 + 6);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
-    EXPECT_FALSE(GameState::IsBackwarding());
+    EXPECT_FALSE(Board::Of(e).gameState.IsBackwarding());
 }
 
 TEST_F(Rewards, APressWithNoVideoLoadedShowsAndPaysNothing) {

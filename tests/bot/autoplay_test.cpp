@@ -19,7 +19,7 @@ using Type = Sphere::Type;
 
 class Autoplay : public BotScene {
 protected:
-    SphereController& Chain() { return *MainController::instance->sphereControllers.at(0); }
+    SphereController& Chain() { return *Board::Of(e).Find<MainController>()->sphereControllers.at(0); }
     std::vector<Sphere*> Balls() {
         std::vector<Sphere*> out;
         for (const auto& ref : Chain().spheres)
@@ -31,9 +31,9 @@ protected:
         for (Sphere* s : Balls()) n += s->type == type ? 1 : 0;
         return n;
     }
-    static void SetQueue(Type current, Type next) {
-        BallShooter::instance->BallAt(0)->type = current;
-        BallShooter::instance->BallAt(1)->type = next;
+    void SetQueue(Type current, Type next) {
+        Board::Of(e).Find<BallShooter>()->BallAt(0)->type = current;
+        Board::Of(e).Find<BallShooter>()->BallAt(1)->type = next;
     }
     // Plays until the bot's next shot has left the cannon; false when none did in `seconds`.
     bool PlayOneShot(double seconds = 3.0) {
@@ -41,7 +41,7 @@ protected:
         // The bot counts a shot when it next looks; the ball is in the air at the end of the step it aimed in.
         return PlayUntil(seconds, [&] {
             const auto& aim = player.LastAim();
-            const Sphere* flying = BallShooter::instance->flyingBall.get();
+            const Sphere* flying = Board::Of(e).Find<BallShooter>()->flyingBall.get();
             return player.shots > before || (aim && aim->frame == e.Clock().frameCount && flying &&
                                               flying->status == Sphere::Status::Flying);
         });
@@ -65,8 +65,8 @@ TEST_P(AimAtMovingChain, TheShotMeetsThePredictedBallWhereAndWhenPredicted) {
     glm::vec3 touchedWhenAimed{0.0f};
     PlayUntil(30.0, [&] {
         const auto& last = player.LastAim();
-        if (!flying && last && last->frame == e.Clock().frameCount && BallShooter::instance->flyingBall) {
-            flying = BallShooter::instance->flyingBall;
+        if (!flying && last && last->frame == e.Clock().frameCount && Board::Of(e).Find<BallShooter>()->flyingBall) {
+            flying = Board::Of(e).Find<BallShooter>()->flyingBall;
             aim = *last;
             touchedWhenAimed = aim.touched->position();
             return false;
@@ -116,12 +116,12 @@ TEST_P(HumanProfiles, TakeTheirTimeAndMissByLittle) {
     PlayUntil(40.0, [&] {
         const auto& aim = player.LastAim();
         const int64_t now = e.Clock().frameCount;
-        if (!flying && aim && aim->frame == now && BallShooter::instance->flyingBall) {
-            flying = BallShooter::instance->flyingBall;
+        if (!flying && aim && aim->frame == now && Board::Of(e).Find<BallShooter>()->flyingBall) {
+            flying = Board::Of(e).Find<BallShooter>()->flyingBall;
             shotFrames.push_back(now);
             // The expert's finger on this very board: the human's is turned off it by its hand's error.
             if (aim->target) {
-                const glm::vec3 pivot = BallShooter::instance->CannonBase().Position();
+                const glm::vec3 pivot = Board::Of(e).Find<BallShooter>()->CannonBase().Position();
                 const glm::vec2 d = aim->pointer - glm::vec2(pivot);
                 const glm::vec2 to = glm::vec2(aim->shotAtContact) - glm::vec2(pivot);
                 const float miss = std::abs(d.x * to.y - d.y * to.x) / glm::length(d);  // off the line, at contact
@@ -191,7 +191,7 @@ TEST_P(SwapChoice, SwapsOnlyWhenTheNextBallIsTheBetterOne) {
     Open(1, Fixture("bot_swap.json"));
     Idle(6.0);
     SetQueue(c.current, c.next);
-    const glm::vec3 cannon = BallShooter::instance->CannonBase().Position();
+    const glm::vec3 cannon = Board::Of(e).Find<BallShooter>()->CannonBase().Position();
 
     const engine::RawInput first = player.NextInput(e);
     ASSERT_TRUE(first.pointerDown);
@@ -230,7 +230,7 @@ TEST_F(Autoplay, WithoutARunItShootsWhereItDoesLeastHarm) {
     const auto& aim = player.LastAim();
     ASSERT_TRUE(aim);
     EXPECT_EQ(aim->outcome.run, 2);
-    const Sphere* shot = BallShooter::instance->flyingBall.get();
+    const Sphere* shot = Board::Of(e).Find<BallShooter>()->flyingBall.get();
     ASSERT_NE(shot, nullptr);
     Idle(1.0);
     ASSERT_EQ(shot->status, Sphere::Status::Moving) << "the shot has joined";
@@ -281,9 +281,9 @@ TEST_F(Autoplay, AHiddenBallsColourNeverChangesItsChoice) {
 TEST_F(Autoplay, WinsAShortEasyLevel) {
     Open(1, Fixture("bot_easy.json"));
     int stamped = 0;
-    float lastStamp = MainController::instance->LastShootTime();
+    float lastStamp = Board::Of(e).Find<MainController>()->LastShootTime();
     const bool ended = PlayUntil(120.0, [&] {
-        const MainController* match = MainController::instance;
+        const MainController* match = Board::Of(e).Find<MainController>();
         if (match->LastShootTime() != lastStamp) {
             lastStamp = match->LastShootTime();
             ++stamped;
@@ -291,8 +291,8 @@ TEST_F(Autoplay, WinsAShortEasyLevel) {
         return Ended();
     });
     ASSERT_TRUE(ended) << "still playing after 120 s, " << player.shots << " shots";
-    EXPECT_TRUE(MainController::instance->outcome.isWin);
-    EXPECT_EQ(MainController::instance->numBallFallHoles, 0);
+    EXPECT_TRUE(Board::Of(e).Find<MainController>()->outcome.isWin);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->numBallFallHoles, 0);
     EXPECT_GT(player.shots, 3);
     EXPECT_EQ(player.shots, stamped);
     EXPECT_FALSE(player.NextInput(e).pointerDown) << "nothing to do once the level has ended";

@@ -17,13 +17,13 @@ TEST_P(BotShotBoss, KillsItBeforeThePathsAreCleared) {
     Open(level);
     bool killed = false;
     ASSERT_TRUE(PlayUntil(90.0, [&] {
-        const MainController& m = *MainController::instance;
+        const MainController& m = *Board::Of(e).Find<MainController>();
         // Its lives gone while balls are still on the paths (the last ones may roll in during its 2 s death).
         if (m.numCompletePaths < m.numPaths)
             for (const BossManagerCore* boss : e.FindObjectsOfType<BossManagerCore>()) killed = killed || boss->lives <= 0;
         return Ended();
     })) << level;
-    EXPECT_TRUE(MainController::instance->isWin) << level;
+    EXPECT_TRUE(Board::Of(e).Find<MainController>()->isWin) << level;
     EXPECT_TRUE(killed) << level << ": won by the paths, not by the boss";
     EXPECT_GT(player.bossShots, 0) << level;
 }
@@ -39,7 +39,7 @@ TEST_F(BotBosses, SeesTheBossAndWhatHurtsIt) {
     ASSERT_EQ(view.bosses.size(), 1u);
     EXPECT_EQ(view.bosses[0].hurtBy, bot::SeenBoss::HurtBy::ThunderShots);
     EXPECT_GT(view.bosses[0].radius, 0.0f);
-    EXPECT_EQ(view.bosses[0].lives, BossManagerDacBiet::instance->lives);
+    EXPECT_EQ(view.bosses[0].lives, Board::Of(e).Find<BossManagerDacBiet>()->lives);
 }
 
 }  // namespace

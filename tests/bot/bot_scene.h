@@ -33,10 +33,10 @@ protected:
     void Open(int level, const std::filesystem::path& levelFile = {}) {
         LevelController::SetCurrentLevel(level);
         scenes::BuildGameScene(e, CHAINPOP_SOURCE_DATA_DIR);
-        ASSERT_NE(MainController::instance, nullptr);
-        MainController::instance->levelFile = levelFile;
+        ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
+        Board::Of(e).Find<MainController>()->levelFile = levelFile;
         e.Step();
-        ASSERT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
+        ASSERT_TRUE(Board::Of(e).Find<MainController>()->loadError.empty()) << Board::Of(e).Find<MainController>()->loadError;
     }
 
     // Steps with no finger at all.
@@ -60,7 +60,7 @@ protected:
         return false;
     }
     bool Ended() const {
-        return MainController::instance && MainController::instance->status == MainController::Status::Completed;
+        return Board::Of(e).Find<MainController>() && Board::Of(e).Find<MainController>()->status == MainController::Status::Completed;
     }
     static int Steps(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
 

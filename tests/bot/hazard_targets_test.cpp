@@ -37,7 +37,7 @@ TEST_F(HazardTargets, ShootsATimedBallForItsSeconds) {
     ASSERT_GE(CountSeen(view, Kind::TimedBall), 1);
     EXPECT_TRUE(std::any_of(view.items.begin(), view.items.end(),
                             [](const bot::SeenItem& i) { return i.kind == Kind::TimedBall && i.Worth(); }));
-    ASSERT_EQ(TimerCountdown::instance->timed, kLevelClock);
+    ASSERT_EQ(Board::Of(e).Find<TimerCountdown>()->timed, kLevelClock);
     const double start = e.Clock().time;
     ASSERT_TRUE(PlayUntil(6.0, [&] { return !target; })) << "the timed ball was never shot";
     EXPECT_GT(e.Clock().time - start, 2.0) << "gone before the cannon could fire";
@@ -45,7 +45,7 @@ TEST_F(HazardTargets, ShootsATimedBallForItsSeconds) {
     // One to four seconds more than the clock alone would show (it started a step after the level).
     Idle(0.1);
     const int ticks = static_cast<int>(e.Clock().time - 1.0 / 60 + 1e-6);
-    const int bonus = TimerCountdown::instance->timed - (kLevelClock - ticks);
+    const int bonus = Board::Of(e).Find<TimerCountdown>()->timed - (kLevelClock - ticks);
     EXPECT_GE(bonus, 1);
     EXPECT_LE(bonus, 4);
 }
@@ -60,22 +60,22 @@ TEST_F(HazardTargets, SeesTheIceBombOnlyWhileItShows) {
     const auto bomb = std::find_if(view.items.begin(), view.items.end(),
                                    [](const bot::SeenItem& i) { return i.kind == Kind::IceBomb; });
     EXPECT_TRUE(bomb->HoldsChainsBack());
-    EXPECT_NEAR(bomb->position.x, UltimateIceBoom::instance->boss->Position().x, 1e-4f);
+    EXPECT_NEAR(bomb->position.x, Board::Of(e).Find<UltimateIceBoom>()->boss->Position().x, 1e-4f);
     EXPECT_GT(bomb->radius, 0.0f);
 }
 
 TEST_F(HazardTargets, PressesTheUltimateGaugeOnceItIsFull) {
     Open(30);  // the level with the gauge
-    ASSERT_NE(UltiMate::instance, nullptr);
+    ASSERT_NE(Board::Of(e).Find<UltiMate>(), nullptr);
     Idle(4.0);
     EXPECT_FALSE(bot::BoardView::Look(e).fullUltimateGauge);
-    UltiMate::instance->OnRunExploded(100);
+    Board::Of(e).Find<UltiMate>()->OnRunExploded(100);
     Idle(1.0 / 60);  // the bar is drawn full
     EXPECT_TRUE(bot::BoardView::Look(e).fullUltimateGauge);
-    ASSERT_TRUE(PlayUntil(3.0, [] { return UltiMate::instance->value == 0.0f; })) << "never pressed";
+    ASSERT_TRUE(PlayUntil(3.0, [this] { return Board::Of(e).Find<UltiMate>()->value == 0.0f; })) << "never pressed";
     EXPECT_EQ(player.ultimatePresses, 1);
     Idle(0.2);
-    EXPECT_EQ(BallShooter::instance->BallAt(0)->type, Sphere::Type::Ultimate);
+    EXPECT_EQ(Board::Of(e).Find<BallShooter>()->BallAt(0)->type, Sphere::Type::Ultimate);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "art/pictures.h"
 #include "bot/autoplay.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
@@ -30,11 +30,11 @@ constexpr double kCapSeconds = 300.0;
 constexpr int64_t kBoardAtStep = 900;  // where the board is written down as well as at the end
 
 // What a run leaves to compare: the summary readings and the whole board at two moments.
-std::string Board() {
+std::string BoardText(engine::Engine& engine) {
     std::ostringstream out;
     out << "states";
-    for (GameState::State s : GameState::states.get()) out << ' ' << static_cast<int>(s);
-    const MainController* match = MainController::instance;
+    for (GameState::State s : Board::Of(engine).gameState.states) out << ' ' << static_cast<int>(s);
+    const MainController* match = Board::Of(engine).Find<MainController>();
     if (!match) return out.str();
     for (const auto& chain : match->sphereControllers) {
         if (!chain) continue;
@@ -81,11 +81,11 @@ public:
         engine_.SetRawInput(raw);
         engine_.Step();
         const int64_t step = engine_.Clock().frameCount;
-        if (step == kBoardAtStep) log_ += Board() + '\n';
-        const MainController* match = MainController::instance;
+        if (step == kBoardAtStep) log_ += BoardText(engine_) + '\n';
+        const MainController* match = Board::Of(engine_).Find<MainController>();
         ended_ = (match && match->status == MainController::Status::Completed) ||
                  step >= static_cast<int64_t>(kCapSeconds * 60);
-        if (ended_) log_ += Summary() + '\n' + Board() + '\n';
+        if (ended_) log_ += Summary() + '\n' + BoardText(engine_) + '\n';
         return !ended_;
     }
     std::string Play(int level, uint64_t seed) {
@@ -98,10 +98,10 @@ public:
 
 private:
     std::string Summary() {
-        const MainController* match = MainController::instance;
+        const MainController* match = Board::Of(engine_).Find<MainController>();
         std::ostringstream out;
         out << "level " << match->level << " outcome " << (match->outcome.isWin ? "win" : "lose") << " score "
-            << (ScoreNumber::instance ? ScoreNumber::instance->Number() : -1) << " stars " << match->numStars
+            << (Board::Of(engine_).Find<ScoreNumber>() ? Board::Of(engine_).Find<ScoreNumber>()->Number() : -1) << " stars " << match->numStars
             << " frames " << engine_.Clock().frameCount << " fallen " << match->numBallFallHoles << " shots "
             << bot_->shots << " balance " << CurrencyController::GetBalance();
         return out.str();

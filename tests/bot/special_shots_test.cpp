@@ -30,7 +30,7 @@ protected:
     }
     std::vector<Sphere*> Balls() {
         std::vector<Sphere*> out;
-        for (const auto& ref : MainController::instance->sphereControllers.at(0)->spheres)
+        for (const auto& ref : Board::Of(e).Find<MainController>()->sphereControllers.at(0)->spheres)
             if (ref && ref->type != Type::Pusher) out.push_back(ref.get());
         return out;
     }
@@ -41,9 +41,9 @@ protected:
     }
     // The current ball made `kind` (a colour ball painting with `paint`); the next one made the same, so
     // the bot has nothing to swap to.
-    static void Load(Type kind, int paint = 0) {
+    void Load(Type kind, int paint = 0) {
         for (int slot = 0; slot < 2; ++slot) {
-            Sphere* ball = BallShooter::instance->BallAt(slot);
+            Sphere* ball = Board::Of(e).Find<BallShooter>()->BallAt(slot);
             ball->type = kind;
             ball->colorIndex = paint;
         }
@@ -56,7 +56,7 @@ protected:
     // Plays until the bot's shot has left the cannon and everything it set off has settled.
     void FireAndSettle() {
         const int before = player.shots;
-        ASSERT_TRUE(PlayUntil(3.0, [&] { return player.shots > before || BallShooter::instance->flyingBall; }));
+        ASSERT_TRUE(PlayUntil(3.0, [&] { return player.shots > before || Board::Of(e).Find<BallShooter>()->flyingBall; }));
         Idle(2.5);
     }
 };

@@ -117,12 +117,12 @@ TEST(BombRain, TargetsAreMostlyTheFifthOrSixthBallAndNeverTheLast) {
 TEST(BombRain, DropsSixBombsAtLeastSixTenthsApartOnlyWhileTheBoardIsCalm) {
     RainWorld world;
     world.StillSegment(12);
-    GameState::BeginFlying();  // a shot in the air holds the rain back
+    Board::Of(world.engine).gameState.BeginFlying();  // a shot in the air holds the rain back
     world.registry->RainBomb();
     world.Steps(90);
     EXPECT_TRUE(world.drops.empty());
     EXPECT_EQ(world.registry->numDroppingBomb, 1);
-    GameState::EndFlying();
+    Board::Of(world.engine).gameState.EndFlying();
     const double calm = world.engine.Clock().time;
     world.StepUntil([&] { return world.registry->numDroppingBomb == 0; }, 3600);
     ASSERT_EQ(world.drops.size(), static_cast<size_t>(6));
@@ -191,7 +191,7 @@ TEST(BombRain, TheFallingBombTouchesNothingOnItsWayAndWakesWhereItLands) {
     });
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->status, Sphere::Status::Flying);
-    EXPECT_TRUE(GameState::IsNormal()) << "a falling bomb is no shot of the cannon";
+    EXPECT_TRUE(Board::Of(world.engine).gameState.IsNormal()) << "a falling bomb is no shot of the cannon";
     auto* trigger = bomb->GetComponent<engine::Collider>();
     EXPECT_FALSE(trigger->enabled());
     const engine::Ref<Sphere> falling(bomb);

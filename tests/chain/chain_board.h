@@ -1,6 +1,6 @@
 // A chain written as codes, one word a ball from the front: "1" ... "6" colours, "P" pusher, "M" multi-colour,
 // "S" stone, "B" black, "G" ghost, "T" timed bomb, "hN" hidden colour N, and "iK" after any of them for K
-// layers of ice ("2i1"). A Board lays such a chain on a straight path at rest and reads it back the same way.
+// layers of ice ("2i1"). A TestBoard lays such a chain on a straight path at rest and reads it back the same way.
 #pragma once
 
 #include <sstream>
@@ -58,12 +58,12 @@ inline std::string DescribeBall(const Sphere& s) {
 
 inline const std::vector<glm::vec3> kBoardPath = {{0, 0, 0}, {20, 0, 0}};
 
-struct Board {
+struct TestBoard {
     ChainWorld world;
     std::vector<Sphere*> balls;
 
     // The front ball sits `frontArc` along the path (x = frontArc), the others 0.52 apart toward x = 0.
-    explicit Board(const std::string& codes, float frontArc = 10.0f, uint64_t seed = 11) : world([] {
+    explicit TestBoard(const std::string& codes, float frontArc = 10.0f, uint64_t seed = 11) : world([] {
         Attacks level = Level({{0, 0, 0}, {1, 0, 0}});
         level.speed = 0.0f;
         return level;

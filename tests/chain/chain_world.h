@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/khien_ball.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
@@ -61,8 +61,8 @@ struct ChainWorld {
     std::vector<int> sounds;
 
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
-        GameState::Init();
-        SphereController::attacks = level;
+        ::Board::Of(engine).gameState.Init();
+        ::Board::Of(engine).attacks = level;
         registry = &scenes::MakeMonoUtils(engine);
         BoardEvents& events = BoardEvents::Of(engine);
         events.Listen<BallFell>([this](const BallFell&) { ++fallen; });
@@ -86,7 +86,7 @@ struct ChainWorld {
     Waypoints W() const { return controller->waypoints(); }
     // Replaces the smoothed path by an exact polyline.
     void SetWaypoints(std::vector<glm::vec3> w) {
-        Paths::instance->SetWaypoints(controller->index, std::move(w));
+        Board::Of(engine).Find<Paths>()->SetWaypoints(controller->index, std::move(w));
     }
 
     void Steps(int n) {
@@ -119,7 +119,7 @@ struct ChainWorld {
 
     // A shot of kind `type` leaving `from` along `direction` (unit length: 12 units per second).
     Sphere& Shoot(Sphere::Type type, const glm::vec3& from, const glm::vec3& direction) {
-        Sphere* shot = SphereController::Spawn(type);
+        Sphere* shot = SphereController::Spawn(::Board::Of(engine), type);
         shot->gameObject().SetPosition(from);
         shot->flyingDirection = direction;
         shot->Fly();

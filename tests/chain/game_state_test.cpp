@@ -15,9 +15,8 @@ struct Snapshot {
     State last;
 };
 
-Snapshot Take() {
-    return {GameState::IsNormal(),      GameState::IsReversing(), GameState::IsReplacingPusher(),
-            GameState::IsBackwarding(), GameState::IsJoining(),   GameState::GetLastState()};
+Snapshot Take(const GameState& s) {
+    return {s.IsNormal(), s.IsReversing(), s.IsReplacingPusher(), s.IsBackwarding(), s.IsJoining(), s.GetLastState()};
 }
 
 void ExpectSnapshot(const Snapshot& actual, const Snapshot& expected, const char* label) {
@@ -30,59 +29,60 @@ void ExpectSnapshot(const Snapshot& actual, const Snapshot& expected, const char
 }
 
 TEST(GameStateTest, ScriptedActivities) {
-    const engine::TestStandIn values;
     struct Step {
         const char* label;
         std::function<bool()> action;  // returns what an End returned; Begin steps return true
         bool result;
         Snapshot after;
     };
-    auto begin = [](void (*f)()) { return [f] { f(); return true; }; };
+    GameState state;
+    auto begin = [&state](void (GameState::*f)()) { return [&state, f] { (state.*f)(); return true; }; };
+    auto end = [&state](bool (GameState::*f)()) { return [&state, f] { return (state.*f)(); }; };
     const Step steps[] = {
-        {"Init", begin(GameState::Init), true, {true, false, false, false, false, State::Normal}},
-        {"EndFlying unbalanced", GameState::EndFlying, false, {true, false, false, false, false, State::Normal}},
-        {"BeginReversing", begin(GameState::BeginReversing), true,
+        {"Init", begin(&GameState::Init), true, {true, false, false, false, false, State::Normal}},
+        {"EndFlying unbalanced", end(&GameState::EndFlying), false, {true, false, false, false, false, State::Normal}},
+        {"BeginReversing", begin(&GameState::BeginReversing), true,
          {false, true, false, false, false, State::Reversing}},
-        {"BeginReversing again", begin(GameState::BeginReversing), true,
+        {"BeginReversing again", begin(&GameState::BeginReversing), true,
          {false, true, false, false, false, State::Reversing}},
-        {"EndReversing once", GameState::EndReversing, true, {false, true, false, false, false, State::Reversing}},
-        {"EndReversing twice", GameState::EndReversing, true, {true, false, false, false, false, State::Normal}},
-        {"BeginFlying", begin(GameState::BeginFlying), true, {false, false, false, false, false, State::Flying}},
-        {"BeginJoining", begin(GameState::BeginJoining), true, {false, false, false, false, true, State::Joining}},
-        {"EndFlying", GameState::EndFlying, true, {false, false, false, false, true, State::Joining}},
-        {"EndJoining", GameState::EndJoining, true, {true, false, false, false, false, State::Normal}},
-        {"BeginBackwarding", begin(GameState::BeginBackwarding), true,
+        {"EndReversing once", end(&GameState::EndReversing), true, {false, true, false, false, false, State::Reversing}},
+        {"EndReversing twice", end(&GameState::EndReversing), true, {true, false, false, false, false, State::Normal}},
+        {"BeginFlying", begin(&GameState::BeginFlying), true, {false, false, false, false, false, State::Flying}},
+        {"BeginJoining", begin(&GameState::BeginJoining), true, {false, false, false, false, true, State::Joining}},
+        {"EndFlying", end(&GameState::EndFlying), true, {false, false, false, false, true, State::Joining}},
+        {"EndJoining", end(&GameState::EndJoining), true, {true, false, false, false, false, State::Normal}},
+        {"BeginBackwarding", begin(&GameState::BeginBackwarding), true,
          {false, false, false, true, false, State::Backwarding}},
-        {"BeginReplacingPusher", begin(GameState::BeginReplacingPusher), true,
+        {"BeginReplacingPusher", begin(&GameState::BeginReplacingPusher), true,
          {false, false, true, true, false, State::ReplacingPusher}},
-        {"EndBackwarding", GameState::EndBackwarding, true, {false, false, true, false, false, State::ReplacingPusher}},
-        {"EndReplacingPusher", GameState::EndReplacingPusher, true, {true, false, false, false, false, State::Normal}},
-        {"EndReplacingPusher unbalanced", GameState::EndReplacingPusher, false,
+        {"EndBackwarding", end(&GameState::EndBackwarding), true, {false, false, true, false, false, State::ReplacingPusher}},
+        {"EndReplacingPusher", end(&GameState::EndReplacingPusher), true, {true, false, false, false, false, State::Normal}},
+        {"EndReplacingPusher unbalanced", end(&GameState::EndReplacingPusher), false,
          {true, false, false, false, false, State::Normal}},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(step.action(), step.result) << step.label;
-        ExpectSnapshot(Take(), step.after, step.label);
+        ExpectSnapshot(Take(state), step.after, step.label);
     }
 }
 
 TEST(GameStateTest, EndRemovesTheFirstOccurrence) {
-    const engine::TestStandIn values;
-    GameState::Init();
-    GameState::BeginJoining();
-    GameState::BeginReversing();
-    GameState::BeginJoining();
-    EXPECT_TRUE(GameState::EndJoining());
-    EXPECT_EQ(GameState::states.get(), (std::vector<State>{State::Normal, State::Reversing, State::Joining}));
+    GameState state;
+    state.Init();
+    state.BeginJoining();
+    state.BeginReversing();
+    state.BeginJoining();
+    EXPECT_TRUE(state.EndJoining());
+    EXPECT_EQ(state.states, (std::vector<State>{State::Normal, State::Reversing, State::Joining}));
 }
 
 TEST(GameStateTest, InitStartsAFreshList) {
-    const engine::TestStandIn values;
-    GameState::Init();
-    GameState::BeginFlying();
-    GameState::BeginBackwarding();
-    GameState::Init();
-    EXPECT_EQ(GameState::states.get(), std::vector<State>{State::Normal});
+    GameState state;
+    state.Init();
+    state.BeginFlying();
+    state.BeginBackwarding();
+    state.Init();
+    EXPECT_EQ(state.states, std::vector<State>{State::Normal});
 }
 
 TEST(GameStateTest, StateNamesRoundTrip) {

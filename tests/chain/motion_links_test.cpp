@@ -152,7 +152,7 @@ TEST(HoleTest, BallBehindTakesOverAsHeadWithTheSameSpeedAndFallsInTurn) {
 
 // A shot ball that is sliding in: what the insertion leaves it with.
 Sphere& BeginJoin(ChainWorld& world, Sphere* leader, Sphere* follower, size_t listPosition, glm::vec3 at) {
-    Sphere* j = SphereController::Spawn(Type::Sphere3);
+    Sphere* j = SphereController::Spawn(Board::Of(world.engine), Type::Sphere3);
     j->gameObject().SetParent(&world.controller->gameObject(), true);
     j->controller = world.controller;
     j->gameObject().SetPosition(at);
@@ -180,7 +180,7 @@ TEST(JoiningTest, BallInsertedAtTheFrontBecomesTheHeadWithTheSpeedBehindIt) {
     EXPECT_TRUE(j.isHeader());
     EXPECT_EQ(head->leader(), &j);
     EXPECT_FLOAT_EQ(j.speed, head->speed);
-    EXPECT_FALSE(GameState::IsJoining());
+    EXPECT_FALSE(Board::Of(world.engine).gameState.IsJoining());
     world.Steps(30);
     EXPECT_NEAR(Sphere::GetDistance(*head, j), 0.52f, 1e-4f);
 }
@@ -212,7 +212,7 @@ TEST(JoiningTest, BallInsertedInTheMiddlePushesTheFrontAheadThenEveryoneRollsOnT
     EXPECT_EQ(c->leader(), b);
     EXPECT_FALSE(a->pushing);
     EXPECT_FLOAT_EQ(a->speed, 0.5f);
-    EXPECT_FALSE(GameState::IsJoining());
+    EXPECT_FALSE(Board::Of(world.engine).gameState.IsJoining());
     world.Steps(10);
     EXPECT_NEAR(Sphere::GetDistance(j, *a), 0.52f, 1e-4f);
     EXPECT_NEAR(Sphere::GetDistance(*b, j), 0.52f, 1e-4f);
@@ -229,7 +229,7 @@ TEST(JoiningTest, BallWhoseNeighboursBothVanishedIsDestroyedAndEndsJoining) {
     head->MyDestroy();
     world.Steps(1);
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(GameState::IsJoining());
+    EXPECT_FALSE(Board::Of(world.engine).gameState.IsJoining());
     EXPECT_TRUE(world.controller->spheres.empty());
 }
 

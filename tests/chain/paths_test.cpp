@@ -1,4 +1,4 @@
-// The path-set component: waypoints in path order on creation, and the class-wide instance.
+// The path-set component: waypoints in path order on creation, and its place on the level's board.
 #include "chain/paths.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +9,18 @@
 
 namespace {
 
-TEST(PathsTest, SmoothsEachPathInComponentOrderAndClaimsTheInstance) {
+TEST(PathsTest, SmoothsEachPathInComponentOrderAndJoinsTheBoard) {
     engine::Engine engine;
     const std::vector<PathNodes> nodes = {{{-2, 4, 0}, {2, 4, 0}, {2, 1, 0}}, {{0, 0, 0}}};
     auto& object = engine.CreateObject("Paths");
     Paths& paths = Paths::AddTo(object, nodes);
-    EXPECT_EQ(Paths::instance, &paths);
+    EXPECT_EQ(Board::Of(engine).Find<Paths>(), &paths);
     EXPECT_EQ(paths.waypoints()[0], PathGeometry::Smooth(nodes[0]));
     EXPECT_EQ(paths.waypoints()[1], nodes[1]);
 
     engine.Destroy(object);
     engine.Step();
-    EXPECT_EQ(Paths::instance, nullptr);
+    EXPECT_EQ(Board::Of(engine).Find<Paths>(), nullptr);
 }
 
 TEST(PathsTest, OnePathLeavesTheSecondListEmpty) {

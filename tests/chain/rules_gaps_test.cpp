@@ -35,7 +35,7 @@ TEST(Gap, SegmentAheadOfANonMatchingGapStopsAndIsCaughtUpWithoutAMatchCheck) {
     r.CheckAt(4);
     EXPECT_EQ(r.world.runScores, std::vector<int>{3});
     EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f);
-    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_FALSE(Board::Of(r.world.engine).gameState.IsReversing());
     // Were the seam checked when the segment behind arrives, three 4s would explode.
     SphereController::ChangeSphereType(*r.balls[6], T::Sphere4);
     const float stoppedAt = r.X(0);
@@ -52,7 +52,7 @@ TEST(Gap, SegmentAheadOfANonMatchingGapStopsAndIsCaughtUpWithoutAMatchCheck) {
     EXPECT_EQ(r.world.controller->spheres.size(), 5u);
     EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.5f) << "pushed on by the segment behind";
     EXPECT_GT(r.X(0), stoppedAt);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsNormal());
 }
 
 TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
@@ -60,7 +60,7 @@ TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
                T::Pusher});
     const double exploded = r.Now();
     r.CheckAt(4);
-    EXPECT_TRUE(GameState::IsReversing());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsReversing());
     EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f) << "stopped at once";
     const float stoppedAt = r.X(0);
     r.world.RunUntil(exploded + 0.28);
@@ -76,9 +76,9 @@ TEST(Gap, MatchingGapWaitsThenRollsBackAtFiveAndTheSeamExplodes) {
     ASSERT_TRUE(r.world.StepUntil([&] { return r.world.runScores.size() == 2; }, 60)) << "the seam's three 4s";
     EXPECT_EQ(r.world.runScores, (std::vector<int>{3, 3}));
     EXPECT_EQ(r.world.Types(), (std::vector<Type>{T::Sphere5, T::Sphere6, T::Pusher}));
-    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_FALSE(Board::Of(r.world.engine).gameState.IsReversing());
     EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.0f) << "5 | 6 does not match: the front stops";
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsNormal());
 }
 
 // The part behind a rolling-back part is blown away (a bomb): no seam will close. The part stops, turned
@@ -93,8 +93,8 @@ TEST(Gap, APartRollingBackWithNothingLeftBehindStopsAndItsReversalEnds) {
     ASSERT_EQ(r.balls[0]->direction(), -1);
     for (size_t i : {6, 7, 8}) r.balls[i]->Explode2(r.balls[i]);
     r.world.Steps(1);
-    EXPECT_FALSE(GameState::IsReversing());
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_FALSE(Board::Of(r.world.engine).gameState.IsReversing());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsNormal());
     const float stoppedAt = r.X(0);
     r.world.RunUntil(exploded + 3.0);
     EXPECT_FLOAT_EQ(r.X(0), stoppedAt);
@@ -114,27 +114,27 @@ TEST(Gap, SegmentsThatMeetDuringTheWaitDoNotRollBackAndTheSeamIsNotChecked) {
     behind->SetSpeedAtOnce(8.0f);  // closes the 1.56 left in about 0.2 s
     r.world.RunUntil(exploded + 0.25);
     ASSERT_EQ(behind->leader(), r.balls[2]);
-    EXPECT_TRUE(GameState::IsReversing()) << "until the wait is over";
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsReversing()) << "until the wait is over";
     r.world.RunUntil(exploded + 0.35);
-    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_FALSE(Board::Of(r.world.engine).gameState.IsReversing());
     EXPECT_EQ(r.balls[0]->direction(), 1);
     r.world.Steps(30);
     EXPECT_EQ(r.balls[0]->direction(), 1);
     EXPECT_EQ(r.world.runScores, std::vector<int>{3}) << "the 4 4 4 met moving forward";
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsNormal());
 }
 
 TEST(Gap, WhileOneSegmentReversesAnotherMatchingGapKeepsItsMotion) {
     Rolling r({T::Sphere5, T::Sphere4, T::Sphere4, T::Sphere3, T::Sphere3, T::Sphere3, T::Sphere4, T::Sphere6,
                T::Sphere6, T::Sphere2, T::Sphere2, T::Sphere2, T::Sphere6, T::Pusher});
     r.CheckAt(4);
-    ASSERT_TRUE(GameState::IsReversing());
+    ASSERT_TRUE(Board::Of(r.world.engine).gameState.IsReversing());
     r.CheckAt(10);
     EXPECT_EQ(r.world.runScores, (std::vector<int>{3, 3}));
     Sphere* middleHead = r.balls[6];
     EXPECT_FLOAT_EQ(middleHead->speed, 0.5f) << "neither stopped nor reversed";
     EXPECT_EQ(middleHead->direction(), 1);
-    EXPECT_EQ(std::count(GameState::states->begin(), GameState::states->end(), GameState::State::Reversing), 1);
+    EXPECT_EQ(std::count(Board::Of(r.world.engine).gameState.states.begin(), Board::Of(r.world.engine).gameState.states.end(), GameState::State::Reversing), 1);
 }
 
 TEST(Gap, SegmentReachingThePusherAheadBlowsItUpAndSpeedsUpToTakeItsPlace) {
@@ -145,12 +145,12 @@ TEST(Gap, SegmentReachingThePusherAheadBlowsItUpAndSpeedsUpToTakeItsPlace) {
     const engine::Ref<Sphere> pusher(r.balls[2]);
     ASSERT_TRUE(r.world.StepUntil([&] { return pusher->status != Sphere::Status::Moving; }, 400));
     EXPECT_TRUE(wave[0]->replacingPusher);
-    EXPECT_TRUE(GameState::IsReplacingPusher());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsReplacingPusher());
     EXPECT_FLOAT_EQ(wave[0]->speed, 0.5f + Sphere::REPLACE_SPEED);
     ASSERT_TRUE(r.world.StepUntil([&] { return wave[0]->leader() != nullptr; }, 120));
     EXPECT_EQ(wave[0]->leader(), r.balls[1]);
     EXPECT_FALSE(wave[0]->replacingPusher);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(r.world.engine).gameState.IsNormal());
     EXPECT_FLOAT_EQ(r.balls[0]->speed, 0.5f) << "the whole chain rolls on at the level's speed";
     EXPECT_TRUE(r.world.runScores.empty()) << "no seam check when the segment behind catches up";
 }
@@ -168,7 +168,7 @@ TEST(Gap, MultiColorBallAtTheFrontOfAGapPullsTheSegmentAheadBackAtOnce) {
     EXPECT_EQ(r.world.runScores, std::vector<int>{5}) << "1 1 M 2 2 once the seam closed";
     EXPECT_EQ(r.world.scores, std::vector<int>{SphereController::PUSHER_AT_FRONT_SCORE}) << "the pusher was left in front";
     EXPECT_TRUE(r.world.controller->spheres.empty());
-    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_FALSE(Board::Of(r.world.engine).gameState.IsReversing());
 }
 
 }  // namespace

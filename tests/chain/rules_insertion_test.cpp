@@ -83,12 +83,12 @@ TEST_P(Insertion, ShotSlidesIntoItsSlotAndTheChainClosesUpBehindIt) {
     EXPECT_EQ(shot.controller.get(), world.controller);
     ASSERT_FALSE(world.sounds.empty());
     EXPECT_EQ(world.sounds.back(), chaintest::sound::kHit);
-    EXPECT_EQ(GameState::GetLastState(), GameState::State::Joining) << "flying ended, joining began";
+    EXPECT_EQ(Board::Of(world.engine).gameState.GetLastState(), GameState::State::Joining) << "flying ended, joining began";
 
     ASSERT_TRUE(world.StepUntil([&] { return ref && shot.status == Sphere::Status::Moving; }, 120));
     EXPECT_EQ(world.Types(), c.after);
     EXPECT_EQ(shot.isHeader(), c.becomesHead);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(world.engine).gameState.IsNormal());
     world.Steps(30);
     const auto& list = world.controller->spheres;
     for (size_t i = 1; i < list.size(); ++i) {
@@ -130,11 +130,11 @@ TEST(Insertion, ShotPastAPusherIntoTheFrontOfTheSegmentBehindReplacesThePusher) 
     ASSERT_TRUE(world.StepUntil([&] { return pusher->status == Sphere::Status::Destroyed; }, 30))
         << "the pusher is blown away when joining ends";
     EXPECT_TRUE(shot.replacingPusher);
-    EXPECT_TRUE(GameState::IsReplacingPusher());
+    EXPECT_TRUE(Board::Of(world.engine).gameState.IsReplacingPusher());
     ASSERT_TRUE(world.StepUntil([&] { return shot.leader() != nullptr; }, 120)) << "it closes up on the segment ahead";
     EXPECT_EQ(shot.leader(), ahead[1]);
     EXPECT_FALSE(shot.replacingPusher);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(world.engine).gameState.IsNormal());
     EXPECT_NEAR(shot.speed, 0.0f, 1e-5f) << "the replacement's boost is taken back";
     EXPECT_EQ(world.Types(),
               (std::vector<Type>{Type::Sphere1, Type::Sphere2, Type::Sphere5, Type::Sphere3, Type::Sphere4, Type::Pusher}));
@@ -159,7 +159,7 @@ TEST(Insertion, SlidingBallThatMeetsTheTailAheadPushesThatSegmentOnAndJoinsBoth)
     EXPECT_FALSE(ahead[0]->pushing);
     EXPECT_NEAR(ahead[0]->speed, 0.0f, 1e-5f);
     EXPECT_NEAR(Sphere::GetDistance(shot, *ahead[1]), 0.52f, 1e-3f);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(world.engine).gameState.IsNormal());
 }
 
 }  // namespace

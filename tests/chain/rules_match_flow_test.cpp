@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/paths.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -59,10 +59,10 @@ protected:
         scenes::BuildGameScene(e, content);
         e.Step();
         e.Step();
-        ASSERT_NE(MainController::instance, nullptr);
-        ASSERT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
-        chain = MainController::instance->sphereControllers[0].get();
-        Paths::instance->SetWaypoints(0, {{-3.4f, kRowY, 0}, {3.4f, kRowY, 0}});
+        ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
+        ASSERT_TRUE(Board::Of(e).Find<MainController>()->loadError.empty()) << Board::Of(e).Find<MainController>()->loadError;
+        chain = Board::Of(e).Find<MainController>()->sphereControllers[0].get();
+        Board::Of(e).Find<Paths>()->SetWaypoints(0, {{-3.4f, kRowY, 0}, {3.4f, kRowY, 0}});
     }
     void TearDown() override {
         std::filesystem::remove_all(content);
@@ -82,8 +82,8 @@ protected:
     // Loads a ball of `colour` into the cannon (once the queue is filled and the cannon may fire) and holds
     // the finger where `a` and `b` will meet the shot, until the ball is away.
     void ShootBetween(const Sphere& a, const Sphere& b, T colour) {
-        BallShooter* shooter = BallShooter::instance;
-        while (e.Clock().time < 3.05 || !shooter->BallAt(0) || !GameState::IsNormal()) e.Step();
+        BallShooter* shooter = Board::Of(e).Find<BallShooter>();
+        while (e.Clock().time < 3.05 || !shooter->BallAt(0) || !Board::Of(e).gameState.IsNormal()) e.Step();
         Sphere* ball = shooter->BallAt(0);
         SphereController::ChangeSphereType(*ball, colour);
         ball->GetComponent<engine::SpriteRenderer>()->picture = *Sphere::Material(e, static_cast<int>(colour));
@@ -93,7 +93,7 @@ protected:
         finger.pointerDown = true;
         finger.pointerWorld = {aim.x, aim.y};
         e.SetRawInput(finger);
-        while (GameState::IsNormal()) e.Step();
+        while (Board::Of(e).gameState.IsNormal()) e.Step();
         e.SetRawInput(engine::RawInput{});
     }
 
@@ -101,7 +101,7 @@ protected:
         const double end = e.Clock().time + seconds;
         while (e.Clock().time + 1e-9 < end) e.Step();
     }
-    int Score() const { return ScoreNumber::instance->Number(); }
+    int Score() const { return Board::Of(e).Find<ScoreNumber>()->Number(); }
 
     engine::SettingsStore store = engine::SettingsStore::InMemory();
     engine::Engine e{7};
@@ -126,7 +126,7 @@ TEST_P(SingleShot, ShotJoinsTheRunWhichExplodesAndScores) {
     Run(1.2);  // before an emptied chain lets the next wave in
     EXPECT_EQ(Score(), c.score);
     EXPECT_EQ(chain->spheres.size(), c.left);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +162,7 @@ TEST_F(GameShots, ChainReactionAtReversingSeamsIsPraisedAndPaidWhenTheSparksArri
     };
     std::vector<Paid> paid;
     bool saved = false;
-    Compliment* banner = MainController::instance->combo->compliment.get();
+    Compliment* banner = Board::Of(e).Find<MainController>()->combo->compliment.get();
     engine::PictureId firstPraise = engine::kNoPicture;
     for (int step = 0; step < 6 * 60; ++step) {
         const int before = Score();
@@ -185,10 +185,10 @@ TEST_F(GameShots, ChainReactionAtReversingSeamsIsPraisedAndPaidWhenTheSparksArri
     EXPECT_GT(paid[3].at - paid[1].at, 0.2) << "GoodJob's 1000 for the second run";
     EXPECT_GT(paid[4].at - paid[2].at, 0.2) << "Welldone's 2000 for the third";
     EXPECT_EQ(Score(), 3 * 156 + 1000 + 2000);
-    EXPECT_EQ(MainController::instance->combo->numContinuousExplode, 3);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->combo->numContinuousExplode, 3);
     EXPECT_EQ(firstPraise, e.Pictures().Find(art::ComplimentPictureName("GoodJob")));
     EXPECT_EQ(chain->spheres.size(), 2u) << "the 4 and the pusher";
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal());
 }
 
 }  // namespace

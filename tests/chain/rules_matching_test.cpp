@@ -4,7 +4,7 @@
 
 #include "chain_board.h"
 
-using chaintest::Board;
+using chaintest::TestBoard;
 using Type = Sphere::Type;
 
 namespace {
@@ -23,8 +23,8 @@ class Explosion : public ::testing::TestWithParam<ExplodeCase> {};
 
 TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndThawed) {
     const ExplodeCase& c = GetParam();
-    Board board(c.chain);
-    const int blackBefore = SphereController::a;
+    TestBoard board(c.chain);
+    const int blackBefore = Board::Of(board.world.engine).blackRunCounter;
     board.world.controller->OnListSpheresChanged(*board.balls[static_cast<size_t>(c.at)], SphereController::MIN_RUN);
     EXPECT_EQ(board.Chain(), c.after);
     EXPECT_EQ(board.world.runScores, c.runs);
@@ -32,7 +32,7 @@ TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndTh
     const int runs = static_cast<int>(c.runs.size());
     EXPECT_EQ(board.world.runCompliments, runs);
     EXPECT_EQ(board.world.updateBalls, runs);
-    EXPECT_EQ(SphereController::a - blackBefore, c.blackCounter);
+    EXPECT_EQ(Board::Of(board.world.engine).blackRunCounter - blackBefore, c.blackCounter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +71,7 @@ TEST(Explosion, ReportsTheBallsThatExploded) {
     };
     for (const Case& c : {Case{"1 2 2 2 2 3 P", 1, {4}}, Case{"1 2i2 2 2 3 P", 3, {2}}, Case{"1 2 2 3 P", 1, {}}}) {
         SCOPED_TRACE(c.chain);
-        Board board(c.chain);
+        TestBoard board(c.chain);
         std::vector<int> reported;
         BoardEvents::Of(board.world.engine).Listen<RunExploded>(
             [&](const RunExploded& e) { reported.push_back(e.exploded); });
@@ -81,7 +81,7 @@ TEST(Explosion, ReportsTheBallsThatExploded) {
 }
 
 TEST(Explosion, ExplodingBallsShrinkAwayUntouchableAndTheBallBehindLeadsOnAtTheSameSpeed) {
-    Board board("1 2 2 2 3 4 P");
+    TestBoard board("1 2 2 2 3 4 P");
     Sphere* behind = board.balls[4];
     for (Sphere* s : board.balls) {
         s->tweeningTo.reset();  // no entry ease pending: a new head keeps the speed it is handed
@@ -108,7 +108,7 @@ TEST(Explosion, ExplodingBallsShrinkAwayUntouchableAndTheBallBehindLeadsOnAtTheS
 // finds no run and does not take it for a multi-colour ball to check again (once its own check came back to
 // the multi-colour checks, and so on until the stack ran out).
 TEST(Explosion, AMultiColorBallPaintedOverIsCheckedAsItsNewColour) {
-    Board board("1 2 3 M 4 5 P");
+    TestBoard board("1 2 3 M 4 5 P");
     SphereController::ChangeSphereType(*board.balls[3], Type::Sphere3);
     EXPECT_TRUE(board.world.controller->listMultiColors.empty());
     board.world.controller->OnListSpheresChanged(*board.balls[0], SphereController::MIN_RUN);

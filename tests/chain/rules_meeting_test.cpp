@@ -51,7 +51,7 @@ TEST(Meeting, ShotBetweenASegmentAndAFasterOneBehindJoinsBothAtOnce) {
     // A wave rushing in after its pusher went: faster than the push the sliding ball gives the part ahead.
     behind[0]->SetSpeedAtOnce(Sphere::PUSH_SPEED * 2.0f);
     behind[0]->replacingPusher = true;
-    GameState::BeginReplacingPusher();
+    Board::Of(world.engine).gameState.BeginReplacingPusher();
 
     ASSERT_TRUE(world.StepUntil([&] { return shot.status == Sphere::Status::Moving; }, 20))
         << "no room can open while the part behind gains: the ball takes its slot";
@@ -59,7 +59,7 @@ TEST(Meeting, ShotBetweenASegmentAndAFasterOneBehindJoinsBothAtOnce) {
     EXPECT_EQ(shot.leader(), ahead[1]);
     EXPECT_EQ(behind[0]->leader(), &shot);
     EXPECT_FALSE(behind[0]->replacingPusher);
-    EXPECT_TRUE(GameState::IsNormal()) << "the replacement ended where the parts met: the cannon may fire";
+    EXPECT_TRUE(Board::Of(world.engine).gameState.IsNormal()) << "the replacement ended where the parts met: the cannon may fire";
     EXPECT_EQ(world.Types(),
               (std::vector<Type>{Type::Sphere1, Type::Sphere2, Type::Sphere5, Type::Sphere3, Type::Sphere4, Type::Pusher}));
     ExpectInOrder(world);

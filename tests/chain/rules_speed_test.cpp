@@ -13,12 +13,12 @@ namespace {
 const std::vector<glm::vec3> kStraight = {{0, 0, 0}, {30, 0, 0}};
 
 // A segment at the level's speed (0.5) ahead of one pushed along at 2.
-struct Board {
+struct TestBoard {
     ChainWorld world{Level({{0, 0, 0}, {1, 0, 0}})};
     Sphere* normal = nullptr;
     Sphere* pushed = nullptr;
 
-    Board() {
+    TestBoard() {
         world.SetWaypoints(kStraight);
         normal = world.Segment({T::Sphere1, T::Sphere2, T::Pusher}, 20.0f)[0];
         pushed = world.Segment({T::Sphere3, T::Sphere4, T::Pusher}, 3.0f)[0];
@@ -27,6 +27,7 @@ struct Board {
         pushed->SetSpeedAtOnce(2.0f);
     }
     double Now() const { return world.engine.Clock().time; }
+    ::Board& Chains() { return ::Board::Of(world.engine); }
     // How far a ball moves along the path (+x) over `seconds`.
     float Moved(const Sphere* s, double seconds) {
         const float x = s->position().x;
@@ -36,11 +37,11 @@ struct Board {
 };
 
 TEST(GamePause, FreezesEveryHeadWhateverItsSpeedButNotTheTracer) {
-    Board b;
+    TestBoard b;
     b.world.RunUntil(0.6);  // the tracer is out
     const Trace* tracer = b.world.engine.FindObjectOfType<Trace>();
     ASSERT_NE(tracer, nullptr);
-    GameState::pauseGame = true;
+    Board::Of(b.world.engine).gameState.pauseGame = true;
     b.world.Steps(1);
     const float tracerX = tracer->position().x;
     EXPECT_FLOAT_EQ(b.Moved(b.normal, 1.0), 0.0f);
@@ -48,44 +49,44 @@ TEST(GamePause, FreezesEveryHeadWhateverItsSpeedButNotTheTracer) {
     EXPECT_TRUE(b.normal->isPausing);
     EXPECT_TRUE(b.world.controller->At(1)->isPausing) << "followers copy the flag";
     EXPECT_GT(tracer->position().x, tracerX + 5.0f);
-    GameState::pauseGame = false;
+    Board::Of(b.world.engine).gameState.pauseGame = false;
     EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
 }
 
 TEST(PauseBooster, HoldsHeadsAtTheLevelSpeedForFiveSecondsWhilePushedOnesMoveOn) {
-    Board b;
+    TestBoard b;
     const double start = b.Now();
-    SphereController::Pause();
-    EXPECT_TRUE(SphereController::isPausing);
-    EXPECT_NEAR(SphereController::endPausedTime, start + 5.0, 1e-4);
+    SphereController::Pause(b.Chains());
+    EXPECT_TRUE(b.Chains().isPausing);
+    EXPECT_NEAR(b.Chains().endPausedTime, start + 5.0, 1e-4);
     EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kPause);
     EXPECT_FLOAT_EQ(b.Moved(b.normal, 2.0), 0.0f);
     EXPECT_GT(b.Moved(b.pushed, 0.5), 0.9f);
 
-    SphereController::Pause();  // a second pause moves the end, but the first one's clear still comes
-    EXPECT_NEAR(SphereController::endPausedTime, start + 7.5, 1e-3);
+    SphereController::Pause(b.Chains());  // a second pause moves the end, but the first one's clear still comes
+    EXPECT_NEAR(b.Chains().endPausedTime, start + 7.5, 1e-3);
     b.world.RunUntil(start + 4.95);
-    EXPECT_TRUE(SphereController::isPausing);
+    EXPECT_TRUE(b.Chains().isPausing);
     b.world.RunUntil(start + 5.05);
-    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_FALSE(b.Chains().isPausing);
     EXPECT_NEAR(b.Moved(b.normal, 1.0), 0.5f, 0.01f);
 }
 
 TEST(PauseBooster, APauseLeftRunningWhenALevelEndsDoesNotHoldTheNextLevel) {
     {
-        Board last;
-        SphereController::Pause();
+        TestBoard last;
+        SphereController::Pause(last.Chains());
         last.world.Steps(60);
-        ASSERT_TRUE(SphereController::isPausing);
+        ASSERT_TRUE(last.Chains().isPausing);
     }  // the level is gone, and with it the pause's clear
-    Board next;
-    EXPECT_FALSE(SphereController::isPausing);
+    TestBoard next;
+    EXPECT_FALSE(next.Chains().isPausing);
     EXPECT_NEAR(next.Moved(next.normal, 1.0), 0.5f, 0.01f);
 }
 
 struct BackwardCase {
     const char* name;
-    void (*start)();
+    void (*start)(Board&);
     double seconds;
     bool endsPause;
 };
@@ -94,13 +95,13 @@ class BackwardBooster : public ::testing::TestWithParam<BackwardCase> {};
 
 TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem) {
     const BackwardCase& c = GetParam();
-    Board b;
+    TestBoard b;
     const double start = b.Now();
-    c.start();
-    EXPECT_TRUE(GameState::IsBackwarding());
-    EXPECT_FALSE(GameState::IsNormal());
+    c.start(b.Chains());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsBackwarding());
+    EXPECT_FALSE(Board::Of(b.world.engine).gameState.IsNormal());
     EXPECT_EQ(b.world.sounds.back(), chaintest::sound::kMoveBack);
-    EXPECT_NEAR(SphereController::endBackwardingTime, start + c.seconds, 1e-3);
+    EXPECT_NEAR(b.Chains().endBackwardingTime, start + c.seconds, 1e-3);
     b.world.Steps(2);
     EXPECT_TRUE(b.normal->isBackwarding);
     EXPECT_EQ(b.normal->direction(), -1);
@@ -109,21 +110,21 @@ TEST_P(BackwardBooster, TurnsHeadsAtTheLevelSpeedBackForItsTimeThenRestoresThem)
     EXPECT_EQ(b.pushed->direction(), 1);
 
     b.world.RunUntil(start + c.seconds - 0.05);
-    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsBackwarding());
     b.world.RunUntil(start + c.seconds + 0.05);
-    EXPECT_FALSE(GameState::IsBackwarding());
+    EXPECT_FALSE(Board::Of(b.world.engine).gameState.IsBackwarding());
     EXPECT_FALSE(b.normal->isBackwarding);
     EXPECT_EQ(b.normal->direction(), 1);
     EXPECT_FLOAT_EQ(b.normal->speed, 0.5f);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal());
 }
 
 TEST_P(BackwardBooster, EndsARunningPauseOnlyWhenBought) {
     const BackwardCase& c = GetParam();
-    Board b;
-    SphereController::Pause();
-    c.start();
-    EXPECT_EQ(SphereController::isPausing, !c.endsPause);
+    TestBoard b;
+    SphereController::Pause(b.Chains());
+    c.start(b.Chains());
+    EXPECT_EQ(b.Chains().isPausing, !c.endsPause);
     b.world.Steps(2);
     EXPECT_EQ(b.normal->isBackwarding, c.endsPause) << "a paused head does not turn back";
 }
@@ -134,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BackwardBooster,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BackwardBooster, PushedHeadTurnsBackOnceItIsBackAtTheLevelSpeed) {
-    Board b;
-    SphereController::Backward();
+    TestBoard b;
+    SphereController::Backward(b.Chains());
     b.world.Steps(10);
     EXPECT_EQ(b.pushed->direction(), 1);
     b.pushed->SetSpeedAtOnce(0.5f);
@@ -152,10 +153,10 @@ TEST(BackwardBooster, PushedHeadTurnsBackOnceItIsBackAtTheLevelSpeed) {
 // back to the entrance for good.
 TEST(BackwardBooster, APartLeftByABlownBallIsTurnedForwardWithTheRest) {
     for (size_t blown : {size_t{0}, size_t{1}}) {  // the head, a ball in the middle
-        Board b;
+        TestBoard b;
         for (Sphere* s = b.normal; s; s = s->follower()) s->tweeningTo.reset();  // its entry ease long over
         const double start = b.Now();
-        SphereController::Backward();
+        SphereController::Backward(b.Chains());
         b.world.Steps(2);
         Sphere* ball = b.world.controller->At(static_cast<int>(blown));
         Sphere* behind = b.world.controller->At(static_cast<int>(blown) + 1);
@@ -173,7 +174,7 @@ TEST(BackwardBooster, APartLeftByABlownBallIsTurnedForwardWithTheRest) {
         }
         EXPECT_FLOAT_EQ(behind->speed, 0.5f) << blown;
         EXPECT_NEAR(b.Moved(behind, 1.0), 0.5f, 0.01f) << blown;
-        EXPECT_TRUE(GameState::IsNormal()) << blown;
+        EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal()) << blown;
     }
 }
 
@@ -185,35 +186,35 @@ namespace {
 // or turned forward another way): it is ended a second later, so the cannon and a bomb rain are not held for
 // good. A part that really rolls back keeps it.
 TEST(StuckReversal, IsEndedWhenNoPartRollsBackAndKeptWhileOneDoes) {
-    Board b;
-    GameState::BeginReversing();
+    TestBoard b;
+    Board::Of(b.world.engine).gameState.BeginReversing();
     b.world.RunUntil(b.Now() + 0.5);
-    EXPECT_TRUE(GameState::IsReversing()) << "not before a second has passed";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "not before a second has passed";
     b.world.RunUntil(b.Now() + 0.7);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal());
 
-    GameState::BeginReversing();
+    Board::Of(b.world.engine).gameState.BeginReversing();
     for (Sphere* s = b.normal; s; s = s->leader()) s->SetDirection(-1);
     b.world.RunUntil(b.Now() + 2.0);
-    EXPECT_TRUE(GameState::IsReversing()) << "a part rolling back is a reversal under way";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "a part rolling back is a reversal under way";
 }
 
 // A part that rolled back and was stopped on the way (the gap rules at its gap after another explosion) keeps
 // its backward direction but closes nothing; with the part behind it standing too, nothing else would end
 // the reversal.
 TEST(StuckReversal, APartStoppedWhileRollingBackRollsBackNoMore) {
-    Board b;
-    GameState::BeginReversing();
+    TestBoard b;
+    Board::Of(b.world.engine).gameState.BeginReversing();
     b.world.controller->DoReverse(*b.world.controller->At(2));
     b.world.RunUntil(b.Now() + 0.5);
-    EXPECT_TRUE(GameState::IsReversing()) << "rolling back";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "rolling back";
     b.world.controller->Stop(*b.world.controller->At(2));
     b.world.controller->Stop(*b.world.controller->spheres.back());
     ASSERT_EQ(b.normal->direction(), -1);
     b.world.RunUntil(b.Now() + 0.9);
-    EXPECT_TRUE(GameState::IsReversing()) << "not before a second has passed";
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsReversing()) << "not before a second has passed";
     b.world.RunUntil(b.Now() + 0.2);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(b.world.engine).gameState.IsNormal());
 }
 
 }  // namespace

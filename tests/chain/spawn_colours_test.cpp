@@ -25,7 +25,7 @@ class NormalRandomRuns : public ::testing::TestWithParam<RunCase> {};
 TEST_P(NormalRandomRuns, RunsOfOneColourAreCappedAtMaxSameBalls) {
     const RunCase& c = GetParam();
     engine::Engine engine(3);
-    Attacks& level = SphereController::attacks;
+    Attacks& level = Board::Of(engine).attacks;
     level.sameBallCoef = c.sameBallCoef;
     level.maxSameBalls = c.maxSameBalls;
     level.colorball = c.colorball;
@@ -34,7 +34,7 @@ TEST_P(NormalRandomRuns, RunsOfOneColourAreCappedAtMaxSameBalls) {
     std::set<int> colours;
     int previous = -1;
     for (int i = 0; i < 5000; ++i) {
-        const int colour = SphereController::GetNormalRandom();
+        const int colour = SphereController::GetNormalRandom(Board::Of(engine));
         colours.insert(colour);
         if (colour == previous)
             ++runs.back();
@@ -59,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Table, NormalRandomRuns,
 
 TEST(NormalRandom, DefaultsRepeatTheLastColourAboutOneTimeInThree) {
     engine::Engine engine(5);
-    SphereController::attacks = Attacks{};
-    SphereController::attacks->maxSameBalls = 1000;
-    int previous = SphereController::GetNormalRandom();
+    Board::Of(engine).attacks = Attacks{};
+    Board::Of(engine).attacks.maxSameBalls = 1000;
+    int previous = SphereController::GetNormalRandom(Board::Of(engine));
     int repeats = 0;
     const int draws = 30000;
     for (int i = 0; i < draws; ++i) {
-        const int colour = SphereController::GetNormalRandom();
+        const int colour = SphereController::GetNormalRandom(Board::Of(engine));
         repeats += colour == previous;
         previous = colour;
     }
@@ -94,7 +94,7 @@ TEST(BoardColours, OnlyOrdinaryAndHiddenColoursAreCountedAndEmptiedEntriesGo) {
         chain.Spawn(chain.spheres.empty(), t);
     const Type concealed = chain.spheres.back()->hiddenType;
     std::map<Type, int> counted;
-    for (const SphereType& t : SphereController::currentTypes) counted[t.type] = t.number;
+    for (const SphereType& t : Board::Of(world.engine).currentTypes) counted[t.type] = t.number;
     std::map<Type, int> expected{{Type::Sphere2, 2}};
     expected[concealed] += 1;
     EXPECT_EQ(counted, expected);
@@ -102,18 +102,18 @@ TEST(BoardColours, OnlyOrdinaryAndHiddenColoursAreCountedAndEmptiedEntriesGo) {
     chain.spheres.back()->MyDestroy();  // the hidden ball
     chain.spheres.front()->MyDestroy();
     chain.spheres.front()->MyDestroy();  // the pusher
-    ASSERT_EQ(SphereController::currentTypes->size(), 1u);
-    EXPECT_EQ(SphereController::currentTypes.get()[0].type, Type::Sphere2);
-    EXPECT_EQ(SphereController::currentTypes.get()[0].number, 1);
+    ASSERT_EQ(Board::Of(world.engine).currentTypes.size(), 1u);
+    EXPECT_EQ(Board::Of(world.engine).currentTypes[0].type, Type::Sphere2);
+    EXPECT_EQ(Board::Of(world.engine).currentTypes[0].number, 1);
     EXPECT_TRUE(chain.listPushers.empty());
 }
 
 TEST(BoardColours, CannonBallsComeFromTheColoursOnTheBoardEachOnceWhateverItsCount) {
     ChainWorld world(Level({{0, 0, 0}, {6, 0, 0}}));
-    SphereController::currentTypes = {{Type::Sphere4, 9}, {Type::Sphere1, 1}};
+    Board::Of(world.engine).currentTypes = {{Type::Sphere4, 9}, {Type::Sphere1, 1}};
     std::map<Type, int> made;
     for (int i = 0; i < 2000; ++i) {
-        Sphere* s = SphereController::Spawn(std::nullopt);
+        Sphere* s = SphereController::Spawn(Board::Of(world.engine), std::nullopt);
         made[s->type] += 1;
         world.engine.Destroy(s->gameObject());
     }
@@ -127,10 +127,10 @@ TEST(BoardColours, BoardWithoutCountedColoursOffersEveryColourInPlay) {
     world.controller->Spawn(true, Type::Stone);
     world.controller->Spawn(false, Type::Pusher);
     world.controller->Spawn(false, Type::Black);
-    ASSERT_TRUE(SphereController::currentTypes->empty());
+    ASSERT_TRUE(Board::Of(world.engine).currentTypes.empty());
     std::set<Type> made;
     for (int i = 0; i < 500; ++i) {
-        Sphere* s = SphereController::Spawn(std::nullopt);
+        Sphere* s = SphereController::Spawn(Board::Of(world.engine), std::nullopt);
         made.insert(s->type);
         world.engine.Destroy(s->gameObject());
     }
@@ -141,12 +141,12 @@ TEST(BoardColours, ChangingAKindMovesItsColourCount) {
     ChainWorld world(Level({{0, 0, 0}, {6, 0, 0}}));
     Sphere* hidden = world.controller->Spawn(true, Type::Hidden);
     hidden->hiddenType = Type::Sphere3;
-    SphereController::currentTypes = {{Type::Sphere3, 1}};
+    Board::Of(world.engine).currentTypes = {{Type::Sphere3, 1}};
     SphereController::ChangeSphereType(*hidden, Type::Sphere5);
-    ASSERT_EQ(SphereController::currentTypes->size(), 1u);
-    EXPECT_EQ(SphereController::currentTypes.get()[0].type, Type::Sphere5);
+    ASSERT_EQ(Board::Of(world.engine).currentTypes.size(), 1u);
+    EXPECT_EQ(Board::Of(world.engine).currentTypes[0].type, Type::Sphere5);
     SphereController::ChangeSphereType(*hidden, Type::Black);
-    EXPECT_TRUE(SphereController::currentTypes->empty());
+    EXPECT_TRUE(Board::Of(world.engine).currentTypes.empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "chain/special_hits.h"
 #include "chain_board.h"
 
-using chaintest::Board;
+using chaintest::TestBoard;
 using Type = Sphere::Type;
 using Rule = SpecialHits::Rule;
 
@@ -17,8 +17,8 @@ constexpr int kExplosion = chaintest::sound::kExplosion;
 constexpr int kChangeColor = chaintest::sound::kChangeColor;
 constexpr int kBomtime = chaintest::sound::kBomtime;
 
-bool Flying() {
-    const auto& s = GameState::states.get();
+bool Flying(engine::Engine& e) {
+    const auto& s = Board::Of(e).gameState.states;
     return std::find(s.begin(), s.end(), GameState::State::Flying) != s.end();
 }
 
@@ -40,9 +40,9 @@ class SpecialShot : public ::testing::TestWithParam<ShotCase> {};
 
 TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     const ShotCase& c = GetParam();
-    Board board(c.chain);
+    TestBoard board(c.chain);
     board.world.sounds.clear();  // the wave's entry
-    const int ghostsBefore = Sphere::c;
+    const int ghostsBefore = Board::Of(board.world.engine).ghostCounter;
     Sphere* target = board.balls[static_cast<size_t>(c.at)];
     const float targetY = target->position().y;
     Sphere& shot = board.world.Shoot(c.shot, target->position() + glm::vec3(0, -1.45f, 0), {0, 1, 0});
@@ -57,8 +57,8 @@ TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     EXPECT_EQ(board.world.scores, c.scores);
     EXPECT_EQ(board.world.sounds, c.sounds);
     EXPECT_EQ(ref && ref->status == Sphere::Status::Flying, c.fliesOn);
-    EXPECT_EQ(Flying(), c.shot == Type::Thunder) << "every hit but the thunder's ends the flying state";
-    EXPECT_EQ(Sphere::c - ghostsBefore, c.ghostCounter);
+    EXPECT_EQ(Flying(board.world.engine), c.shot == Type::Thunder) << "every hit but the thunder's ends the flying state";
+    EXPECT_EQ(Board::Of(board.world.engine).ghostCounter - ghostsBefore, c.ghostCounter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +122,7 @@ TEST(SpecialShot, RulesAreTriedInTheirOrder) {
         {Type::Laser, Type::Stone, Rule::ShotLaser},       {Type::MultiColor, Type::Sphere1, Rule::None},
         {Type::Sphere4, Type::Hidden, Rule::None},
     };
-    Board board("1 P");
+    TestBoard board("1 P");
     Sphere& shot = *board.balls[0];
     Sphere& touched = *board.balls[1];
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST(SpecialShot, RulesAreTriedInTheirOrder) {
 TEST(SpecialShot, ArrowAlongTheChainTakesEveryBallOnItsWay) {
     for (Type kind : {Type::Arrow, Type::Laser}) {
         SCOPED_TRACE(TypeName(kind));
-        Board board("1 2 S 3i1 4 P");
+        TestBoard board("1 2 S 3i1 4 P");
         board.world.sounds.clear();
         Sphere& shot = board.world.Shoot(kind, {11.2f, 0, 0}, {-1, 0, 0});
         const engine::Ref<Sphere> ref(&shot);
@@ -154,7 +154,7 @@ TEST(SpecialShot, ArrowAlongTheChainTakesEveryBallOnItsWay) {
 // once (a run grows forward only through balls of its colour or marked pairs): that ball explodes alone, and
 // the marked group, left with its marks, is checked from its front and explodes as one run.
 TEST(SpecialShot, BombMarksLeftBehindByTheTouchedBallsRunStillExplodeAsOne) {
-    Board board("3 1 2 3 4 5 2 P");
+    TestBoard board("3 1 2 3 4 5 2 P");
     Sphere& shot = board.world.Shoot(Type::Bomb, board.balls[3]->position() + glm::vec3(0, -1.45f, 0), {0, 1, 0});
     const engine::Ref<Sphere> ref(&shot);
     ASSERT_TRUE(board.world.StepUntil([&] { return !ref; }, 60));
@@ -168,13 +168,13 @@ TEST(SpecialShot, BombMarksLeftBehindByTheTouchedBallsRunStillExplodeAsOne) {
 // The ball a timed-bomb hit takes is gone on the spot and the gap rules run as for no explosion: a matching gap
 // rolls back at once (no 0.3 s wait), and the seam then explodes as a run of its own.
 TEST(SpecialShot, TimedBombGapRollsBackAtOnceAndTheSeamExplodes) {
-    Board board("5 1 1 T 1 2 P");
+    TestBoard board("5 1 1 T 1 2 P");
     const float frontX = board.balls[0]->position().x;
     Sphere& shot = board.world.Shoot(Type::Sphere4, board.balls[3]->position() + glm::vec3(0, -1.45f, 0), {0, 1, 0});
     const engine::Ref<Sphere> ref(&shot);
     ASSERT_TRUE(board.world.StepUntil([&] { return !ref; }, 60));
     EXPECT_EQ(board.Chain(), "5 1 1 1 2 P");
-    EXPECT_TRUE(GameState::IsReversing());
+    EXPECT_TRUE(Board::Of(board.world.engine).gameState.IsReversing());
     board.world.Steps(2);
     EXPECT_LT(board.balls[0]->position().x, frontX) << "rolling back with no wait";
     ASSERT_TRUE(board.world.StepUntil([&] { return board.Chain() == "5 2 P"; }, 120));

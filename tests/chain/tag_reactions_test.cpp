@@ -13,20 +13,20 @@
 #include "chain_board.h"
 #include "engine/renderers.h"
 
-using chaintest::Board;
+using chaintest::TestBoard;
 using Type = Sphere::Type;
 using Status = Sphere::Status;
 using Reaction = SpecialHits::Reaction;
 
 namespace {
 
-bool Flying() {
-    const auto& s = GameState::states.get();
+bool Flying(engine::Engine& e) {
+    const auto& s = Board::Of(e).gameState.states;
     return std::find(s.begin(), s.end(), GameState::State::Flying) != s.end();
 }
 
 // A touchable object carrying `tag`, on `at`; the contact begins on the next step.
-engine::GameObject& StandIn(Board& board, std::string_view tag, const glm::vec3& at) {
+engine::GameObject& StandIn(TestBoard& board, std::string_view tag, const glm::vec3& at) {
     engine::GameObject& o = board.world.engine.CreateObject("StandIn");
     o.tag = std::string(tag);
     o.SetPosition(at);
@@ -50,7 +50,7 @@ int CountNamed(engine::Engine& e, std::string_view name) { return static_cast<in
 engine::PictureId Picture(engine::Engine& e, const std::string& name) { return e.Pictures().Find(name); }
 
 // A shot in the air well away from the chain (the board's chain lies along y = 0).
-Sphere& Shot(Board& board, Type type = Type::Sphere3) { return board.world.Shoot(type, {3, -4, 0}, {0, 0, 0}); }
+Sphere& Shot(TestBoard& board, Type type = Type::Sphere3) { return board.world.Shoot(type, {3, -4, 0}, {0, 0, 0}); }
 
 // ---------------------------------------------------------------- which reaction
 
@@ -118,7 +118,7 @@ TEST(TagReaction, EachTagAsksItsStateOfTheBall) {
         {"Cannon", Type::Sphere1, Status::Flying, 0, Reaction::None},
         {"Ball", Type::Sphere1, Status::Moving, 0, Reaction::None},
     };
-    Board board("1 P");
+    TestBoard board("1 P");
     Sphere& ball = *board.balls[0];
     for (const ReactionCase& c : cases) {
         ball.type = c.type;
@@ -133,8 +133,8 @@ TEST(TagReaction, EachTagAsksItsStateOfTheBall) {
 
 // ---------------------------------------------------------------- chain balls
 
-struct IcyBoard : Board {
-    explicit IcyBoard(const std::string& codes) : Board(codes) {
+struct IcyBoard : TestBoard {
+    explicit IcyBoard(const std::string& codes) : TestBoard(codes) {
         art::RegisterPictures(world.engine.Pictures());
         world.sounds.clear();
     }
@@ -176,15 +176,15 @@ TEST(TagReaction, BreakingIceTakesOneLayerShowsTheBreakByLayersLeftAndTheLastOne
     ball.Freeze();
     ASSERT_TRUE(ball.AddIceLayer());
     EXPECT_EQ(board.IcePicture(ball), board.Ice(2));
-    const int counter = Sphere::a;
+    const int counter = Board::Of(board.world.engine).iceLayerCounter;
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 1);
     EXPECT_EQ(board.IcePicture(ball), board.Ice(1));
-    EXPECT_EQ(Sphere::a, counter);
+    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, counter);
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 0);
     EXPECT_FALSE(ball.iceCover);
-    EXPECT_EQ(Sphere::a, counter - 1);
+    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, counter - 1);
     // One break with a layer left, then the last one, which scatters more shards.
     const std::vector<engine::GameObject*> made = Named(board.world.engine, "BreakIce");
     ASSERT_EQ(made.size(), 2u);
@@ -213,19 +213,19 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
     IcyBoard board("1 2i3 1 P");
     Sphere& iced = *board.balls[1];
     ASSERT_TRUE(iced.iceCover);
-    const int lastLayerCounter = Sphere::a;
+    const int lastLayerCounter = Board::Of(board.world.engine).iceLayerCounter;
     StandIn(board, "xoabang", iced.position());
     board.world.Steps(1);
     EXPECT_EQ(board.Chain(), "1 2 1 P");
     EXPECT_FALSE(iced.iceCover);
-    EXPECT_EQ(Sphere::a, lastLayerCounter) << "a thaw is no layer broken";
+    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, lastLayerCounter) << "a thaw is no layer broken";
     EXPECT_TRUE(board.world.sounds.empty());
 
     StandIn(board, "bua", iced.position());
     board.world.Steps(1);
     EXPECT_EQ(board.Chain(), "1 1 P");
     EXPECT_EQ(board.world.sounds, std::vector<int>{chaintest::sound::kChangeColor});
-    EXPECT_TRUE(GameState::IsReversing()) << "the matching gap rolls back after its wait";
+    EXPECT_TRUE(Board::Of(board.world.engine).gameState.IsReversing()) << "the matching gap rolls back after its wait";
     EXPECT_EQ(board.balls[0]->speed, 0.0f);
     EXPECT_TRUE(board.world.runScores.empty());
 
@@ -235,21 +235,21 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
 }
 
 TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
-    auto count = [](Type t) {
-        for (const SphereType& s : SphereController::currentTypes.get())
+    auto count = [](const TestBoard& board, Type t) {
+        for (const SphereType& s : Board::Of(board.world.engine).currentTypes)
             if (s.type == t) return s.number;
         return 0;
     };
     int black = 0, hidden = 0, kept = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        Board board("1 2 3 P", 10.0f, seed);
+        TestBoard board("1 2 3 P", 10.0f, seed);
         art::RegisterPictures(board.world.engine.Pictures());
         engine::Engine& e = board.world.engine;
         const engine::PictureId sphere2 = Picture(e, art::BallPictureName("Sphere2"));
         Sphere& ball = *board.balls[1];
         for (const char* tag : {"thunder3", "thunder4"}) {
             ball.type = Type::Sphere2;
-            SphereController::Add2ListTypes(Type::Sphere2);
+            SphereController::Add2ListTypes(Board::Of(board.world.engine), Type::Sphere2);
             ball.gameObject().GetComponent<engine::SpriteRenderer>()->picture = sphere2;
             StandIn(board, tag, ball.position() + glm::vec3(0, 0.1f, 0));
             board.world.Steps(1);
@@ -260,7 +260,7 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
             } else if (ball.type == Type::Hidden) {
                 ++hidden;
                 EXPECT_EQ(picture, Picture(e, art::BallPictureName("Hidden")));
-                EXPECT_TRUE(count(ball.hiddenType) >= 1) << "the concealed colour counts on the board";
+                EXPECT_TRUE(count(board, ball.hiddenType) >= 1) << "the concealed colour counts on the board";
             } else {
                 ++kept;
                 EXPECT_EQ(std::string(tag), "thunder4") << "only thunder4 may leave the ball as it was";
@@ -270,8 +270,8 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
             if (ball.type != Type::Sphere2 && std::string(tag) == "thunder3") {
                 EXPECT_EQ(ball.x, ball.type == Type::Black ? 6 : 7);
             }
-            if (ball.type == Type::Hidden) SphereController::RemoveFromListTypes(ball.hiddenType);
-            EXPECT_EQ(count(Type::Sphere2), ball.type == Type::Sphere2 ? 2 : 1) << "a changed ball leaves its count";
+            if (ball.type == Type::Hidden) SphereController::RemoveFromListTypes(Board::Of(board.world.engine), ball.hiddenType);
+            EXPECT_EQ(count(board, Type::Sphere2), ball.type == Type::Sphere2 ? 2 : 1) << "a changed ball leaves its count";
             board.world.Steps(1);
         }
     }
@@ -281,8 +281,8 @@ TEST(TagReaction, ThunderHitsRecolourAndKeepTheBoardsColourCountRight) {
 }
 
 TEST(TagReaction, Thunder1TurnsBlackThunder2HiddenAndThunder5PaintsAColourInPlay) {
-    Board board("1 2 h3 P");
-    SphereController::ballColor = 3;
+    TestBoard board("1 2 h3 P");
+    Board::Of(board.world.engine).ballColor = 3;
     StandIn(board, "thunder1", board.balls[0]->position());
     StandIn(board, "thunder2", board.balls[1]->position());
     board.world.Steps(1);
@@ -313,7 +313,7 @@ public:
         if (!ball || ball->status != Status::Flying) return;
         ++took;
         ball->MyDestroy();  // the way a chain ball goes
-        GameState::EndFlying();  // as the item's effect does
+        Board::Of(*this).gameState.EndFlying();  // as the item's effect does
         engine().Destroy(gameObject(), 0.1);
     }
 };
@@ -321,7 +321,7 @@ public:
 TEST(TagReaction, AShotUsedUpOnAnItemStillReachesTheItemWhicheverSideHearsFirst) {
     for (bool itemFirst : {true, false}) {
         SCOPED_TRACE(itemFirst ? "item made first" : "shot made first");
-        Board board("1 P");
+        TestBoard board("1 P");
         engine::GameObject* item = itemFirst ? &StandIn(board, "Item", {3, -3.8f, 0}) : nullptr;
         Sphere& shot = Shot(board);
         if (!itemFirst) item = &StandIn(board, "Item", {3, -3.8f, 0});
@@ -329,13 +329,13 @@ TEST(TagReaction, AShotUsedUpOnAnItemStillReachesTheItemWhicheverSideHearsFirst)
         const engine::Ref<Sphere> ref(&shot);
         board.world.Steps(1);
         EXPECT_EQ(taker.took, 1);
-        EXPECT_FALSE(Flying());
+        EXPECT_FALSE(Flying(board.world.engine));
         EXPECT_TRUE(!ref || ref->status == Status::Destroyed);
     }
 }
 
 TEST(TagReaction, AShotOnAnItemNobodyTakesBurstsAfterTheContactsAndLosesItsShadow) {
-    Board board("1 P");
+    TestBoard board("1 P");
     Sphere& shot = Shot(board);
     shot.shadow = &board.world.engine.CreateObject("Shadow");
     StandIn(board, "Item", {3, -3.8f, 0});
@@ -343,7 +343,7 @@ TEST(TagReaction, AShotOnAnItemNobodyTakesBurstsAfterTheContactsAndLosesItsShado
     EXPECT_EQ(shot.status, Status::Destroyed);
     EXPECT_FALSE(shot.shadow);
     EXPECT_FALSE(shot.GetComponent<engine::Collider>()->enabled()) << "shrinking away";
-    EXPECT_FALSE(Flying());
+    EXPECT_FALSE(Flying(board.world.engine));
 }
 
 TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
@@ -353,8 +353,8 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
     };
     for (const Case c : {Case{Type::Sphere3, true}, Case{Type::Sphere1, false}, Case{Type::Bomb, false}}) {
         SCOPED_TRACE(TypeName(c.shot));
-        Board board("1 P");
-        SphereController::attacks->pointShield = 800;
+        TestBoard board("1 P");
+        Board::Of(board.world.engine).attacks.pointShield = 800;
         board.world.sounds.clear();
         Sphere& shot = Shot(board, c.shot);
         engine::GameObject& shield = engine::Templates().Get(templates::kShields[2]).Make(board.world.engine);
@@ -362,7 +362,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
         const engine::Ref<engine::GameObject> ref(&shield);
         board.world.Steps(1);
         EXPECT_EQ(shot.status, Status::Destroyed) << "the shot is lost either way";
-        EXPECT_FALSE(Flying());
+        EXPECT_FALSE(Flying(board.world.engine));
         EXPECT_EQ(static_cast<bool>(ref), !c.breaks);
         EXPECT_EQ(board.world.scores, c.breaks ? std::vector<int>{800} : std::vector<int>{});
         EXPECT_EQ(board.world.sounds, c.breaks ? std::vector<int>{chaintest::sound::kMatch} : std::vector<int>{});
@@ -373,7 +373,7 @@ TEST(TagReaction, AShieldBreaksOnlyUnderAShotOfItsColour) {
 TEST(TagReaction, ATimedBallGivesTheCountdownOneToFourSecondsAndShowsThem) {
     std::vector<int> won;
     for (uint64_t seed = 1; seed <= 16; ++seed) {
-        Board board("1 P", 10.0f, seed);
+        TestBoard board("1 P", 10.0f, seed);
         BoardEvents::Of(board.world.engine).Listen<TimedBallHit>(
             [&won](const TimedBallHit& e) { won.push_back(e.seconds); });
         Sphere& shot = Shot(board);
@@ -408,7 +408,7 @@ TEST(TagReaction, PickUpsAndProjectilesAShotMeets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        Board board("1 P");
+        TestBoard board("1 P");
         board.world.sounds.clear();
         int thunders = 0, defused = 0;
         BoardEvents& events = BoardEvents::Of(board.world.engine);
@@ -422,7 +422,7 @@ TEST(TagReaction, PickUpsAndProjectilesAShotMeets) {
             EXPECT_FALSE(object->activeSelf()) << "the ice bomb is hidden";
         }
         EXPECT_EQ(shot.status == Status::Flying, c.shotFliesOn);
-        EXPECT_FALSE(Flying());
+        EXPECT_FALSE(Flying(board.world.engine));
         EXPECT_EQ(board.world.sounds, c.sounds);
         EXPECT_EQ(thunders, std::string(c.tag) == "ItemBoomb" ? 1 : 0);
         EXPECT_EQ(defused, std::string(c.tag) == "Fire" ? 1 : 0);
@@ -474,7 +474,7 @@ TEST(Shields, NoShieldWithoutTheLevelsFlagWhateverItsCount) {
 }
 
 TEST(Shields, AShieldTurnsToFaceTheWaypointAfterItsIndex) {
-    Board board("1 P");
+    TestBoard board("1 P");
     board.world.SetWaypoints({{0, 0, 0}, {0, 4, 0}, {4, 4, 0}});
     engine::GameObject& shield = engine::Templates().Get(templates::kShields[0]).Make(board.world.engine);
     shield.SetPosition({4, 0, 0});

@@ -44,11 +44,11 @@ protected:
         std::ofstream(file) << LevelWith(objects);
         LevelController::SetCurrentLevel(31);
         scenes::BuildGameScene(e, CHAINPOP_SOURCE_DATA_DIR);
-        ASSERT_NE(MainController::instance, nullptr);
-        MainController::instance->levelFile = file;
+        ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
+        Board::Of(e).Find<MainController>()->levelFile = file;
         e.Step();
         e.Step();  // the level's objects, made during the first step, start
-        ASSERT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
+        ASSERT_TRUE(Board::Of(e).Find<MainController>()->loadError.empty()) << Board::Of(e).Find<MainController>()->loadError;
     }
 
     void Run(double seconds) {
@@ -70,9 +70,9 @@ protected:
         e.Step();
     }
 
-    MainController& Match() const { return *MainController::instance; }
+    MainController& Match() const { return *Board::Of(e).Find<MainController>(); }
     bool Completed() const { return Match().status == MainController::Status::Completed; }
-    int Score() const { return ScoreNumber::instance ? ScoreNumber::instance->Number() : 0; }
+    int Score() const { return Board::Of(e).Find<ScoreNumber>() ? Board::Of(e).Find<ScoreNumber>()->Number() : 0; }
 
     engine::SettingsStore store = engine::SettingsStore::InMemory();
     engine::Engine e;

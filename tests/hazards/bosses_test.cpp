@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boss_scene.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/sphere_controller.h"
 #include "engine/animation.h"
@@ -23,7 +23,7 @@ class ShotBoss : public BossScene {};
 
 TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnTheLabelAndTheDialog) {
     Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": ""})");
-    BossManager* boss = BossManager::instance;
+    BossManager* boss = Board::Of(e).Find<BossManager>();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->maxlife, 3);
     const glm::vec3 at = boss->BossPosition();
@@ -49,14 +49,14 @@ TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnThe
     EXPECT_TRUE(Match().isWin);
     EXPECT_EQ(Match().outcome.score, before + 20000);
     EXPECT_EQ(Score(), before + 20000) << "the label shows the dialog's score";
-    EXPECT_EQ(BossManager::instance, nullptr) << "the boss is removed";
+    EXPECT_EQ(Board::Of(e).Find<BossManager>(), nullptr) << "the boss is removed";
     Run(1.0);
     EXPECT_EQ(Score(), before + 20000) << "the flying bonus lands on a final score";
 }
 
 TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
     Open(R"({"template": "BossManagerDacBiet", "at": [0, 3], "lives": 2, "projectile": ""})");
-    BossManagerDacBiet* boss = BossManagerDacBiet::instance;
+    BossManagerDacBiet* boss = Board::Of(e).Find<BossManagerDacBiet>();
     ASSERT_NE(boss, nullptr);
     const glm::vec3 at = boss->BossPosition();
     for (Sphere::Type type : {Sphere::Type::Sphere1, Sphere::Type::Bomb, Sphere::Type::Fire, Sphere::Type::Laser})
@@ -76,8 +76,8 @@ TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
 // The chain-hurt bosses: each reads its own counter of the chain.
 struct CounterCase {
     const char* templateName;
-    int& (*counter)();
-    BossManagerCore* (*manager)();
+    int& (*counter)(engine::Engine&);
+    BossManagerCore* (*manager)(engine::Engine&);
 };
 
 class CounterBoss : public BossScene, public ::testing::WithParamInterface<CounterCase> {};
@@ -85,11 +85,11 @@ class CounterBoss : public BossScene, public ::testing::WithParamInterface<Count
 TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThatFrame) {
     const CounterCase& c = GetParam();
     Open(std::string(R"({"template": ")") + c.templateName + R"(", "at": [0, 3], "lives": 5, "projectile": ""})");
-    BossManagerCore* boss = c.manager();
+    BossManagerCore* boss = c.manager(e);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(c.counter(), 5) << "the boss sets its counter to its lives";
+    EXPECT_EQ(c.counter(e), 5) << "the boss sets its counter to its lives";
     Run(1.5);  // past the greeting
-    c.counter() -= 2;
+    c.counter(e) -= 2;
     e.Step();
     EXPECT_EQ(boss->lives, 3);
     EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "trungdan");
@@ -97,7 +97,7 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
     EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "idle");
     EXPECT_FALSE(Completed());
 
-    c.counter() = 0;
+    c.counter(e) = 0;
     e.Step();
     EXPECT_TRUE(Completed());
     EXPECT_TRUE(Match().isWin);
@@ -106,25 +106,26 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
 INSTANTIATE_TEST_SUITE_P(
     Bosses, CounterBoss,
     ::testing::Values(
-        CounterCase{"BossManager2", []() -> int& { return SphereController::a.get(); },
-                    []() -> BossManagerCore* { return BossManager2::instance.get(); }},
-        CounterCase{"BossManager3", []() -> int& { return Sphere::a.get(); },
-                    []() -> BossManagerCore* { return BossManager3::instance.get(); }},
-        CounterCase{"BossManager4", []() -> int& { return Sphere::c.get(); },
-                    []() -> BossManagerCore* { return BossManager4::instance.get(); }}),
+        CounterCase{"BossManager2", [](engine::Engine& e) -> int& { return Board::Of(e).blackRunCounter; },
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager2>(); }},
+        CounterCase{"BossManager3", [](engine::Engine& e) -> int& { return Board::Of(e).iceLayerCounter; },
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager3>(); }},
+        CounterCase{"BossManager4", [](engine::Engine& e) -> int& { return Board::Of(e).ghostCounter; },
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager4>(); }}),
     [](const auto& info) { return std::string(info.param.templateName); });
 
 TEST_F(ShotBoss, TheBarShowsLivesOverMaxlifeAndTheBossShowsAfterItsDelay) {
     Open(R"({"template": "BossManager1", "at": [0, 3], "lives": 4, "appearDelay": 1.0, "projectile": ""})");
-    EXPECT_EQ(BossManager1::instance, nullptr) << "hidden until it appears";
+    EXPECT_EQ(Board::Of(e).Find<BossManager1>(), nullptr) << "hidden until it appears";
     Run(1.1);
-    BossManager1* boss = BossManager1::instance;
+    BossManager1* boss = Board::Of(e).Find<BossManager1>();
     ASSERT_NE(boss, nullptr);
     e.Step();
     boss->lives = 1;
     e.Step();
-    ASSERT_TRUE(HealthBoss1::HealthBar.get());
-    EXPECT_FLOAT_EQ(HealthBoss1::HealthBar.get()->fillAmount, 0.25f);
+    const HealthBoss1* bar = Board::Of(e).Find<HealthBoss1>();
+    ASSERT_TRUE(bar && bar->HealthBar);
+    EXPECT_FLOAT_EQ(bar->HealthBar->fillAmount, 0.25f);
 }
 
 TEST(HealthBar, FillIsClampedAndAnUnstartedBossShowsFull) {
@@ -204,7 +205,7 @@ TEST(BossTemplate, ABadBossFieldIsRefusedWithOneLineNamingFileMemberAndValue) {
 TEST_F(ShotBoss, ItsAttackThrowsItsProjectileAtTheCannonWithACautionBeforeALaser) {
     Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": "BallLaser", "interval": 3,
              "firstDelay": 2})");
-    BossManager* boss = BossManager::instance;
+    BossManager* boss = Board::Of(e).Find<BossManager>();
     ASSERT_NE(boss, nullptr);
     BossAttack* attack = boss->GetComponent<BossAttack>();
     BossLook* look = boss->GetComponent<BossLook>();
@@ -217,10 +218,10 @@ TEST_F(ShotBoss, ItsAttackThrowsItsProjectileAtTheCannonWithACautionBeforeALaser
     EXPECT_NE(e.FindWithTag("BallLaser"), nullptr);
     Run(3.0);
     EXPECT_EQ(attack->Thrown(), 2);
-    GameState::pauseGame = true;  // the pause dialog holds the chains, and the boss
+    Board::Of(e).gameState.pauseGame = true;  // the pause dialog holds the chains, and the boss
     Run(4.0);
     EXPECT_EQ(attack->Thrown(), 2);
-    GameState::pauseGame = false;
+    Board::Of(e).gameState.pauseGame = false;
     Run(3.1);
     EXPECT_EQ(attack->Thrown(), 3);
 }

@@ -122,7 +122,7 @@ TEST_F(CannonHitTest, OverlappingHitsAreNotMerged) {
 }
 
 TEST_F(CannonHitTest, AnimationNamesFollowTheCannonLevel) {
-    GetCanonData::i = 2;
+    Board::Of(e).cannonLevel = 2;
     Hit("Ball1");
     Step();
     EXPECT_EQ(Track(), "dongbang2");
@@ -176,10 +176,10 @@ TEST(CannonLevelTest, ClimbsOneStepAFrameToTheLevelsFamily) {
         CPlayerPrefs::SetInt(StoredKeys::LEVEL_CANON, 7);
         e.CreateObject("MonoUtils").AddComponentWith<MonoUtils>([&](MonoUtils& m) { m.levelCannon = thresholds; });
         e.CreateObject("GetCanonData").AddComponent<GetCanonData>();
-        EXPECT_EQ(GetCanonData::i.In(e.Locals()), 1);  // written and read back on creation
+        EXPECT_EQ(Board::Of(e).cannonLevel, 1);  // written and read back on creation
         for (int expected : c.afterFrames) {
             e.Step();
-            EXPECT_EQ(GetCanonData::i.In(e.Locals()), expected);
+            EXPECT_EQ(Board::Of(e).cannonLevel, expected);
         }
         EXPECT_EQ(CPlayerPrefs::GetInt(StoredKeys::LEVEL_CANON), c.afterFrames.back());
         CPlayerPrefs::Init(nullptr, 99);

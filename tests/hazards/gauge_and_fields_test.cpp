@@ -19,7 +19,7 @@ protected:
         Build();
         engine::Templates().Get("UltiMate").Make(e, {-2.2f, -4.2f, 0.0f});
         WaitForQueue();
-        gauge = UltiMate::instance;
+        gauge = Board::Of(e).Find<UltiMate>();
         ASSERT_NE(gauge, nullptr);
         for (engine::Button* b : e.FindObjectsOfType<engine::Button>())
             if (b->tapName == "ultimate") button = b;

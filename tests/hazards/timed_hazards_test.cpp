@@ -50,7 +50,7 @@ protected:
     }
     double Now() const { return e.Clock().time; }
     bool Ended() const { return controller->status == MainController::Status::Completed; }
-    TimerCountdown& Countdown() const { return *TimerCountdown::instance; }
+    TimerCountdown& Countdown() const { return *Board::Of(e).Find<TimerCountdown>(); }
     std::string Label() const { return Countdown().timerCountdown->text; }
     bool HurryUp() const { return Countdown().hurryUp->enabled(); }
 };
@@ -198,11 +198,11 @@ protected:
     void SetUp() override {
         TimedHazardsTest::SetUp();
         BuildWith(R"([{"template": "UltimateIceBoom", "at": [1, 0], "timeL": 1, "timeH": 0.5, "radius": 1.2}])");
-        bomb = UltimateIceBoom::instance;
+        bomb = Board::Of(e).Find<UltimateIceBoom>();
         ASSERT_NE(bomb, nullptr);
     }
     engine::GameObject* Blast() const { return e.FindWithTag("thunder"); }
-    float Fuse() { return engine::Ref<engine::SpriteRenderer>(TimerNo::timeBar.In(e.Locals()))->fillAmount; }
+    float Fuse() { return Board::Of(e).Find<TimerNo>()->timeBar->fillAmount; }
     UltimateIceBoom* bomb = nullptr;
 };
 
@@ -247,7 +247,7 @@ TEST_F(IceBombTest, DefusedBombGoesOffUnseen) {
 // last 0.2 s credits again.
 TEST_F(TimedHazardsTest, RubyPickupCreditsOneToFourRubiesPerBallTouch) {
     BuildWith(R"([{"template": "RubyIncrease", "at": [0, -2]}])");
-    RubyIncrease* pickup = RubyIncrease::instance;
+    RubyIncrease* pickup = Board::Of(e).Find<RubyIncrease>();
     ASSERT_NE(pickup, nullptr);
     const engine::Ref<engine::GameObject> object(pickup->gameObject());
     EXPECT_EQ(pickup->skeletoAnimation->Current(RubyIncrease::TRACK), "idle");

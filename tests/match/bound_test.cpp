@@ -1,7 +1,7 @@
 // The field boundary frees the shooter when a shot misses everything.
 #include <gtest/gtest.h>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
@@ -9,14 +9,14 @@
 
 TEST(Bound, AShotLeavingTheFieldIsRemovedAndTheBoardIsCalmAgain) {
     engine::Engine e;
-    GameState::Init();
+    Board::Of(e).gameState.Init();
     Bound::Create(e);
     engine::GameObject& shot = e.CreateObject("shot");
     shot.tag = "Sphere";
     shot.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
     auto& ball = shot.AddComponent<Sphere>();
     ball.status = Sphere::Status::Flying;
-    GameState::BeginFlying();
+    Board::Of(e).gameState.BeginFlying();
     auto& body = shot.AddComponent<engine::PhysicsBody>();
     body.velocity = {0, 12, 0};
     engine::Ref<engine::GameObject> ref(shot);
@@ -29,6 +29,6 @@ TEST(Bound, AShotLeavingTheFieldIsRemovedAndTheBoardIsCalmAgain) {
 
     for (int i = 0; i < 40 && ref; ++i) e.Step();
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal());
     EXPECT_TRUE(parkedRef);
 }

@@ -19,11 +19,11 @@ TEST_F(MatchScene, StartUpLoadsTheLevelRecordAndMakesOneChainPerPath) {
         EXPECT_EQ(chain->index, i);
         EXPECT_EQ(&chain->gameObject(), e.Find("SphereControllers"));
     }
-    EXPECT_EQ(SphereController::attacks->score, 3000);
+    EXPECT_EQ(Board::Of(e).attacks.score, 3000);
     EXPECT_FLOAT_EQ(progress->maxProgress, 3000.0f);
     EXPECT_EQ(Utils::GetNumAttempts(12), 1);
     EXPECT_EQ(controller->status, MainController::Status::Playing);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
 }
 
 TEST_F(MatchScene, AnUnreadableLevelRecordIsReportedAndStartsNoChains) {

@@ -26,7 +26,7 @@ public:
         if (other.gameObject().tag != "Item") return;
         Sphere* ball = GetComponent<Sphere>();
         if (!ball || ball->status != Sphere::Status::Flying) return;
-        GameState::EndFlying();
+        Board::Of(*this).gameState.EndFlying();
         ball->Explode2(ball);
     }
 };
@@ -43,7 +43,7 @@ public:  // the case tables below reach the fixture through lambdas
         MakeRegistry();
         MakeCannon();
         Run(BallShooter::FIRST_FILL_DELAY + 0.1);
-        ASSERT_TRUE(BallShooter::instance->BallAt(0) && BallShooter::instance->BallAt(1));
+        ASSERT_TRUE(Board::Of(e).Find<BallShooter>()->BallAt(0) && Board::Of(e).Find<BallShooter>()->BallAt(1));
     }
 
     void MakeRegistry() { scenes::MakeMonoUtils(e).coinMoveTarget = &score->gameObject(); }
@@ -72,7 +72,7 @@ public:  // the case tables below reach the fixture through lambdas
 
     // A shot flying up at the item from below.
     Sphere& Shoot(glm::vec3 item = {0.0f, 0.0f, 0.0f}) {
-        Sphere* shot = SphereController::Spawn(T::Sphere1);
+        Sphere* shot = SphereController::Spawn(Board::Of(e), T::Sphere1);
         shot->gameObject().SetPosition(item - glm::vec3{0.0f, 1.5f, 0.0f});
         shot->flyingDirection = {0.0f, 1.0f, 0.0f};
         shot->Fly();
@@ -80,12 +80,12 @@ public:  // the case tables below reach the fixture through lambdas
     }
 
     std::vector<T> Queue() const {
-        const BallShooter* s = BallShooter::instance;
+        const BallShooter* s = Board::Of(e).Find<BallShooter>();
         return {s->BallAt(0) ? s->BallAt(0)->type : T::Trace, s->BallAt(1) ? s->BallAt(1)->type : T::Trace};
     }
 
     bool Flying() const {
-        const std::vector<GameState::State>& states = GameState::states;
+        const std::vector<GameState::State>& states = Board::Of(e).gameState.states;
         return std::find(states.begin(), states.end(), GameState::State::Flying) != states.end();
     }
 
@@ -148,9 +148,9 @@ TEST_F(Items, EachItemTakesTheShotAndDoesItsWork) {
         {"ItemMultiColor", [](Items& t) -> Item& { return t.MakeItem<ItemMultiColor>(); },
          [](Items& t) { EXPECT_EQ(t.Queue(), (std::vector<T>{T::MultiColor, T::MultiColor})); }},
         {"ItemBackward", [](Items& t) -> Item& { return t.MakeItem<ItemBackward>(); },
-         [](Items&) { EXPECT_TRUE(GameState::IsBackwarding()); }},
+         [](Items& t) { EXPECT_TRUE(Board::Of(t.e).gameState.IsBackwarding()); }},
         {"ItemPause", [](Items& t) -> Item& { return t.MakeItem<ItemPause>(); },
-         [](Items&) { EXPECT_TRUE(SphereController::isPausing); }},
+         [](Items& t) { EXPECT_TRUE(Board::Of(t.e).isPausing); }},
         {"ItemRainBomb", [](Items& t) -> Item& { return t.MakeItem<ItemRainBomb>(); },
          [](Items&) { EXPECT_EQ(MonoUtils::instance->numDroppingBomb, 1); }},
         {"ItemCoin", [](Items& t) -> Item& { return t.MakeItem<ItemCoin>(); },
@@ -194,10 +194,10 @@ TEST_F(Items, OnlyAFlyingShotTakesAnItemAndOnlyForTenSeconds) {
     Open();
     // A chain ball rolling through it and a ball waiting in the cannon take nothing.
     ItemBomb& touched = MakeItem<ItemBomb>({0.0f, 0.0f, 0.0f});
-    Sphere* rolling = SphereController::Spawn(T::Sphere2);
+    Sphere* rolling = SphereController::Spawn(Board::Of(e), T::Sphere2);
     rolling->status = Sphere::Status::Moving;
     rolling->gameObject().SetPosition({0.1f, 0.0f, 0.0f});
-    ItemBomb& atCannon = MakeItem<ItemBomb>(BallShooter::instance->BallAt(0)->position());
+    ItemBomb& atCannon = MakeItem<ItemBomb>(Board::Of(e).Find<BallShooter>()->BallAt(0)->position());
     Run(0.2);
     EXPECT_FALSE(touched.IsUsed());
     EXPECT_FALSE(atCannon.IsUsed());
@@ -320,7 +320,7 @@ TEST_F(Items, AChainNearItsHoleAlwaysGetsTheNearHoleItem) {
         drops.itemConfig.randomCoef = 99;
         drops.itemConfig.gapTime = 0.0f;
         drops.itemConfig.maxItems = 1000;
-        SphereController& last = *SphereController::instance;
+        SphereController& last = *Board::Of(e).Find<SphereController>();
         Sphere* front = last.Spawn(true, T::Sphere1);
         const Waypoints w = last.waypoints();
         int at = -1;

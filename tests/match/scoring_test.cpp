@@ -6,7 +6,7 @@ TEST_F(MatchScene, RunsScoreTheirFormulaAndTheLabelShowsTheSum) {
     EXPECT_EQ(ScoreNumber::RunScore(3), 156);
     EXPECT_EQ(ScoreNumber::RunScore(4), 260);
     EXPECT_EQ(ScoreNumber::RunScore(5), 390);
-    ASSERT_EQ(ScoreNumber::instance, score);
+    ASSERT_EQ(Board::Of(e).Find<ScoreNumber>(), score);
     EXPECT_EQ(Label(), "0");
     score->AddRunScore(3);
     EXPECT_EQ(score->Number(), 156);

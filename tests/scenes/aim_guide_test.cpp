@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
@@ -40,10 +40,10 @@ protected:
     void Open(int level, const std::filesystem::path& levelFile = {}) {
         LevelController::SetCurrentLevel(level);
         e.LoadScene(scenes::kGame);
-        ASSERT_NE(MainController::instance, nullptr);
-        MainController::instance->levelFile = levelFile;
+        ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
+        Board::Of(e).Find<MainController>()->levelFile = levelFile;
         e.Step();
-        ASSERT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
+        ASSERT_TRUE(Board::Of(e).Find<MainController>()->loadError.empty()) << Board::Of(e).Find<MainController>()->loadError;
     }
     void Pointer(bool down, bool mouse, glm::vec2 at) {
         engine::RawInput raw;
@@ -74,13 +74,13 @@ protected:
         const AimGuide* guide = Guide();
         return guide && guide->IsShowing();
     }
-    static bool ReadyToFire() {
-        const BallShooter* s = BallShooter::instance;
-        return s && s->BallAt(0) && !s->isReplacing && !s->isExchanging && s->canShoot && GameState::IsNormal();
+    bool ReadyToFire() const {
+        const BallShooter* s = Board::Of(e).Find<BallShooter>();
+        return s && s->BallAt(0) && !s->isReplacing && !s->isExchanging && s->canShoot && Board::Of(e).gameState.IsNormal();
     }
     // The chain holding `ball` and its place in that chain's list (front first); -1 when in none.
-    static std::pair<int, int> PlaceOf(const Sphere* ball) {
-        const auto& chains = MainController::instance->sphereControllers;
+    std::pair<int, int> PlaceOf(const Sphere* ball) {
+        const auto& chains = Board::Of(e).Find<MainController>()->sphereControllers;
         for (size_t c = 0; c < chains.size(); ++c) {
             const auto& list = chains[c]->spheres;
             for (size_t i = 0; i < list.size(); ++i)
@@ -123,7 +123,7 @@ TEST_P(GuideMatchesTheShot, TheShotSlidesInWhereTheGuideMarkedIt) {
         const AimTracer::Trace trace = guide->Shown();
 
         Pointer(true, true, aim);
-        const engine::Ref<Sphere> shot = BallShooter::instance->flyingBall;
+        const engine::Ref<Sphere> shot = Board::Of(e).Find<BallShooter>()->flyingBall;
         ASSERT_TRUE(shot && shot->status == Sphere::Status::Flying) << which << ": the click fired nothing";
         Pointer(false, true, aim);
         for (int i = 0; i < 180 && shot && shot->status == Sphere::Status::Flying; ++i) Pointer(false, true, aim);
@@ -220,7 +220,7 @@ TEST_F(AimGuideScene, TheGuideEndsAtAWallAndTheShotBurstsThere) {
     EXPECT_NEAR(blocked.to.y, -2.4f, 0.6f) << "the guide ends at the wall";
 
     Pointer(true, true, aim);
-    const engine::Ref<Sphere> shot = BallShooter::instance->flyingBall;
+    const engine::Ref<Sphere> shot = Board::Of(e).Find<BallShooter>()->flyingBall;
     ASSERT_TRUE(shot);
     for (int i = 0; i < 120 && shot; ++i) Pointer(false, true, aim);
     EXPECT_FALSE(shot) << "the shot burst on the wall (a ball that joined a chain would live on)";

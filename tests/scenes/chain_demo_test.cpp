@@ -22,7 +22,7 @@ TEST(ChainDemo, LevelOneRollsItsFirstWaveClosedByAPusherAfterTheTracerHasGone) {
     for (int i = 0; i < 11 * 60; ++i) e.Step();
 
     EXPECT_EQ(e.FindObjectOfType<Trace>(), nullptr);
-    SphereController* chain = SphereController::instance;
+    SphereController* chain = Board::Of(e).Find<SphereController>();
     ASSERT_NE(chain, nullptr);
     ASSERT_GE(chain->spheres.size(), 13u);
     // The first wave is twelve listed balls, then its pusher; nothing has reached the hole yet.

@@ -84,13 +84,13 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (const std::optional<Card> card = Showing()) {
                 shown.push_back(*card);
-                EXPECT_TRUE(SphereController::ClockHeld()) << FirstTimeCards::NameOf(*card);
+                EXPECT_TRUE(Board::Of(e).ClockHeld()) << FirstTimeCards::NameOf(*card);
                 const std::vector<glm::vec3> before = Positions();
-                const int timed = TimerCountdown::instance ? TimerCountdown::instance->timed : 0;
+                const int timed = Board::Of(e).Find<TimerCountdown>() ? Board::Of(e).Find<TimerCountdown>()->timed : 0;
                 Idle(1.5);
                 EXPECT_EQ(Positions(), before) << "the chains rolled under " << FirstTimeCards::NameOf(*card);
-                if (TimerCountdown::instance) {
-                    EXPECT_EQ(TimerCountdown::instance->timed, timed);
+                if (Board::Of(e).Find<TimerCountdown>()) {
+                    EXPECT_EQ(Board::Of(e).Find<TimerCountdown>()->timed, timed);
                 }
                 TapOk();
                 EXPECT_EQ(Showing(), std::nullopt);
@@ -102,10 +102,10 @@ protected:
         }
         return shown;
     }
-    static std::vector<glm::vec3> Positions() {
+    std::vector<glm::vec3> Positions() {
         std::vector<glm::vec3> at;
-        if (MainController::instance)
-            for (const auto& chain : MainController::instance->sphereControllers)
+        if (Board::Of(e).Find<MainController>())
+            for (const auto& chain : Board::Of(e).Find<MainController>()->sphereControllers)
                 if (chain)
                     for (const auto& ball : chain->spheres)
                         if (ball) at.push_back(ball->position());
@@ -156,8 +156,8 @@ TEST_F(Cards, TheCountdownSaysWhetherItIsToSurviveOrToBeat) {
     std::vector<std::string> goals;
     for (int level : {26, 27}) {
         Open(level);
-        ASSERT_NE(TimerCountdown::instance, nullptr);
-        const engine::GameObject* goal = TimerCountdown::instance->gameObject().FindChild("Goal");
+        ASSERT_NE(Board::Of(e).Find<TimerCountdown>(), nullptr);
+        const engine::GameObject* goal = Board::Of(e).Find<TimerCountdown>()->gameObject().FindChild("Goal");
         ASSERT_NE(goal, nullptr);
         goals.push_back(goal->GetComponent<engine::TextRenderer>()->text);
     }
@@ -196,7 +196,7 @@ TEST_F(Cards, NoCardWhenSwitchedOff) {
     Open(26);
     Idle(3.0);
     EXPECT_EQ(Showing(), std::nullopt);
-    EXPECT_FALSE(SphereController::ClockHeld());
+    EXPECT_FALSE(Board::Of(e).ClockHeld());
     EXPECT_FALSE(FirstTimeCards::Seen(Card::CountdownSurvive));
 }
 

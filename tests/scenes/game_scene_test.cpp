@@ -6,7 +6,7 @@
 #include <map>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/template_names.h"
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     Open(1);
-    MainController* match = MainController::instance;
+    MainController* match = Board::Of(e).Find<MainController>();
     ASSERT_NE(match, nullptr);
     EXPECT_TRUE(match->loadError.empty()) << match->loadError;
     EXPECT_EQ(match->level, 1);
@@ -108,13 +108,13 @@ TEST_F(GameScene, OpensOnTheCurrentLevelWithItsBoardCannonAndScoreBar) {
     EXPECT_NE(e.Find("Paths"), nullptr);
     ASSERT_NE(e.FindWithTag("Cannon"), nullptr);
     EXPECT_EQ(e.FindWithTag("Cannon")->Position(), glm::vec3(0.0f, -4.8f, 0.0f));
-    ASSERT_NE(BallShooter::instance, nullptr);
-    ASSERT_NE(ScoreNumber::instance, nullptr);
+    ASSERT_NE(Board::Of(e).Find<BallShooter>(), nullptr);
+    ASSERT_NE(Board::Of(e).Find<ScoreNumber>(), nullptr);
     EXPECT_EQ(Text("ScoreNumber"), "0");
     ASSERT_TRUE(match->progress);
     EXPECT_FLOAT_EQ(match->progress->maxProgress, 44900.0f);
     EXPECT_EQ(match->progress->stars.size(), 3u);
-    EXPECT_EQ(match->combo->scoreMoveTarget.get(), &ScoreNumber::instance->gameObject());
+    EXPECT_EQ(match->combo->scoreMoveTarget.get(), &Board::Of(e).Find<ScoreNumber>()->gameObject());
 
     Run(8);
     EXPECT_FALSE(e.FindObjectsOfType<Sphere>().empty()) << "the first wave rolls in";
@@ -126,14 +126,14 @@ TEST_F(GameScene, IsSceneTwoAndFindsItsContentBesideTheProgram) {
     scenes::RegisterScenes(e, CHAINPOP_SOURCE_DATA_DIR);
     e.LoadScene(scenes::kGame);
     e.Step();
-    ASSERT_NE(MainController::instance, nullptr);
-    EXPECT_TRUE(MainController::instance->loadError.empty()) << MainController::instance->loadError;
-    EXPECT_EQ(MainController::instance->numPaths, 1);
+    ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
+    EXPECT_TRUE(Board::Of(e).Find<MainController>()->loadError.empty()) << Board::Of(e).Find<MainController>()->loadError;
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->numPaths, 1);
 }
 
 TEST_F(GameScene, TheComplimentBannerShowsItsWordForAWhile) {
     Open(1);
-    Compliment* banner = MainController::instance->combo->compliment.get();
+    Compliment* banner = Board::Of(e).Find<MainController>()->combo->compliment.get();
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->sRenderer->enabled());
     banner->DoTask(Compliment::Type::Welldone);
@@ -148,13 +148,13 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
     for (bool win : {false, true}) {
         SCOPED_TRACE(win);
         Open(1);
-        ScoreNumber::instance->AddScore(14000);  // one star of 44900
+        Board::Of(e).Find<ScoreNumber>()->AddScore(14000);  // one star of 44900
         if (win) {
-            MainController::instance->isWin = true;
-            MainController::instance->OnComplete();
+            Board::Of(e).Find<MainController>()->isWin = true;
+            Board::Of(e).Find<MainController>()->OnComplete();
         } else {
             // The fifth fallen ball offers a continue; giving it up ends the level.
-            for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();
+            for (int i = 0; i < 5; ++i) Board::Of(e).Find<MainController>()->IncreaseFallingHole();
             e.Step();
             ASSERT_TRUE(DialogController::instance->IsDialogShowing(VideoBack::DIALOG_TYPE));
             Run(0.5);
@@ -168,8 +168,8 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
         EXPECT_EQ(dialog->isWin, win);
         EXPECT_EQ(dialog->numStars, 1);
         EXPECT_EQ(Text("Title"), "Level 1");
-        ScoreNumber::instance->AddScore(500);  // a spark landing after the end
-        EXPECT_EQ(ScoreNumber::instance->Number(), 14000) << "an ended level's score is final";
+        Board::Of(e).Find<ScoreNumber>()->AddScore(500);  // a spark landing after the end
+        EXPECT_EQ(Board::Of(e).Find<ScoreNumber>()->Number(), 14000) << "an ended level's score is final";
         Run(2.5);
         EXPECT_EQ(dialog->complete->activeSelf(), win);
         EXPECT_EQ(dialog->fail->activeSelf(), !win);
@@ -183,8 +183,8 @@ TEST_F(GameScene, AnEndedLevelOpensTheCompleteDialogOnItsPanelWithTheScoreCounte
 TEST_F(GameScene, ADialogTakesNoPressInItsFirstMoment) {
     Open(1);
     Run(4.0);
-    MainController::instance->isWin = true;
-    MainController::instance->OnComplete();
+    Board::Of(e).Find<MainController>()->isWin = true;
+    Board::Of(e).Find<MainController>()->OnComplete();
     e.Step();
     EXPECT_EQ(engine::TappableButton(e, "next"), nullptr);
     Run(DialogOverlay::PRESS_GUARD_SECONDS + 0.05);
@@ -209,20 +209,20 @@ TEST_F(GameScene, ThePauseButtonOpensThePauseDialogWhichFreezesTheBoardAndTakesE
     ASSERT_NE(DialogController::instance, nullptr);
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
     Run(0.6);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
 
     const std::vector<glm::vec3> before = BallPlaces();
     ASSERT_FALSE(before.empty());
-    const float lastShot = MainController::instance->LastShootTime();
+    const float lastShot = Board::Of(e).Find<MainController>()->LastShootTime();
     // Held on the field beside the panel, where only the dimming covers it: no shot.
     SetPointer(true, {-3.2f, -4.0f});
     Run(1);
     SetPointer(false, {-3.2f, -4.0f});
     EXPECT_EQ(BallPlaces(), before);
-    EXPECT_EQ(MainController::instance->LastShootTime(), lastShot);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->LastShootTime(), lastShot);
 
     PressBack();  // closes the dialog; the chains roll on
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     Run(0.5);
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
     EXPECT_NE(BallPlaces(), before);
@@ -239,7 +239,7 @@ TEST_F(GameScene, LosingTheFocusDuringPlayOpensThePauseDialogOnce) {
     ASSERT_NE(DialogController::instance, nullptr);
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
     Run(0.6);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
     const std::vector<glm::vec3> before = BallPlaces();
     e.NotifyApplicationPause(false);
     e.NotifyApplicationPause(true);  // away again with the dialog up: nothing new opens
@@ -270,7 +270,7 @@ TEST_F(GameScene, TheFooterHasTheFiveBoosterButtonsEachTappedByItsName) {
     buttons["booster-1"]->Click();
     e.Step();
     e.Step();
-    EXPECT_EQ(BallShooter::instance->BallAt(0)->type, Sphere::Type::Bomb);
+    EXPECT_EQ(Board::Of(e).Find<BallShooter>()->BallAt(0)->type, Sphere::Type::Bomb);
     EXPECT_EQ(Utils::GetBoosterNumber(1), 1);
     engine::TextRenderer* bombCount = buttons["booster-1"]->gameObject().FindChild("Count")->FindChild("Number")
                                           ->GetComponent<engine::TextRenderer>();
@@ -294,16 +294,16 @@ TEST_F(GameScene, TheItemsAreTemplatesByNameAndTheNearHoleDropPushesTheChainsBac
     EXPECT_NE(nearHole.GetComponent<ItemBackward>(), nullptr);
     ASSERT_NE(MonoUtils::instance, nullptr);
     EXPECT_EQ(MonoUtils::instance->coinMoveTarget.get(),
-              MainController::instance->GetComponent<ComboController>()->scoreMoveTarget.get())
+              Board::Of(e).Find<MainController>()->GetComponent<ComboController>()->scoreMoveTarget.get())
         << "coins fly to the score";
-    ASSERT_NE(MainController::instance->drops, nullptr);
+    ASSERT_NE(Board::Of(e).Find<MainController>()->drops, nullptr);
 }
 
 // The three stars light at 0.3, 0.6 and 0.9 of the level's score target (44900 on level 1), not a point
 // earlier, and the full bar is the last star's target: as each star lights, the fill's right end is at its mark.
 TEST_F(GameScene, EachStarLightsAtItsShareOfTheTargetWithTheFillAtItsMark) {
     Open(1);
-    CProgress& bar = *MainController::instance->progress;
+    CProgress& bar = *Board::Of(e).Find<MainController>()->progress;
     ASSERT_FLOAT_EQ(bar.maxProgress, 44900.0f);
     ASSERT_EQ(bar.stars.size(), 3u);
     engine::GameObject& fill = bar.rectransform->gameObject();
@@ -311,9 +311,9 @@ TEST_F(GameScene, EachStarLightsAtItsShareOfTheTargetWithTheFillAtItsMark) {
     int given = 0;
     for (int star = 0; star < 3; ++star) {
         SCOPED_TRACE(star + 1);
-        ScoreNumber::instance->AddScore(targets[star] - 1 - given);
+        Board::Of(e).Find<ScoreNumber>()->AddScore(targets[star] - 1 - given);
         EXPECT_EQ(bar.GetReachedTarget(), star) << "one point short";
-        ScoreNumber::instance->AddScore(1);
+        Board::Of(e).Find<ScoreNumber>()->AddScore(1);
         given = targets[star];
         ASSERT_EQ(bar.GetReachedTarget(), star + 1);
         EXPECT_TRUE(bar.stars[static_cast<size_t>(star)]->activeSelf());

@@ -9,7 +9,7 @@
 #include "engine/settings_store.h"
 #include "engine/ui.h"
 #include "match/level_tutorial.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/paths.h"
 #include "chain/sphere_controller.h"
 #include "match/main_controller.h"
@@ -57,11 +57,11 @@ protected:
     void IdleUntilShowing(Hint hint, double atMost) {
         for (int i = 0; i < static_cast<int>(atMost * 60 + 1.5) && Showing() != hint; ++i) Pointer(false, {});
     }
-    static std::optional<Hint> Showing() {
-        return LevelTutorial::instance ? LevelTutorial::instance->Showing() : std::nullopt;
+    std::optional<Hint> Showing() {
+        return Board::Of(e).Find<LevelTutorial>() ? Board::Of(e).Find<LevelTutorial>()->Showing() : std::nullopt;
     }
     bool PanelUp(Hint hint) {
-        const auto& panel = LevelTutorial::instance->panels[static_cast<size_t>(hint)];
+        const auto& panel = Board::Of(e).Find<LevelTutorial>()->panels[static_cast<size_t>(hint)];
         return panel && panel->activeInHierarchy();
     }
 
@@ -101,32 +101,32 @@ TEST_F(Tutorial, AHintGoesWhenThePlayerDoesWhatItSays) {
     Open(1);
     ASSERT_EQ(Showing(), Hint::AimAndFire);
     Idle(1.5);
-    ASSERT_NE(BallShooter::instance->BallAt(0), nullptr);
-    BallShooter::instance->canShoot = true;  // past the cannon's own start block: the hint alone holds the shot
+    ASSERT_NE(Board::Of(e).Find<BallShooter>()->BallAt(0), nullptr);
+    Board::Of(e).Find<BallShooter>()->canShoot = true;  // past the cannon's own start block: the hint alone holds the shot
     Pointer(true, {0.0f, 2.0f});
-    EXPECT_FALSE(BallShooter::instance->flyingBall) << "fired while the first hint holds the shot";
+    EXPECT_FALSE(Board::Of(e).Find<BallShooter>()->flyingBall) << "fired while the first hint holds the shot";
     Pointer(false, {0.0f, 2.0f});
     Idle(LevelTutorial::FIRST_SHOT_HOLD - 1.5);
     Pointer(true, {0.0f, 2.0f});
     Pointer(false, {0.0f, 2.0f});
-    EXPECT_TRUE(BallShooter::instance->flyingBall) << "the hold ends at the third second";
+    EXPECT_TRUE(Board::Of(e).Find<BallShooter>()->flyingBall) << "the hold ends at the third second";
     EXPECT_NE(Showing(), Hint::AimAndFire);
     EXPECT_TRUE(LevelTutorial::Seen(Hint::AimAndFire));
 
     Idle(LevelTutorial::NEXT_HINT_DELAY + 0.5);
     ASSERT_EQ(Showing(), Hint::Swap) << "the hint already seen is passed over";
-    BallShooter::instance->OnCannonPointerDown();
-    BallShooter::instance->OnCannonPointerUp();
+    Board::Of(e).Find<BallShooter>()->OnCannonPointerDown();
+    Board::Of(e).Find<BallShooter>()->OnCannonPointerUp();
     Idle(0.1);
     EXPECT_EQ(Showing(), std::nullopt);
     EXPECT_TRUE(LevelTutorial::Seen(Hint::Swap));
 }
 
 // Every ball of the level, front first.
-std::vector<engine::Ref<Sphere>> Balls() {
+std::vector<engine::Ref<Sphere>> Balls(engine::Engine& e) {
     std::vector<engine::Ref<Sphere>> balls;
-    if (MainController::instance)
-        for (const auto& chain : MainController::instance->sphereControllers)
+    if (Board::Of(e).Find<MainController>())
+        for (const auto& chain : Board::Of(e).Find<MainController>()->sphereControllers)
             if (chain) balls.insert(balls.end(), chain->spheres.begin(), chain->spheres.end());
     return balls;
 }
@@ -137,31 +137,31 @@ TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
     Open(1);
     ASSERT_EQ(Showing(), Hint::AimAndFire);
     Idle(12.0);
-    EXPECT_TRUE(Balls().empty()) << "a chain came in under the first hint";
+    EXPECT_TRUE(Balls(e).empty()) << "a chain came in under the first hint";
     Tap("tutorial-next");
     IdleUntilShowing(Hint::MakeThree, LevelTutorial::NEXT_HINT_DELAY + LevelTutorial::MAKE_THREE_WAIT);
     ASSERT_EQ(Showing(), Hint::MakeThree);
     std::vector<glm::vec3> before;
-    for (const auto& ball : Balls()) before.push_back(ball->position());
+    for (const auto& ball : Balls(e)) before.push_back(ball->position());
     ASSERT_GE(before.size(), 3u) << "the second hint came before the chain was in sight";
     Idle(3.0);
     std::vector<glm::vec3> after;
-    for (const auto& ball : Balls()) after.push_back(ball->position());
+    for (const auto& ball : Balls(e)) after.push_back(ball->position());
     EXPECT_EQ(after, before) << "the chain rolled on under the second hint";
 
     // A shot fired meanwhile slides in: the part it pushes on moves, and the board comes calm again.
-    const glm::vec3 target = Balls()[2]->position();
+    const glm::vec3 target = Balls(e)[2]->position();
     Pointer(true, {target.x, target.y});
     Pointer(false, {target.x, target.y});
-    ASSERT_TRUE(BallShooter::instance->flyingBall) << "no shot under the second hint";
+    ASSERT_TRUE(Board::Of(e).Find<BallShooter>()->flyingBall) << "no shot under the second hint";
     Idle(2.5);
-    EXPECT_TRUE(GameState::IsNormal()) << "the shot never finished joining the held chain";
-    EXPECT_NE(Balls().size(), before.size()) << "the shot neither joined nor popped";
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal()) << "the shot never finished joining the held chain";
+    EXPECT_NE(Balls(e).size(), before.size()) << "the shot neither joined nor popped";
 
     // Clear of every waypoint's ball and of the hole.
-    const std::vector<glm::vec3>& path = Paths::instance->waypoints()[0];
+    const std::vector<glm::vec3>& path = Board::Of(e).Find<Paths>()->waypoints()[0];
     for (int i = 0; i < LevelTutorial::HINT_COUNT; ++i) {
-        const glm::vec3 centre = LevelTutorial::instance->panels[static_cast<size_t>(i)]->Position();
+        const glm::vec3 centre = Board::Of(e).Find<LevelTutorial>()->panels[static_cast<size_t>(i)]->Position();
         const glm::vec2 half = LevelTutorial::PANEL_SIZE * 0.5f;
         for (const glm::vec3& p : path)
             EXPECT_TRUE(std::abs(p.x - centre.x) > half.x + Sphere::RADIUS ||
@@ -172,12 +172,12 @@ TEST_F(Tutorial, TheChainsWaitWhileAHintIsUpAndEveryHintStandsInFreeSpace) {
     if (Showing() == Hint::MakeThree) Tap("tutorial-next");  // else the shot made three and it went itself
     IdleUntilShowing(Hint::Swap, LevelTutorial::NEXT_HINT_DELAY + 0.1);
     ASSERT_EQ(Showing(), Hint::Swap);
-    const glm::vec3 tail = Balls().back()->position();
+    const glm::vec3 tail = Balls(e).back()->position();
     Idle(LevelTutorial::SWAP_HINT_SECONDS + 0.1);
     EXPECT_EQ(Showing(), std::nullopt) << "the swap hint stays without a swap";
-    EXPECT_FALSE(SphereController::ClockHeld());
+    EXPECT_FALSE(Board::Of(e).ClockHeld());
     Idle(1.0);
-    EXPECT_NE(Balls().back()->position(), tail) << "the chains roll on once the last hint has gone";
+    EXPECT_NE(Balls(e).back()->position(), tail) << "the chains roll on once the last hint has gone";
 }
 
 // Where a hint stands: the free height nearest the preferred one, or the least covered when none is free.

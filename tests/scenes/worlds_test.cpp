@@ -73,7 +73,7 @@ protected:
 TEST_F(Worlds, ACampaignLevelShowsItsWorldsBackdropAndPlaysItsMusic) {
     ASSERT_EQ(LevelFile::Load(LevelFile::PathFor(kData / "levels", 11)).attacks->quad, "ocean");
     Open(11);
-    const MainController* match = MainController::instance;
+    const MainController* match = Board::Of(e).Find<MainController>();
     ASSERT_NE(match, nullptr);
     ASSERT_NE(match->CurrentWorld(), nullptr);
     EXPECT_EQ(match->CurrentWorld()->name, "Whispering Grove");
@@ -88,9 +88,9 @@ TEST_F(Worlds, AFilePlayedOnItsOwnKeepsItsOwnLook) {
     LevelStart start{11, LevelFile::Load(LevelFile::PathFor(kData / "levels", 11)).attacks, false};
     e.LoadScene(scenes::kGame, start);
     Run(0.05);
-    ASSERT_NE(MainController::instance, nullptr);
-    EXPECT_EQ(MainController::instance->CurrentWorld(), nullptr);
-    EXPECT_EQ(MainController::instance->attacks.quad, "ocean");
+    ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->CurrentWorld(), nullptr);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->attacks.quad, "ocean");
 }
 
 TEST_F(Worlds, AWorldOpensWithItsCardOnItsFirstLevelOnce) {

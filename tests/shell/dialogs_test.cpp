@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "dialog_fixture.h"
 #include "progress/cutils.h"
 #include "progress/pref_keys.h"
@@ -30,14 +30,14 @@ TEST_F(DialogScene, ThePauseDialogFreezesTheLevelHalfASecondAfterOpeningUntilItC
         e.LoadScene(2);
         PauseDialog& pause = Show<PauseDialog>(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         Run(0.5 - 0.05);  // the chains stop 0.5 s after the dialog starts
-        EXPECT_FALSE(GameState::pauseGame);
+        EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
         Run(0.1);
-        EXPECT_TRUE(GameState::pauseGame);
+        EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
         c.close(*this, pause);
-        EXPECT_FALSE(GameState::pauseGame);
+        EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
         Run(0.5);
         EXPECT_FALSE(manager->IsDialogShowing());
-        EXPECT_FALSE(GameState::pauseGame);
+        EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     }
 }
 
@@ -46,7 +46,7 @@ TEST_F(DialogScene, APauseDialogClosedBeforeItsPauseNeverFreezesTheLevel) {
     Run(0.35);  // at rest, so the close plays its hide animation past the half second
     manager->CloseCurrentDialog();
     Run(1);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
 }
 
 TEST_F(DialogScene, PauseReplayReloadsTheSceneAndTheMapButtonGoesToTheMap) {

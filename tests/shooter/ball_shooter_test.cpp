@@ -52,8 +52,8 @@ TEST_F(BallShooterTest, HoldingTheFingerFiresOncePerCalmBoard) {
     const std::vector<Phase> phases = {
         {"first hold fires", [&] { Hold(kField); }, 1, 1},
         {"still held, shot in the air", [] {}, 60, 0},
-        {"shot landed, next ball in place", [] { LandShot(); }, 1, 1},
-        {"landed at once: waits for the 0.2 s slide", [] { LandShot(); }, 10, 0},
+        {"shot landed, next ball in place", [this] { LandShot(); }, 1, 1},
+        {"landed at once: waits for the 0.2 s slide", [this] { LandShot(); }, 10, 0},
         {"slide over", [] {}, 3, 1},
         {"lifted finger", [&] {
              LandShot();
@@ -173,7 +173,7 @@ TEST_F(BallShooterTest, ATouchOnThePivotKeepsTheBall) {
     EXPECT_EQ(current->status, Sphere::Status::Preparing);
     EXPECT_FALSE(shooter->flyingBall);
     EXPECT_FALSE(shooter->isReplacing);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(Board::Of(e).gameState.IsNormal());
     EXPECT_EQ(match.shots, 0);
 }
 

@@ -34,7 +34,7 @@ protected:
         // A chain to push back, on a path of its own; its set-up starts the colour statistics afresh.
         Attacks level;
         level.paths = {{{-3.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {3.0f, 0.0f, 0.0f}}};
-        SphereController::attacks = level;
+        ::Board::Of(e).attacks = level;
         e.CreateObject("Chain").AddComponent<SphereController>();
         WaitForQueue();
     }
@@ -121,11 +121,11 @@ TEST_F(BoosterTest, EachLoaderPutsItsKindInItsSlots) {
 
 TEST_F(BoosterTest, ABallAlreadyOfTheKindStaysAndTheFlightOfAShotUsedOnAnItemEnds) {
     Sphere& bomb = Load(0, Type::Bomb);
-    GameState::BeginFlying();
+    ::Board::Of(e).gameState.BeginFlying();
     shooter->CreateBomb();
     Step(2);
     EXPECT_EQ(shooter->BallAt(0), &bomb);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(::Board::Of(e).gameState.IsNormal());
 }
 
 TEST_F(BoosterTest, ALoaderDuringASlideRunsOnceWhenTheSlideEndsAndOnlyTheLatestRequest) {
@@ -185,7 +185,7 @@ protected:
                 Release();
                 LandShot();
                 break;
-            case Board::ShotFlying: GameState::BeginFlying(); break;
+            case Board::ShotFlying: ::Board::Of(e).gameState.BeginFlying(); break;
         }
     }
 };
@@ -203,7 +203,7 @@ TEST_P(BoosterPress, IsRefusedKeepingTheCountWhenTheBoardCannotTakeIt) {
         EXPECT_EQ(shooter->BallAt(1), queue[1]);
     }
     EXPECT_EQ(MonoUtils::instance->numDroppingBomb, rains);
-    EXPECT_FALSE(GameState::IsBackwarding());
+    EXPECT_FALSE(::Board::Of(e).gameState.IsBackwarding());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterPress,
@@ -235,7 +235,7 @@ TEST_F(BoosterTest, EachBoosterSpendsOneOfItsOwnAndTakesEffect) {
              EXPECT_EQ(Queue()[0], Type::Color);
              EXPECT_EQ(shooter->BallAt(1), next);
          }},
-        {4, [&] { EXPECT_TRUE(GameState::IsBackwarding()); }},
+        {4, [&] { EXPECT_TRUE(::Board::Of(e).gameState.IsBackwarding()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -259,9 +259,9 @@ TEST_F(BoosterTest, ALoadingBoosterPressedWhileAShotFliesLeavesItsFlightAlone) {
     EXPECT_EQ(Button(1).OnClick(), FooterBooster::Press::Used);
     Step(2);
     EXPECT_EQ(Queue()[0], Type::Bomb);
-    EXPECT_FALSE(GameState::IsNormal()) << "the shot is still in the air: no second shot yet";
+    EXPECT_FALSE(::Board::Of(e).gameState.IsNormal()) << "the shot is still in the air: no second shot yet";
     LandShot();
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(::Board::Of(e).gameState.IsNormal());
 }
 
 TEST_F(BoosterTest, TheCountSpentIsTheOneItsLabelShows) {

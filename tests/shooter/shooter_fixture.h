@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/contacts.h"
@@ -40,9 +40,9 @@ protected:
 
     // `withCannon` adds the start-up block of the real cannon.
     void Build(bool withCannon = false) {
-        GameState::Init();
-        SphereController::attacks = Attacks{};
-        SphereController::currentTypes = {{Type::Sphere1, 3}, {Type::Sphere2, 2}};
+        Board::Of(e).gameState.Init();
+        Board::Of(e).attacks = Attacks{};
+        Board::Of(e).currentTypes = {{Type::Sphere1, 3}, {Type::Sphere2, 2}};
         MakeRegistry();
         MakePlayingMatch();
         MakeCannon(withCannon);
@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(shooter->BallAt(0) && shooter->BallAt(1)) << "the queue never filled";
     }
     // A shot ball reaching the chain ends its flight; the board is calm again.
-    static void LandShot() { GameState::EndFlying(); }
+    void LandShot() { Board::Of(e).gameState.EndFlying(); }
 
     int FlyingBalls() const {
         int n = 0;
@@ -79,7 +79,7 @@ protected:
     Sphere& Load(int slot, Type type) {
         Slot& place = shooter->slots[static_cast<size_t>(slot)];
         if (Sphere* old = place.sphere.get()) e.Destroy(old->gameObject());
-        Sphere* ball = SphereController::Spawn(type);
+        Sphere* ball = SphereController::Spawn(Board::Of(e), type);
         ball->gameObject().SetPosition(place.transform->Position());
         ball->gameObject().SetParent(base, true);
         ball->status = Sphere::Status::Preparing;

@@ -1,7 +1,7 @@
 // The continue offer at the fifth fallen ball: paying rubies, a rewarded video, giving up and replaying.
 #include "ads/admob_controller.h"
 #include "ads/recording_ad_service.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "progress/pref_keys.h"
 #include "shop/rewarded_button.h"
 #include "shop_scene.h"
@@ -30,31 +30,31 @@ protected:
         e.Step();
         e.SetRawInput({});
     }
-    bool Playing() const { return MainController::instance->status == MainController::Status::Playing; }
+    bool Playing() const { return Board::Of(e).Find<MainController>()->status == MainController::Status::Playing; }
 };
 
 TEST_F(Continue, TheOfferFreezesTheLevelHalfASecondAfterItOpens) {
-    for (int i = 0; i < 4; ++i) MainController::instance->IncreaseFallingHole();
+    for (int i = 0; i < 4; ++i) Board::Of(e).Find<MainController>()->IncreaseFallingHole();
     e.Step();
     EXPECT_EQ(Showing<VideoBack>(), nullptr) << "four balls are not enough";
-    MainController::instance->IncreaseFallingHole();
+    Board::Of(e).Find<MainController>()->IncreaseFallingHole();
     Run(0.4);
     ASSERT_NE(Showing<VideoBack>(), nullptr);
-    EXPECT_EQ(VideoBack::instance, Showing<VideoBack>());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_EQ(Board::Of(e).Find<VideoBack>(), Showing<VideoBack>());
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     Run(0.2);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
 }
 
 TEST_F(Continue, SixRubiesPayForTheContinueAndPushTheChainsBack) {
     CurrencyController::SetBalance(6);
     OpenContinueOffer();
     Run(0.2);
-    ASSERT_TRUE(GameState::pauseGame);
+    ASSERT_TRUE(Board::Of(e).gameState.pauseGame);
     Tap("pay");
     EXPECT_EQ(CurrencyController::GetBalance(), 0);
-    EXPECT_FALSE(GameState::pauseGame);
-    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.IsBackwarding());
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), nullptr);
     EXPECT_TRUE(Playing());
@@ -74,18 +74,18 @@ TEST_F(Continue, WithFiveRubiesTheShopOpensOnTheRubyTabAndLeadsBackToTheOffer) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->CurrentTab(), ShopDialog::RUBY_TAB);
     EXPECT_EQ(e.FindObjectsOfType<VideoBack>().size(), 0u) << "the offer has closed";
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
 
     Tap("buy-varivurezedor.ozir1");
     Tap(platform::TestPurchaseService::BUY_TAP);
     EXPECT_EQ(CurrencyController::GetBalance(), 65);
     Tap("close");
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
     Run(0.4);
     ASSERT_NE(Showing<VideoBack>(), nullptr) << "back to the offer";
     Tap("pay");
     EXPECT_EQ(CurrencyController::GetBalance(), 59);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     EXPECT_TRUE(Playing());
 }
 
@@ -100,7 +100,7 @@ TEST_F(Continue, WithoutAVideoReadyTheVideoButtonSaysSoAndTheOfferStays) {
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3) << "set whether a video came or not";
     Run(0.5);
     EXPECT_NE(Showing<VideoBack>(), nullptr);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
 }
 
 TEST_F(Continue, AVideoWatchedToTheEndContinuesTheLevelAndOneClosedEarlyKeepsTheOffer) {
@@ -117,15 +117,15 @@ TEST_F(Continue, AVideoWatchedToTheEndContinuesTheLevelAndOneClosedEarlyKeepsThe
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 3) << "still the continue's";
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), &offer);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
     EXPECT_EQ(CurrencyController::GetBalance(), balance);
 
     Tap("video");  // the next rewarded ad, which the button has attached its handler to
     ASSERT_EQ(ads.Shown(engine::AdFormat::Rewarded), 2);
     ads.Finish(true);
     EXPECT_EQ(StoredInt(StoredKeys::VIDEOCLICK), 0);
-    EXPECT_FALSE(GameState::pauseGame);
-    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.IsBackwarding());
     EXPECT_EQ(CurrencyController::GetBalance(), balance + 15) << "the continue, no 6 more";
     Run(0.3);
     EXPECT_EQ(Showing<VideoBack>(), nullptr);
@@ -139,9 +139,9 @@ TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
         Run(0.2);
         if (back) PressBack();
         else Tap("no");
-        EXPECT_EQ(MainController::instance->status, MainController::Status::Completed);
-        EXPECT_FALSE(MainController::instance->outcome.isWin);
-        EXPECT_TRUE(GameState::pauseGame) << "the level ends with the chains frozen";
+        EXPECT_EQ(Board::Of(e).Find<MainController>()->status, MainController::Status::Completed);
+        EXPECT_FALSE(Board::Of(e).Find<MainController>()->outcome.isWin);
+        EXPECT_TRUE(Board::Of(e).gameState.pauseGame) << "the level ends with the chains frozen";
         Run(0.3);
         EXPECT_EQ(Showing<VideoBack>(), nullptr);
         ads.Finish(false);  // the lost level's interstitial
@@ -151,15 +151,15 @@ TEST_F(Continue, GivingUpEndsTheLevelLostByTheButtonOrTheBackKey) {
 }
 
 TEST_F(Continue, ReplayStartsTheLevelAgain) {
-    const engine::Ref<MainController> before(MainController::instance.get());
+    const engine::Ref<MainController> before(Board::Of(e).Find<MainController>());
     OpenContinueOffer();
     Run(0.2);
     Tap("replay");
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     Run(0.5);  // the scene changes once the fader has darkened the screen
-    ASSERT_NE(MainController::instance, nullptr);
+    ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
     EXPECT_FALSE(before) << "a new game scene";
-    EXPECT_EQ(MainController::instance->numBallFallHoles, 0);
+    EXPECT_EQ(Board::Of(e).Find<MainController>()->numBallFallHoles, 0);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "art/pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/renderers.h"
@@ -108,7 +108,7 @@ protected:
         return *shop;
     }
     VideoBack& OpenContinueOffer() {
-        for (int i = 0; i < 5; ++i) MainController::instance->IncreaseFallingHole();  // the fifth opens the offer
+        for (int i = 0; i < 5; ++i) Board::Of(e).Find<MainController>()->IncreaseFallingHole();  // the fifth opens the offer
         Run(0.4);
         VideoBack* offer = Showing<VideoBack>();
         EXPECT_NE(offer, nullptr);

@@ -2,7 +2,7 @@
 // shop does to the game behind it.
 #include "art/draw_layers.h"
 #include "art/shop_pictures.h"
-#include "chain/game_state.h"
+#include "chain/board.h"
 #include "progress/cutils.h"
 #include "progress/pref_keys.h"
 #include "progress/utils.h"
@@ -92,23 +92,23 @@ TEST_F(Shop, TheLevelIsPausedWhileTheShopIsOpen) {
     Open();
     Run(4);
     OpenShop();
-    EXPECT_FALSE(GameState::pauseGame) << "not yet";
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame) << "not yet";
     Run(0.2);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(Board::Of(e).gameState.pauseGame);
     Tap("close");
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     Run(0.5);
     EXPECT_EQ(Showing<ShopDialog>(), nullptr);
 
     OpenShop();
     Run(0.5);
-    ASSERT_TRUE(GameState::pauseGame);
+    ASSERT_TRUE(Board::Of(e).gameState.pauseGame);
     engine::RawInput raw;
     raw.backPresses = 1;
     e.SetRawInput(raw);
     e.Step();
     e.SetRawInput({});
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(Board::Of(e).gameState.pauseGame);
     Run(0.5);
     EXPECT_EQ(Showing<ShopDialog>(), nullptr);
 }
