@@ -13,6 +13,7 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "hazards/boss_manager.h"
+#include "hazards/boss_motion.h"
 #include "hazards/first_time_cards.h"
 #include "hazards/hang_vorn.h"
 #include "hazards/obstacles.h"
@@ -98,11 +99,28 @@ json ShooterDump(const Board& board) {
     };
 }
 
+// The animation playing on each track of a boss's skeleton, by track number.
+json TracksDump(const engine::SkeletonAnimation* skeleton) {
+    json tracks = json::object();
+    if (!skeleton) return tracks;
+    for (int track : skeleton->PlayingTracks()) tracks[std::to_string(track)] = skeleton->Current(track);
+    return tracks;
+}
+
 // Every boss showing on the board, in the order they were made (one still to appear or finished is not).
 json BossesDump(const engine::Engine& engine) {
     json bosses = json::array();
-    for (const BossManagerCore* boss : engine.FindObjectsOfType<BossManagerCore>())
-        bosses.push_back({{"class", boss->ClassName()}, {"lives", boss->lives}});
+    for (const BossManagerCore* boss : engine.FindObjectsOfType<BossManagerCore>()) {
+        const glm::vec3 at = boss->BossPosition();
+        json entry = {{"class", boss->ClassName()},
+                      {"lives", boss->lives},
+                      {"position", {Rounded(at.x), Rounded(at.y), Rounded(at.z)}},
+                      {"tracks", TracksDump(boss->skeletonAnimation.get())}};
+        const BossMotion* motion = boss->GetComponent<BossMotion>();
+        entry["motion"] = motion ? json(motion->ClassName()) : json(nullptr);
+        entry["vanished"] = motion && motion->Vanished();
+        bosses.push_back(std::move(entry));
+    }
     return bosses;
 }
 

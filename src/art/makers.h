@@ -72,6 +72,7 @@ void DrawShine(Canvas& c, vec2 at, float r, Blend blend);
 void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
 // The bosses' pictures (bosses.cpp).
 void ForEachBossPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
+void ForEachBossLivesPicture(const std::function<void(std::string, engine::PictureLibrary::Maker)>& add);
 
 namespace make {
 

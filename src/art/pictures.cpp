@@ -117,6 +117,7 @@ void ForEachPictureMaker(const std::function<void(std::string, engine::PictureLi
     ForEachBossPicture(add);
     ForEachObstaclePictureMaker(add);
     ForEachWorldPictureMaker(add);
+    ForEachBossLivesPicture(add);
 }
 
 void RegisterPictures(engine::PictureLibrary& library) {

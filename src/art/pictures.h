@@ -43,6 +43,8 @@ std::string ColorBallPictureName(int colorIndex);
 bool BallWantsShine(std::string_view typeName);
 // Ice overlay for 1 .. 4 layers: "ice/1" ... "ice/4".
 std::string IcePictureName(int layers);
+// A boss's life icons, entry 0 ... 5 (five hearts, `entry` of them full; 5: many lives).
+std::string BossLivesPictureName(int entry);
 // The timed bomb's countdown, a lit digit in a window, drawn over the ball at its size: "bombtime/0" ... "bombtime/9".
 std::string BombTimeDigitName(int digit);
 // Shields placed on a path, by the colour that breaks them (0 .. 5), then the broken one (6).
@@ -134,6 +136,8 @@ inline constexpr std::string_view kBossBarFrame = "boss/BarFrame";
 inline constexpr std::string_view kBossBarFill = "boss/BarFill";
 // The thunder pick-up of a level with a boss only thunder hurts.
 inline constexpr std::string_view kBossThunderPickUp = "boss/ThunderPickUp";
+// A boss's life icons: "boss/Lives0" ... "boss/Lives5" (BossLivesPictureName).
+inline constexpr std::string_view kBossLivesPrefix = "boss/Lives";
 // Hazards: the timed ball (a ball with a clock), the timed bomb's body (its digits, BombTimeDigitName, go over
 // the window at 0.44 x its size, centred 0.03 left and 0.04 below its middle), the ice bomb, its frost zone
 // (a disc the size of the blast, translucent) and its blast, the bars of the fuse and the gauge (the fill is
@@ -191,6 +195,7 @@ inline constexpr int kBoss = 256;
 inline constexpr int kBossShot = 96;  // every shot but the laser, and the warning sign
 inline constexpr int kBossLaserW = 64, kBossLaserH = 256;
 inline constexpr int kBossBarW = 256, kBossBarH = 40;
+inline constexpr int kBossLivesW = 320, kBossLivesH = 72;
 inline constexpr int kHazard = 192;
 inline constexpr int kHazardBarW = 384, kHazardBarH = 48;
 }  // namespace size

@@ -139,11 +139,21 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
                view.InView(p, -Sphere::RADIUS) && !BoardView::OverInterface(engine, at);
     };
     auto clear = [&](const glm::vec3& p) { return planner.Reaches(p) && usable(p); };
+    // A moving boss is led: the shot goes where the boss will be when the shot gets there.
+    auto lead = [&](const SeenBoss& boss) {
+        glm::vec3 at = boss.position;
+        if (cannon.shotSpeed <= 0.0f) return at;
+        for (int i = 0; i < 3; ++i) {
+            const float flight = glm::length(glm::vec2(at - cannon.muzzle)) / cannon.shotSpeed;
+            at = boss.position + boss.velocity * flight;
+        }
+        return at;
+    };
     // A thunder ball goes to the boss only thunder hurts, whatever the chain offers.
     if (colour == Sphere::Type::Thunder)
         for (const SeenBoss& boss : view.bosses)
-            if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && clear(boss.position))
-                return glm::vec2(boss.position.x, boss.position.y);
+            if (const glm::vec3 at = lead(boss); boss.hurtBy == SeenBoss::HurtBy::ThunderShots && clear(at))
+                return glm::vec2(at.x, at.y);
     // The pick-up that loads a thunder ball comes before any run: it is the only way to hurt that boss.
     for (const SeenBoss& boss : view.bosses)
         if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && colour != Sphere::Type::Thunder)
@@ -151,8 +161,8 @@ std::optional<glm::vec2> Autoplay::BossPointer(engine::Engine& engine, const Boa
                 if (clear(pickUp)) return glm::vec2(pickUp.x, pickUp.y);
     if (best && best->outcome.Matches()) return std::nullopt;
     for (const SeenBoss& boss : view.bosses) {
-        if (boss.hurtBy == SeenBoss::HurtBy::Shots && clear(boss.position))
-            return glm::vec2(boss.position.x, boss.position.y);
+        if (const glm::vec3 at = lead(boss); boss.hurtBy == SeenBoss::HurtBy::Shots && clear(at))
+            return glm::vec2(at.x, at.y);
         if (boss.hurtBy == SeenBoss::HurtBy::ThunderShots && colour != Sphere::Type::Thunder) {
             for (const glm::vec3& pickUp : view.thunderPickUps)
                 if (clear(pickUp)) return glm::vec2(pickUp.x, pickUp.y);

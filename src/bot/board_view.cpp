@@ -15,6 +15,7 @@
 #include "engine/renderers.h"
 #include "engine/ui.h"
 #include "hazards/boss_manager.h"
+#include "hazards/boss_motion.h"
 #include "match/main_controller.h"
 #include "chain/mono_utils.h"
 #include "shooter/ball_shooter.h"
@@ -172,7 +173,11 @@ void LookAtBosses(const engine::Engine& engine, BoardView& view) {
         if (boss->lives <= 0) continue;
         const glm::vec3 p = boss->BossPosition();
         if (!view.InView(p, 0.0f)) continue;
+        // One that has vanished is nowhere to be shot at until it shows again.
+        const BossMotion* motion = boss->GetComponent<BossMotion>();
+        if (motion && motion->Vanished()) continue;
         SeenBoss& seen = view.bosses.emplace_back();
+        if (motion) seen.velocity = motion->Velocity();
         using H = SeenBoss::HurtBy;
         seen.hurtBy = dynamic_cast<const BossManagerDacBiet*>(boss) ? H::ThunderShots
                       : dynamic_cast<const BossContactManager*>(boss) ? H::Shots

@@ -95,6 +95,7 @@ struct SeenBoss {
     enum class HurtBy { Shots, ThunderShots, Chain };
     HurtBy hurtBy = HurtBy::Shots;
     glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};  // a moving boss's, per second
     float radius = 0.0f;  // of its trigger
     int lives = 0;        // as its bar shows them
 };

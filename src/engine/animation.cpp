@@ -108,6 +108,13 @@ bool SkeletonAnimation::IsLooping(int track) const {
     return it != tracks_.end() && it->second.current.loop;
 }
 
+std::vector<int> SkeletonAnimation::PlayingTracks() const {
+    std::vector<int> playing;
+    for (const auto& [index, t] : tracks_)
+        if (t.playing) playing.push_back(index);
+    return playing;
+}
+
 void SkeletonAnimation::Update() {
     const float dt = Time().deltaTime;
     for (auto& [index, t] : tracks_) {

@@ -73,6 +73,8 @@ public:
     const std::string& Current(int track) const;
     float TrackTime(int track) const;
     bool IsLooping(int track) const;
+    // The tracks that play something now, in order.
+    std::vector<int> PlayingTracks() const;
 
     void Update() override;
 

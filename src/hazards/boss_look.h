@@ -1,18 +1,20 @@
-// Makes a boss's procedural picture follow its skeleton's animations, and its small attack of fixed rhythm.
+// Makes a boss's procedural picture follow its skeleton's animations.
 //
-// Tracks: 0 the attack ("shoot", "caution"; a thunder-proof boss's "trungdan"), 1 the manager's states
-// ("hello", "idle", "trungdan", "die"), 2 the appearance ("hienra", "bienmat"). The look shows the first
-// animation still playing of track 2, then of track 0, then of track 1, and "idle" when none is.
+// The boss classes set their animations on tracks of their own choosing, so the look goes by name: of the
+// animations still playing on any track it shows the one that matters most ("die", "bienmat", "trungdan",
+// "caution", the shots "shoot" / "shoott" (to the left) / "shootp" (to the right), "hienra", "hello",
+// "walk"), and "idle" when none is. A moving boss that has vanished is drawn shrinking away in a swirl and
+// then not at all, until it shows again.
 #pragma once
 
-#include <functional>
-#include <glm/vec3.hpp>
 #include <string>
 
 #include "engine/animation.h"
 #include "engine/color.h"
 #include "engine/object.h"
 #include "engine/renderers.h"
+
+class BossMotion;
 
 class BossLook : public engine::Component {
 public:
@@ -21,10 +23,10 @@ public:
     engine::Ref<engine::SpriteRenderer> bodySprite;
     engine::Ref<engine::SpriteRenderer> warning;  // shown during "caution"
 
-    static constexpr int ATTACK_TRACK = 0;
-    static constexpr int STATE_TRACK = 1;
+    // The track an appearance component plays "hienra" on.
     static constexpr int APPEAR_TRACK = 2;
     static inline const engine::Color HIT{1.0f, 0.45f, 0.4f, 1.0f};
+    static constexpr float VANISH_TIME = 0.8f;  // the swirl away, and the one back
 
     // The lengths of every boss animation, for the skeleton's data.
     static void AddDurations(engine::SkeletonAnimation& skeleton);
@@ -37,34 +39,23 @@ public:
     void LateUpdate() override;
 
 private:
+    struct Pose {
+        glm::vec3 offset{0.0f};
+        glm::vec3 scale{1.0f};
+        float angle = 0.0f;
+        engine::Color tint = engine::kWhite;
+        bool caution = false;
+    };
     bool Playing(int track) const;
+    // The track playing `name` (the first that does), or -1.
+    int TrackOf(const std::string& name) const;
+    std::string ShownOnTracks() const;
+    Pose PoseOf(const std::string& name, float t, float length) const;
+    // A vanished boss's swirl away or back; false when the motion shows nothing of the kind.
+    bool AwayPose(Pose& pose) const;
+
     glm::vec3 restPosition_{0.0f};
-};
-
-// Throws a copy of `projectile` from the boss every `interval` seconds (the first `firstDelay` seconds after
-// the boss shows), while its lives last and the level plays; a dialog that holds the chains holds the count.
-// Laser shots are announced by "caution".
-class BossAttack : public engine::Component {
-public:
-    std::function<engine::GameObject&(engine::Engine&)> projectile;  // empty: no attack
-    bool warns = false;           // "caution" for CAUTION_TIME before each shot
-    float interval = 4.0f;
-    float firstDelay = 2.0f;
-    float lifetime = 8.0f;        // a copy still flying then is removed
-    glm::vec3 muzzle{0.0f, -0.7f, -1.0f};
-    engine::Ref<engine::SkeletonAnimation> skeleton;
-    std::function<int()> livesLeft;  // the manager's lives
-
-    static constexpr float CAUTION_TIME = 1.0f;
-    static constexpr float SHOT_TIME = 0.4f;
-
-    void Start() override;
-    void Update() override;
-    int Thrown() const { return thrown_; }
-
-private:
-    void Throw();
-    float wait_ = 0.0f;
-    bool warned_ = false;
-    int thrown_ = 0;
+    engine::Ref<BossMotion> motion_;
+    bool wasVanished_ = false;
+    float sinceAway_ = 1e9f;  // seconds since the boss vanished or came back
 };

@@ -1,26 +1,17 @@
-// The bosses as level objects, one template per manager kind, and the projectile templates they throw.
-//
-// A boss entry of a level's `objects` list makes: a holder at `at` with the appearance component
-// (HienBoss2Tay: the boss shows `appearDelay` seconds into the level; its `speed` is the shared flight speed
-// of the Ball1 / Ball2 / curving shots), and under it the boss itself: collider (tag "Boss"), skeleton, the
-// manager, the attack, the picture and its health bar.
+// The bosses that stand still as level objects, one template per manager kind (their body: boss_body.h),
+// the thunder pick-up, and the projectile templates the bosses throw.
 #include <glm/vec2.hpp>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "art/pictures.h"
 #include "chain/template_names.h"
-#include "engine/animation.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/renderers.h"
 #include "engine/templates.h"
-#include "hazards/boss_appearance.h"
-#include "hazards/boss_look.h"
+#include "hazards/boss_body.h"
 #include "hazards/boss_manager.h"
-#include "hazards/health_boss.h"
 #include "hazards/projectiles.h"
 
 namespace {
@@ -140,142 +131,24 @@ const engine::TemplateRegistration kBallBossKunai1{"BallBossKunai1", MakeBallBos
 const engine::TemplateRegistration kMoveDown{"MoveDown", MakeMoveDown};
 const engine::TemplateRegistration kFireer{"Fireer", MakeFireer};
 
-const char* const kProjectileNames[] = {"Ball",          "BallSprite",    "BallLaser",      "Ball1",
-                                        "Ball2",         "BallParabolPhai", "BallParabolTrai", "BallSkullPhai",
-                                        "BallSkullTrai", "BallBossKunai", "BallBossKunai1", "MoveDown", "Fireer"};
-
-bool IsProjectileName(const std::string& name) {
-    for (const char* known : kProjectileNames)
-        if (name == known) return true;
-    return false;
-}
-
 // ---------------------------------------------------------------- bosses
 
+// A boss that stands where it is placed; the moving bosses (moving_boss_templates.cpp) bring one of these
+// managers with them.
 struct BossFields {
-    int lives = 5;
-    float appearDelay = 0.0f;        // seconds into the level before the boss shows
-    std::string projectile = "Ball";  // the projectile template thrown, "" for none
-    float interval = 5.0f;           // seconds between throws
-    float firstDelay = 3.0f;         // seconds from the boss showing to its first throw
-    float projectileSpeed = 3.0f;    // units per second of Ball1, Ball2 and the curving shots
-    float size = 1.6f;               // world units across
+    BossBodyFields body;
 };
 
 void ReadJson(engine::JsonReader& reader, BossFields& fields) {
-    reader.Read("lives", fields.lives);
-    reader.Read("appearDelay", fields.appearDelay);
-    reader.Read("projectile", fields.projectile);
-    reader.Read("interval", fields.interval);
-    reader.Read("firstDelay", fields.firstDelay);
-    reader.Read("projectileSpeed", fields.projectileSpeed);
-    reader.Read("size", fields.size);
+    ReadBossBody(reader, fields.body);
     reader.RejectUnknownMembers();
-
-    reader.Check(fields.lives >= 1 && fields.lives <= 1000, "lives", "a whole number of lives from 1 to 1000");
-    reader.Check(fields.appearDelay >= 0.0f && fields.appearDelay <= 3600.0f, "appearDelay",
-                 "seconds from 0 to 3600");
-    reader.Check(fields.projectile.empty() || IsProjectileName(fields.projectile), "projectile",
-                 "\"\" or a projectile: \"Ball\", \"BallSprite\", \"BallLaser\", \"Ball1\", \"Ball2\", "
-                 "\"BallParabolPhai\", \"BallParabolTrai\", \"BallSkullPhai\", \"BallSkullTrai\", "
-                 "\"BallBossKunai\", \"BallBossKunai1\", \"MoveDown\" or \"Fireer\"");
-    reader.Check(fields.interval >= 0.5f && fields.interval <= 600.0f, "interval", "seconds from 0.5 to 600");
-    reader.Check(fields.firstDelay >= 0.0f && fields.firstDelay <= 3600.0f, "firstDelay", "seconds from 0 to 3600");
-    reader.Check(fields.projectileSpeed >= 0.0f && fields.projectileSpeed <= 50.0f, "projectileSpeed",
-                 "a speed from 0 to 50");
-    reader.Check(fields.size >= 0.4f && fields.size <= 5.0f, "size", "a width from 0.4 to 5");
 }
 
-constexpr float kBarWidth = 1.3f;
-constexpr float kBarHeight = 0.2f;
-
-template <class Manager, class Bar>
-engine::GameObject& MakeBoss(engine::Engine& e, glm::vec3 at, const BossFields& f, std::string_view picture,
-                             const char* className) {
-    engine::GameObject& holder = e.CreateObject(className);
-    holder.SetPosition(at);
-
-    engine::GameObject& boss = e.CreateObject("Boss", &holder);
-    // A boss that appears later wakes only then (its manager joins the level's board as it shows).
-    if (f.appearDelay > 0.0f) boss.SetActive(false);
-    boss.tag = "Boss";
-    boss.AddComponent<engine::CircleCollider>(f.size * 0.4f);
-    auto& skeleton = boss.AddComponentWith<engine::SkeletonAnimation>([](engine::SkeletonAnimation& s) {
-        BossLook::AddDurations(s);
-    });
-
-    engine::GameObject& bodyObject = e.CreateObject("Body", &boss);
-    auto& bodySprite = bodyObject.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(picture), glm::vec2{f.size, f.size});
-    bodySprite.order = 2;
-
-    engine::GameObject& warnObject = e.CreateObject("Caution", &boss);
-    warnObject.localPosition = {0.0f, f.size * 0.62f, -0.2f};
-    auto& warnSprite =
-        warnObject.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kBossCaution), glm::vec2{0.5f, 0.5f});
-    warnSprite.order = 6;
-    warnObject.SetActive(false);
-
-    // The bar floats under the boss.
-    engine::GameObject& frame = e.CreateObject("HealthFrame", &boss);
-    frame.localPosition = {0.0f, -f.size * 0.56f, -0.3f};
-    auto& frameSprite = frame.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kBossBarFrame),
-                                                                   glm::vec2{kBarWidth + 0.1f, kBarHeight + 0.1f});
-    frameSprite.order = 3;
-    engine::GameObject& fill = e.CreateObject("HealthBar", &frame);
-    fill.localPosition = {0.0f, 0.0f, -0.01f};
-    auto& fillSprite =
-        fill.AddComponent<engine::SpriteRenderer>(e.Pictures().Find(art::pic::kBossBarFill), glm::vec2{kBarWidth, kBarHeight});
-    fillSprite.fillMethod = engine::FillMethod::Horizontal;
-    fillSprite.order = 4;
-    fill.AddComponent<Bar>();
-
-    Manager& manager = boss.AddComponentWith<Manager>([&](Manager& m) {
-        m.skeletonAnimation = &skeleton;
-        m.lives = f.lives;
-        m.explosion = RegistryEffect(templates::kBombExplosion);
-    });
-    const engine::Ref<Manager> managerRef(manager);
-    boss.AddComponentWith<BossAttack>([&](BossAttack& a) {
-        if (!f.projectile.empty()) a.projectile = engine::MakerOf(f.projectile);
-        a.warns = f.projectile == "BallLaser";
-        a.interval = f.interval;
-        a.firstDelay = f.firstDelay;
-        a.skeleton = &skeleton;
-        a.muzzle = {0.0f, -f.size * 0.3f, -1.0f};
-        a.livesLeft = [managerRef] { return managerRef ? managerRef->lives : 0; };
-    });
-    boss.AddComponentWith<BossLook>([&](BossLook& look) {
-        look.skeleton = &skeleton;
-        look.body = &bodyObject;
-        look.bodySprite = &bodySprite;
-        look.warning = &warnSprite;
-    });
-
-    holder.AddComponentWith<HienBoss2Tay>([&](HienBoss2Tay& h) {
-        h.boss = &boss;
-        h.timeL = f.appearDelay;
-        h.speed = f.projectileSpeed;
-    });
-    return holder;
-}
-
-engine::GameObject& MakeBossManager(engine::Engine& e, glm::vec3 at, const BossFields& f) {
-    return MakeBoss<BossManager, HealthBoss>(e, at, f, art::pic::kBossOgre, "BossManager");
-}
-engine::GameObject& MakeBossManager1(engine::Engine& e, glm::vec3 at, const BossFields& f) {
-    return MakeBoss<BossManager1, HealthBoss1>(e, at, f, art::pic::kBossBat, "BossManager1");
-}
-engine::GameObject& MakeBossManagerDacBiet(engine::Engine& e, glm::vec3 at, const BossFields& f) {
-    return MakeBoss<BossManagerDacBiet, HearthBossDacBiet>(e, at, f, art::pic::kBossGolem, "BossManagerDacBiet");
-}
-engine::GameObject& MakeBossManager2(engine::Engine& e, glm::vec3 at, const BossFields& f) {
-    return MakeBoss<BossManager2, HealthBoss2>(e, at, f, art::pic::kBossShade, "BossManager2");
-}
-engine::GameObject& MakeBossManager3(engine::Engine& e, glm::vec3 at, const BossFields& f) {
-    return MakeBoss<BossManager3, HearthBoss3>(e, at, f, art::pic::kBossYeti, "BossManager3");
-}
-engine::GameObject& MakeBossManager4(engine::Engine& e, glm::vec3 at, const BossFields& f) {
-    return MakeBoss<BossManager4, HearthBoss4>(e, at, f, art::pic::kBossWisp, "BossManager4");
+template <BossKind kind>
+engine::GameObject& MakeStandingBoss(engine::Engine& e, glm::vec3 at, const BossFields& f) {
+    constexpr const char* kNames[] = {"BossManager", "BossManager1", "BossManagerDacBiet",
+                                      "BossManager2", "BossManager3", "BossManager4"};
+    return *MakeBossBody(e, at, kind, f.body, kNames[static_cast<int>(kind)]).holder;
 }
 
 // ---------------------------------------------------------------- the thunder pick-up
@@ -331,11 +204,12 @@ engine::GameObject& MakeThunderPickUp(engine::Engine& e, glm::vec3 at, const Thu
 
 const engine::TemplateRegistration kThunderPickUp{"ThunderPickUp", MakeThunderPickUp};
 
-const engine::TemplateRegistration kBossManager{"BossManager", MakeBossManager};
-const engine::TemplateRegistration kBossManager1{"BossManager1", MakeBossManager1};
-const engine::TemplateRegistration kBossManagerDacBiet{"BossManagerDacBiet", MakeBossManagerDacBiet};
-const engine::TemplateRegistration kBossManager2{"BossManager2", MakeBossManager2};
-const engine::TemplateRegistration kBossManager3{"BossManager3", MakeBossManager3};
-const engine::TemplateRegistration kBossManager4{"BossManager4", MakeBossManager4};
+const engine::TemplateRegistration kBossManager{"BossManager", MakeStandingBoss<BossKind::BossManager>};
+const engine::TemplateRegistration kBossManager1{"BossManager1", MakeStandingBoss<BossKind::BossManager1>};
+const engine::TemplateRegistration kBossManagerDacBiet{"BossManagerDacBiet",
+                                                       MakeStandingBoss<BossKind::BossManagerDacBiet>};
+const engine::TemplateRegistration kBossManager2{"BossManager2", MakeStandingBoss<BossKind::BossManager2>};
+const engine::TemplateRegistration kBossManager3{"BossManager3", MakeStandingBoss<BossKind::BossManager3>};
+const engine::TemplateRegistration kBossManager4{"BossManager4", MakeStandingBoss<BossKind::BossManager4>};
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "hazards/ruby_increase.h"
 #include "hazards/timed_balls.h"
 #include "hazards/timer_countdown.h"
+#include "hazards/transforming_bosses.h"
 #include "hazards/ultimate_gauge.h"
 #include "hazards/ultimate_ice_boom.h"
+#include "hazards/walking_bosses.h"
 #include "match/guide.h"
 #include "match/item.h"
 #include "match/level_tutorial.h"
@@ -141,6 +143,23 @@ void FirstTimeCards::WatchLevelStart() {
         {Card::BossBat, PlaceOf<BossManager1>(e)},       {Card::BossGolem, PlaceOf<BossManagerDacBiet>(e)},
         {Card::BossShade, PlaceOf<BossManager2>(e)},     {Card::BossYeti, PlaceOf<BossManager3>(e)},
         {Card::BossWisp, PlaceOf<BossManager4>(e)},
+    };
+    for (const auto& [card, at] : placed)
+        if (at) Request(card, at);
+    WatchMovingBosses();
+}
+
+// After the card of how a boss is hurt, the card of how it moves and attacks.
+void FirstTimeCards::WatchMovingBosses() {
+    const engine::Engine& e = engine();
+    std::optional<glm::vec3> vanishing;
+    for (const TransformingBoss* boss : e.FindObjectsOfType<TransformingBoss>())
+        if (!dynamic_cast<const VornAiCapdingang1*>(boss) && !vanishing) vanishing = boss->gameObject().Position();
+    const std::pair<Card, std::optional<glm::vec3>> placed[] = {
+        {Card::BossGlide, PlaceOf<VornAiCapdingang1>(e)}, {Card::BossIceWalk, PlaceOf<Move3>(e)},
+        {Card::BossWalk, PlaceOf<Move>(e)},               {Card::BossVanish, vanishing},
+        {Card::BossSideShots, PlaceOf<BossBienHinh1>(e)}, {Card::BossSkulls, PlaceOf<BossBienHinhSkull>(e)},
+        {Card::BossLaser, PlaceOf<VornAiCapBienHinh>(e)},
     };
     for (const auto& [card, at] : placed)
         if (at) Request(card, at);

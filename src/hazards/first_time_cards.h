@@ -40,8 +40,9 @@ public:
         GuideBosses, GuideTimeBombs,
         World, SlidingCannon,
         ObstacleWall, ObstacleBlocks, Bubbles,
+        BossGlide, BossIceWalk, BossWalk, BossVanish, BossSideShots, BossSkulls, BossLaser,
     };
-    static constexpr int CARD_COUNT = 39;
+    static constexpr int CARD_COUNT = 46;
     // The names of the cards: in the progress store's key, in the strings' keys ("CARD_" + name, and
     // "CARD_" + name + "_TITLE") and in the state dump's "hints".
     static constexpr std::array<std::string_view, CARD_COUNT> CARD_NAMES = {
@@ -54,7 +55,8 @@ public:
         "BossOgre", "BossBat", "BossGolem", "BossShade", "BossYeti", "BossWisp",
         "GuideBosses", "GuideTimeBombs",
         "World", "SlidingCannon",
-        "ObstacleWall", "ObstacleBlocks", "Bubbles"};
+        "ObstacleWall", "ObstacleBlocks", "Bubbles",
+        "BossGlide", "BossIceWalk", "BossWalk", "BossVanish", "BossSideShots", "BossSkulls", "BossLaser"};
     static constexpr std::string_view OK_TAP_NAME = "card-ok";
     static constexpr float NEXT_CARD_DELAY = 0.5f;  // between one card going and the next coming
     static constexpr float PANEL_Y = -1.6f;         // where a card stands when the whole board is free
@@ -103,6 +105,7 @@ private:
     };
 
     void WatchLevelStart();
+    void WatchMovingBosses();
     void WatchBoard();
     void WatchObstacles();
     bool MayShow() const;

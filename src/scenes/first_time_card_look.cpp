@@ -131,6 +131,13 @@ Look LookOf(const Board& board, Card card) {
         case Card::ObstacleBlocks:
             return Two(std::string(pic::kObstacleCrate), std::string(pic::kObstacleMine), {0.34f, -0.3f}, 0.5f);
         case Card::Bubbles: return Two(std::string(pic::kObstacleBubble), BallPictureName("Sphere3"), {0.3f, 0.3f}, 0.4f);
+        case Card::BossGlide: return Two(std::string(pic::kBossOgre), std::string(pic::kBossCaution), {0.38f, 0.3f}, 0.4f);
+        case Card::BossIceWalk: return Two(std::string(pic::kBossBat), std::string(pic::kBossIceOrb), {0.38f, -0.3f}, 0.4f);
+        case Card::BossWalk: return Two(std::string(pic::kBossGolem), std::string(pic::kBossSkull), {0.38f, -0.3f}, 0.4f);
+        case Card::BossVanish: return Two(std::string(pic::kBossShade), std::string(pic::kRing), {0.0f, 0.0f}, 1.2f);
+        case Card::BossSideShots: return Two(std::string(pic::kBossShade), std::string(pic::kBossOrb), {-0.38f, 0.3f}, 0.4f);
+        case Card::BossSkulls: return Two(std::string(pic::kBossShade), std::string(pic::kBossSkull), {0.38f, 0.3f}, 0.4f);
+        case Card::BossLaser: return Two(std::string(pic::kBossShade), std::string(pic::kBossLaser), {0.38f, 0.2f}, 0.5f);
     }
     return {};
 }

@@ -222,6 +222,29 @@ TEST(Runner, DumpListsTheItemsOnTheField) {
     EXPECT_GT(items[0]["pos"][1].get<double>(), 0.0) << "dropped on the path, far above the cannon";
 }
 
+TEST(Runner, DumpListsABossWithWhereItIsWhatEachTrackPlaysAndWhetherItHasVanished) {
+    TempDir dir;
+    // Level 34's shade winds up from 4 s ("shoot"), throws at 4.6 s, 9.2 s and 13.8 s from its first spot, then
+    // vanishes for 2 s.
+    apptest::WriteText(dir / "watch.json", R"({"input": [], "dump": [4.3, 14.5]})");
+    const auto run = RunChainpop("--headless --level 34 --replay " + (dir / "watch.json").string() +
+                                 " --seed 3 --seconds 14.6 --data-dir " + (dir / "data").string() + " --dump-state " +
+                                 (dir / "dump.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dumps = nlohmann::json::parse(apptest::ReadText(dir / "dump.json"));
+    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_EQ(dumps[0]["bosses"].size(), 1u) << dumps[0]["bosses"];
+    const auto& throwing = dumps[0]["bosses"][0];
+    EXPECT_EQ(throwing["class"], "BossManager2");
+    EXPECT_EQ(throwing["motion"], "BossBienHinh");
+    EXPECT_EQ(throwing["tracks"]["0"], "shoot");
+    EXPECT_EQ(throwing["vanished"], false);
+    EXPECT_EQ(throwing["position"], nlohmann::json::parse("[-1.2, 3.8, -0.5]"));
+    const auto& away = dumps[1]["bosses"][0];
+    EXPECT_EQ(away["tracks"]["1"], "bienmat");
+    EXPECT_EQ(away["vanished"], true);
+}
+
 TEST(Runner, RunsAShippedLevelAndWritesOneDumpAtTheEndWithoutAReplay) {
     TempDir dir;
     const auto run = RunChainpop("--headless --level 2 --seconds 2 --seed 3 --data-dir " + (dir / "data").string() +

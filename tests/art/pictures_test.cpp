@@ -106,6 +106,7 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
         {std::string(art::pic::kBossLaser), sz::kBossLaserW, sz::kBossLaserH},
         {std::string(art::pic::kBossBarFrame), sz::kBossBarW, sz::kBossBarH},
         {std::string(art::pic::kBossBarFill), sz::kBossBarW, sz::kBossBarH},
+        {std::string(art::pic::kBossLivesPrefix), sz::kBossLivesW, sz::kBossLivesH},
         {std::string(art::pic::kBoosterPlus), sz::kBadge, sz::kBadge},
         {std::string(art::pic::kObstacleWall), sz::kObstacleWallW, sz::kObstacleWallH},
         {"obstacle/", sz::kObstacle, sz::kObstacle},
@@ -160,6 +161,7 @@ TEST_F(PicturesTest, EveryRegisteredPictureHasItsSizeAndIsNotBlank) {
     for (std::string_view item : art::kItemNames) wanted.push_back(art::ItemPictureName(item));
     for (std::string_view c : art::kComplimentNames) wanted.push_back(art::ComplimentPictureName(c));
     for (int layers = 1; layers <= 4; ++layers) wanted.push_back(art::IcePictureName(layers));
+    for (int entry = 0; entry <= 5; ++entry) wanted.push_back(art::BossLivesPictureName(entry));
     for (int digit = 0; digit <= 9; ++digit) wanted.push_back(art::BombTimeDigitName(digit));
     for (int type = 0; type <= 6; ++type) wanted.push_back(art::ShieldPictureName(type));
     for (int seconds = 1; seconds <= 4; ++seconds) wanted.push_back(art::TimeBonusPictureName(seconds));

@@ -4,6 +4,7 @@
 
 #include "bot_scene.h"
 #include "hazards/boss_manager.h"
+#include "hazards/boss_motion.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_P(BotShotBoss, KillsItBeforeThePathsAreCleared) {
     const int level = GetParam();
     Open(level);
     bool killed = false;
-    ASSERT_TRUE(PlayUntil(90.0, [&] {
+    ASSERT_TRUE(PlayUntil(180.0, [&] {
         const MainController& m = *Board::Of(e).Find<MainController>();
         // Its lives gone while balls are still on the paths (the last ones may roll in during its 2 s death).
         if (m.numCompletePaths < m.numPaths)
@@ -28,8 +29,8 @@ TEST_P(BotShotBoss, KillsItBeforeThePathsAreCleared) {
     EXPECT_GT(player.bossShots, 0) << level;
 }
 
-// The ogre hurt by any ball, the bat that throws ice shots at the cannon, and the golem only thunder hurts
-// (the bot takes the thunder pick-up first).
+// The gliding ogre hurt by any ball, the bat that walks to and fro dropping ice on the cannon, and the walking
+// golem only thunder hurts (the bot takes the thunder pick-up first). A shot at a moving boss is led.
 INSTANTIATE_TEST_SUITE_P(Levels, BotShotBoss, ::testing::Values(31, 32, 33));
 
 TEST_F(BotBosses, SeesTheBossAndWhatHurtsIt) {
@@ -40,6 +41,29 @@ TEST_F(BotBosses, SeesTheBossAndWhatHurtsIt) {
     EXPECT_EQ(view.bosses[0].hurtBy, bot::SeenBoss::HurtBy::ThunderShots);
     EXPECT_GT(view.bosses[0].radius, 0.0f);
     EXPECT_EQ(view.bosses[0].lives, Board::Of(e).Find<BossManagerDacBiet>()->lives);
+}
+
+TEST_F(BotBosses, SeesHowAMovingBossMoves) {
+    Open(31);  // the ogre glides from spot to spot
+    bool sawItMove = false;
+    for (int i = 0; i < 60 * 20 && !sawItMove; ++i) {
+        Idle(1.0 / 60.0);
+        const bot::BoardView view = bot::BoardView::Look(e);
+        sawItMove = view.bosses.size() == 1 && glm::length(view.bosses[0].velocity) > 0.5f;
+    }
+    EXPECT_TRUE(sawItMove);
+}
+
+TEST_F(BotBosses, SeesNothingOfABossThatHasVanished) {
+    Open(34);  // the shade vanishes after its third shot
+    const BossMotion* shade = nullptr;
+    for (int i = 0; i < 60 * 20; ++i) {
+        Idle(1.0 / 60.0);
+        shade = e.FindObjectOfType<BossMotion>();
+        if (shade && shade->Vanished()) break;
+    }
+    ASSERT_TRUE(shade && shade->Vanished());
+    EXPECT_TRUE(bot::BoardView::Look(e).bosses.empty());
 }
 
 }  // namespace

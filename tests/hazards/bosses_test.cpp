@@ -22,7 +22,7 @@ using boss_test::BossScene;
 class ShotBoss : public BossScene {};
 
 TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnTheLabelAndTheDialog) {
-    Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": ""})");
+    Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3})");
     BossManager* boss = Board::Of(e).Find<BossManager>();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->maxlife, 3);
@@ -55,7 +55,7 @@ TEST_F(ShotBoss, ThreeHitsKillItAndTheLevelIsWonTwoSecondsLaterWithTheBonusOnThe
 }
 
 TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
-    Open(R"({"template": "BossManagerDacBiet", "at": [0, 3], "lives": 2, "projectile": ""})");
+    Open(R"({"template": "BossManagerDacBiet", "at": [0, 3], "lives": 2})");
     BossManagerDacBiet* boss = Board::Of(e).Find<BossManagerDacBiet>();
     ASSERT_NE(boss, nullptr);
     const glm::vec3 at = boss->BossPosition();
@@ -84,7 +84,7 @@ class CounterBoss : public BossScene, public ::testing::WithParamInterface<Count
 
 TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThatFrame) {
     const CounterCase& c = GetParam();
-    Open(std::string(R"({"template": ")") + c.templateName + R"(", "at": [0, 3], "lives": 5, "projectile": ""})");
+    Open(std::string(R"({"template": ")") + c.templateName + R"(", "at": [0, 3], "lives": 5})");
     BossManagerCore* boss = c.manager(e);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(c.counter(e), 5) << "the boss sets its counter to its lives";
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.templateName); });
 
 TEST_F(ShotBoss, TheBarShowsLivesOverMaxlifeAndTheBossShowsAfterItsDelay) {
-    Open(R"({"template": "BossManager1", "at": [0, 3], "lives": 4, "appearDelay": 1.0, "projectile": ""})");
+    Open(R"({"template": "BossManager1", "at": [0, 3], "lives": 4, "appearDelay": 1.0})");
     EXPECT_EQ(Board::Of(e).Find<BossManager1>(), nullptr) << "hidden until it appears";
     Run(1.1);
     BossManager1* boss = Board::Of(e).Find<BossManager1>();
@@ -188,8 +188,8 @@ TEST(BossTemplate, ABadBossFieldIsRefusedWithOneLineNamingFileMemberAndValue) {
          "Level_40.json: member 'objects[0].lives' has value \"five\""},
         {R"({"template": "BossManager", "at": [0, 3], "live": 3})", "Level_40.json: member 'objects[0].live'"},
         {R"({"template": "BossManager3", "at": [0, 3], "lives": 0})", "Level_40.json: member 'objects[0].lives' has value 0"},
-        {R"({"template": "BossManager4", "at": [0, 3], "projectile": "Rock"})",
-         "Level_40.json: member 'objects[0].projectile' has value \"Rock\""},
+        {R"({"template": "BossManager4", "at": [0, 3], "appear": "HienBoss3"})",
+         "Level_40.json: member 'objects[0].appear' has value \"HienBoss3\""},
     };
     for (const auto& c : cases) {
         const LevelLoad load = LevelFile::Parse(boss_test::LevelWith(c.object), "Level_40.json");
@@ -198,32 +198,8 @@ TEST(BossTemplate, ABadBossFieldIsRefusedWithOneLineNamingFileMemberAndValue) {
         EXPECT_EQ(load.error.rfind(c.message, 0), 0u) << load.error;
     }
     EXPECT_TRUE(LevelFile::Parse(boss_test::LevelWith(R"({"template": "BossManagerDacBiet", "at": [0, 3], "lives": 2,
-        "appearDelay": 1.5, "projectile": "BallLaser", "interval": 3, "firstDelay": 1, "projectileSpeed": 2, "size": 1.2})"),
+        "appearDelay": 1.5, "appear": "HienBoss2", "timeHide": 20, "projectileSpeed": 2, "size": 1.2})"),
                                  "Level_40.json"));
-}
-
-TEST_F(ShotBoss, ItsAttackThrowsItsProjectileAtTheCannonWithACautionBeforeALaser) {
-    Open(R"({"template": "BossManager", "at": [0, 3], "lives": 3, "projectile": "BallLaser", "interval": 3,
-             "firstDelay": 2})");
-    BossManager* boss = Board::Of(e).Find<BossManager>();
-    ASSERT_NE(boss, nullptr);
-    BossAttack* attack = boss->GetComponent<BossAttack>();
-    BossLook* look = boss->GetComponent<BossLook>();
-    ASSERT_TRUE(attack && look);
-    Run(1.5);
-    EXPECT_EQ(look->Shown(), "caution");
-    Run(0.6);
-    EXPECT_EQ(attack->Thrown(), 1);
-    EXPECT_EQ(look->Shown(), "shoot");
-    EXPECT_NE(e.FindWithTag("BallLaser"), nullptr);
-    Run(3.0);
-    EXPECT_EQ(attack->Thrown(), 2);
-    Board::Of(e).gameState.pauseGame = true;  // the pause dialog holds the chains, and the boss
-    Run(4.0);
-    EXPECT_EQ(attack->Thrown(), 2);
-    Board::Of(e).gameState.pauseGame = false;
-    Run(3.1);
-    EXPECT_EQ(attack->Thrown(), 3);
 }
 
 }  // namespace
