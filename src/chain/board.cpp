@@ -4,7 +4,14 @@
 
 Board& Board::Make(engine::Engine& engine) {
     std::shared_ptr<Board>& board = slot_.In(engine.Locals());
-    if (!board) board = std::make_shared<Board>(engine);
+    if (!board) {
+        board = std::make_shared<Board>(engine);
+        // The level's events wait for the engine's event step (engine.h).
+        board->events.WaitForStepsOf(engine);
+        engine.SetEventStep([weak = std::weak_ptr<Board>(board)] {
+            if (const std::shared_ptr<Board> level = weak.lock()) level->events.HandOut();
+        });
+    }
     return *board;
 }
 

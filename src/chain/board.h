@@ -11,9 +11,12 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "chain/board_events.h"
 #include "chain/game_state.h"
 #include "chain/level_data.h"
 #include "engine/engine.h"
@@ -72,6 +75,13 @@ public:
     // GetCanonData.i: the cannon level, which family of cannon animations ("idle1", "ban1" ...) the shooter and
     // the cannon play; 1 when the level starts.
     int cannonLevel = 1;
+
+    // --- What happened in the level (board_events.h), handed out at the engine's event step.
+    BoardEvents events;
+    // Whether the level is still being played (the match sets it; a board with no match plays).
+    bool playing = true;
+    // The cannon's aim, which a waiting ball spins with (none without a shooter: it does not spin).
+    std::optional<glm::vec3> cannonAim;
 
     // --- Parts reached by type: the one a level has of each (the match controller, the shooter, the score...).
     // A part registers itself when it wakes and leaves when it is destroyed (only if it is still the one); the

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chain/board.h"
-#include "chain/level_context.h"
+#include "chain/board_events.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -100,7 +100,7 @@ engine::Sequence MonoUtils::RainSequence() {
 void MonoUtils::DropRainBomb(const glm::vec3& target) {
     engine::Engine& e = engine();
     engine::GameObject* made = templates::Make(templates::kRainBomb, e);
-    LevelContext::Call(LevelContext::Of(e).PlaySound, RAIN_SOUND, RAIN_VOLUME);
+    BoardEvents::Of(e).Raise(ChainSoundPlayed{RAIN_SOUND, RAIN_VOLUME});
     if (!made) return;
     Bombs();
     bombs_.emplace_back(made);

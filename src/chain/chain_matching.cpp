@@ -121,6 +121,7 @@ void SphereController::RecheckMultiColors() {
 void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
     Sphere* first = run.front();
     Sphere* last = run.back();
+    const int colour = static_cast<int>(first->type);
     if (first->iceLayer <= 0) {
         RevealHiddenSphere(first->leader());
         BreakIceSphere(first->leader());
@@ -154,11 +155,9 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
             s->willExplode = false;
         }
     }
-    LevelContext::Call(Level().UpdateBalls);
-    LevelContext::Call(Level().AddRunScore, static_cast<int>(run.size()));
-    LevelContext::Call(Level().GiveRunCompliment, exploded);
-    LevelContext::Call(Level().SpawnRandomItem, exploded);
-    LevelContext::Call(Level().OnRunExploded, explodedBalls);
+    // Handed out at once: the shooter's queue, the combo's item and the drop draw from the level's random
+    // generator, which the chain's next wave and the other paths draw from later in this same step.
+    Events().RaiseNow(RunExploded{exploded, explodedBalls, colour, index});
 }
 
 void SphereController::ExplodePushersAtTheFront() {
@@ -170,7 +169,7 @@ void SphereController::ExplodePushersAtTheFront() {
         const Sphere* ahead = At(at - 1);
         if (at != 0 && !(ahead && ahead->type == Type::Pusher)) continue;
         p->Explode2(p);
-        LevelContext::Call(Level().AddScore, PUSHER_AT_FRONT_SCORE);
+        Events().RaiseNow(PointsScored{PUSHER_AT_FRONT_SCORE});
     }
 }
 

@@ -13,7 +13,7 @@ void SphereController::Pause(Board& board) {
     board.endPausedTime = static_cast<float>(host->Now() + static_cast<double>(Const::PAUSE_TIME));
     // Each pause clears the flag on its own time, so a second pause does not stretch the first one's end.
     host->StartSequence(host->EndPausingLater(Const::PAUSE_TIME));
-    LevelContext::Call(host->Level().PlaySound, LevelContext::SOUND_PAUSE, LevelContext::SOUND_VOLUME);
+    host->Events().Raise(ChainSoundPlayed{ChainSounds::PAUSE});
 }
 
 engine::Sequence SphereController::EndPausingLater(float delay) {
@@ -34,7 +34,7 @@ void SphereController::StartBackwarding(Board& board, float time) {
     board.gameState.BeginBackwarding();
     board.endBackwardingTime = static_cast<float>(host->Now() + static_cast<double>(time));
     host->StartSequence(host->EndBackwardingLater(time));
-    LevelContext::Call(host->Level().PlaySound, LevelContext::SOUND_MOVE_BACK, LevelContext::SOUND_VOLUME);
+    host->Events().Raise(ChainSoundPlayed{ChainSounds::MOVE_BACK});
 }
 
 engine::Sequence SphereController::EndBackwardingLater(float delay) {

@@ -34,9 +34,7 @@ constexpr float kIceBombBlastTime = 1.0f;
 constexpr int kBlackMaterial = 6;            // Sphere::Material: the six colours, then black, then hidden
 constexpr int kHiddenMaterial = 7;
 
-void Play(Sphere& ball, int effect) {
-    LevelContext::Call(ball.Level().PlaySound, effect, LevelContext::SOUND_VOLUME);
-}
+void Play(Sphere& ball, int effect) { ball.Events().Raise(ChainSoundPlayed{effect}); }
 
 void EffectAt(std::string_view effect, engine::Engine& e, const glm::vec3& at, float time) {
     HitEffects::At(effect, e, at, time);
@@ -78,7 +76,7 @@ void ShowChange(Sphere& ball, std::string_view field, float time, bool strike, b
     else
         EffectAt(field, ball.engine(), ball.position(), time);
     Board::Of(ball).gameState.EndFlying();
-    Play(ball, LevelContext::SOUND_CHANGE_COLOR);
+    Play(ball, ChainSounds::CHANGE_COLOR);
 }
 
 // The shot is used up on something that is not the chain: it bursts where it is.
@@ -111,7 +109,7 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, boo
     if (chain.IndexOf(&other) == 0) {
         if (Sphere* behind = chain.At(1); behind && behind->type == Type::Pusher) {
             behind->Explode2(behind);
-            LevelContext::Call(chain.Level().AddScore, kPusherAtFrontScore);
+            chain.Events().RaiseNow(PointsScored{kPusherAtFrontScore});
         }
     }
     --Board::Of(other).ghostCounter;
@@ -120,7 +118,7 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, boo
     SphereController::RemoveAtOnce(other);
     chain.ArrangeSpheres(isExploding);
     Board::Of(shot).gameState.EndFlying();
-    LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{sound});
 }
 
 void ShotUltimate(Sphere& other) {
@@ -135,7 +133,7 @@ void ShotUltimate(Sphere& other) {
     }
     Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(true);
-    LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
 }
 
 void ShotColor(Sphere& shot, Sphere& other) {
@@ -149,7 +147,7 @@ void ShotColor(Sphere& shot, Sphere& other) {
     }
     Board::Of(shot).gameState.EndFlying();
     chain.ArrangeSpheres(false);
-    LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
 }
 
 // Arrow and laser: the ball touched goes, and the shot flies on to the next.
@@ -160,7 +158,7 @@ void Pierce(Sphere& other, int sound) {
     SphereController::RemoveAtOnce(other);
     Board::Of(other).gameState.EndFlying();
     chain.ArrangeSpheres(false);
-    LevelContext::Call(chain.Level().PlaySound, sound, LevelContext::SOUND_VOLUME);
+    chain.Events().Raise(ChainSoundPlayed{sound});
 }
 
 }  // namespace
@@ -188,10 +186,10 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
             EffectAt(templates::kBombExplosion, other.engine(), other.position(), 0.0f);
             SphereController::RemoveAtOnce(shot);
             chain.OnBombTouchSphere(other);
-            LevelContext::Call(chain.Level().PlaySound, LevelContext::SOUND_EXPLOSION, LevelContext::SOUND_VOLUME);
+            chain.Events().Raise(ChainSoundPlayed{ChainSounds::EXPLOSION});
             return true;
         case Rule::TouchedGhost:
-            VanishWithTheShot(shot, other, templates::kGhostExplosion, true, LevelContext::SOUND_CHANGE_COLOR);
+            VanishWithTheShot(shot, other, templates::kGhostExplosion, true, ChainSounds::CHANGE_COLOR);
             return true;
         case Rule::ShotThunder:
             return true;
@@ -205,16 +203,16 @@ bool SpecialHits::OnShotTouchesChain(Sphere& shot, Sphere& other) {
             chain.OnFireTouchSphere(other);
             return true;
         case Rule::TouchedBombTime:
-            VanishWithTheShot(shot, other, templates::kBombTimeExplosion, false, LevelContext::SOUND_BOMTIME);
+            VanishWithTheShot(shot, other, templates::kBombTimeExplosion, false, ChainSounds::BOMTIME);
             return true;
         case Rule::ShotColor:
             ShotColor(shot, other);
             return true;
         case Rule::ShotArrow:
-            Pierce(other, LevelContext::SOUND_CHANGE_COLOR);
+            Pierce(other, ChainSounds::CHANGE_COLOR);
             return true;
         case Rule::ShotLaser:
-            Pierce(other, LevelContext::SOUND_BOMTIME);
+            Pierce(other, ChainSounds::BOMTIME);
             return true;
         case Rule::None:
             break;
@@ -274,12 +272,12 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
                 return;
             }
             Board::Of(ball).gameState.EndFlying();
-            Play(ball, LevelContext::SOUND_MATCH);
+            Play(ball, ChainSounds::MATCH);
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
             EffectAt(templates::kShieldEffect, e, at, kMarkedEffectTime);
             RemoveObject(object);
-            LevelContext::Call(ball.Level().AddScore, Board::Of(ball).attacks.pointShield);
+            ball.Events().RaiseNow(PointsScored{Board::Of(ball).attacks.pointShield});
             return;
         }
         case Reaction::TimedBall: {
@@ -289,14 +287,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             const glm::vec3 at = ball.position();
             ball.Explode2(&ball);
             ball.x = ball.Rand().RangeInclusive(1, 4);
-            LevelContext::Call(ball.Level().AddTimerSeconds, ball.x);
+            ball.Events().Raise(TimedBallHit{ball.x});
             HitEffects::At(templates::Entry(templates::kTimeBonuses, ball.x - 1), e, at, kTimeEffectTime);
             return;
         }
         case Reaction::ThunderPickUp:
             Board::Of(ball).gameState.EndFlying();
             ball.RemoveShadow();
-            LevelContext::Call(ball.Level().CreateThunder);
+            ball.Events().Raise(ThunderPicked{});
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
@@ -311,9 +309,9 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
         case Reaction::DefuseIceBomb:
             EffectAt(templates::kBombExplosion, e, object.Position(), kIceBombBlastTime);
             object.SetActive(false);
-            LevelContext::Call(ball.Level().DefuseIceBomb);
+            ball.Events().Raise(IceBombDefused{});
             Board::Of(ball).gameState.EndFlying();
-            Play(ball, LevelContext::SOUND_EXPLOSION);
+            Play(ball, ChainSounds::EXPLOSION);
             return;
         case Reaction::TurnBlack:
             TurnBlack(ball);
@@ -349,14 +347,14 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             ball.RemoveShadow();
             object.SetActive(false);
             EffectAt(templates::kBombExplosion, e, object.Position(), kObstacleBlastTime);
-            Play(ball, LevelContext::SOUND_EXPLOSION);
+            Play(ball, ChainSounds::EXPLOSION);
             RemoveObject(object);
             ball.Explode2(&ball);
             return;
         case Reaction::ShotDownWithBlast:
             Board::Of(ball).gameState.EndFlying();
             EffectAt(templates::kBombExplosion, e, object.Position(), 0.0f);
-            Play(ball, LevelContext::SOUND_EXPLOSION);
+            Play(ball, ChainSounds::EXPLOSION);
             ball.RemoveShadow();
             RemoveObject(object);
             ball.Explode2(&ball);
@@ -370,11 +368,11 @@ void SpecialHits::OnObjectTouchesBall(Sphere& ball, engine::Collider& collider) 
             engine::Ref<SphereController> chain = ball.controller;
             ball.ClearIce();
             EffectFollowing(templates::kColorExplosion, ball, kQuickEffectTime);
-            LevelContext& level = ball.Level();
+            BoardEvents& events = ball.Events();
             SphereController::RemoveAtOnce(ball);
             Board::Of(ball).gameState.EndFlying();
             if (chain) chain->ArrangeSpheres(true);
-            LevelContext::Call(level.PlaySound, LevelContext::SOUND_CHANGE_COLOR, LevelContext::SOUND_VOLUME);
+            events.Raise(ChainSoundPlayed{ChainSounds::CHANGE_COLOR});
             return;
         }
     }

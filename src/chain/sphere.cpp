@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "chain/board.h"
 #include "chain/chain_utils.h"
 #include "chain/clip_player.h"
 #include "chain/board.h"
@@ -404,7 +405,8 @@ void Sphere::MyLateUpdate() {
         if (shadow) shadow->SetParent(&controller->gameObject(), true);
     }
     for (Sphere* s = follower(); s; s = s->follower()) s->SetSpeedAtOnce(speed);
-    if (controller) LevelContext::Call(controller->onListSpheresChanged, *this, SphereController::MIN_RUN);
+    if (controller && controller->onListSpheresChanged)
+        controller->onListSpheresChanged(*this, SphereController::MIN_RUN);
 }
 
 // ---------------------------------------------------------------- rolling
@@ -530,7 +532,7 @@ void Sphere::MyDestroy() {
         if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
         e.Tweens().ScaleTo(gameObject(), glm::vec3(0.0f), EXPLODE_TIME);
     } else if (isFallingHole && type != Type::Pusher && type != Type::Trace && type != Type::Stone && controller) {
-        LevelContext::Call(Level().IncreaseFallingHole);
+        Events().Raise(BallFell{});
     }
     // The handler and the last state change come before the objects go: outside a running step the engine
     // removes them at once.
@@ -571,7 +573,7 @@ void Sphere::Start() {
     if (status == Status::Moving && isHeader() && type != Type::Trace && controller) {
         tweeningTo = controller->defaultSpeed;
         SetSpeed(ENTRY_SPEED);
-        LevelContext::Call(Level().PlaySound, LevelContext::SOUND_BANHRA, LevelContext::SOUND_VOLUME);
+        Events().Raise(ChainSoundPlayed{ChainSounds::BANHRA});
     }
     MakeOverlays();
 }
@@ -588,10 +590,12 @@ void Sphere::MakeOverlays() {
     FollowOverlays();
 }
 
+BoardEvents& Sphere::Events() const { return Board::Of(*this).events; }
+
 void Sphere::Update() {
     switch (status) {
         case Status::Preparing:
-            if (const auto& aim = Level().CannonAimDirection) UpdateRotation(aim(), CANNON_SPIN);
+            if (const std::optional<glm::vec3>& aim = Board::Of(*this).cannonAim) UpdateRotation(*aim, CANNON_SPIN);
             break;
         case Status::Joining:
             TurnAboutView(-JOIN_SPIN * DeltaTime());

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "chain/level_context.h"
+#include "chain/board_events.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere_types.h"
 #include "engine/object.h"
@@ -67,8 +67,8 @@ public:
     SphereRef _leader;
     SphereRef _follower;
 
-    // The level's outward calls, reachable from any ball (a flying shot too).
-    LevelContext& Level() const { return LevelContext::Of(gameObject().engine()); }
+    // The level's events (the board's), reachable from any ball (a flying shot too).
+    BoardEvents& Events() const;
 
     static constexpr float SPACING = 0.52f;         // neighbours along the path
     static constexpr float JOIN_ROOM = 1.014f;      // gap an inserted ball has made enough room in

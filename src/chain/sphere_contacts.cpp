@@ -88,7 +88,7 @@ void Sphere::TouchWhileFlying(Sphere& other) {
 }
 
 void Sphere::InsertNextTo(Sphere& other) {
-    LevelContext::Call(Level().PlaySound, LevelContext::SOUND_HIT, LevelContext::SOUND_VOLUME);
+    Events().Raise(ChainSoundPlayed{ChainSounds::HIT});
     Board::Of(*this).gameState.EndFlying();
     BeginJoining();
 

@@ -10,6 +10,7 @@
 
 #include "art/draw_layers.h"
 #include "art/pictures.h"
+#include "chain/board.h"
 #include "chain/chain_utils.h"
 #include "chain/board.h"
 #include "chain/path_view.h"
@@ -65,9 +66,11 @@ void SphereController::Awake() {
         };
 }
 
+BoardEvents& SphereController::Events() const { return Board::Of(*this).events; }
+
 void SphereController::Start() {
     SetUp();
-    LevelContext::Call(Level().BallShooterSetUp, board().attacks);
+    Events().Raise(ChainStarted{&board().attacks});
     StartSequence(ScheduleSpawn());
     board().ballColor = board().attacks.colorball;
 }
@@ -311,13 +314,13 @@ void SphereController::CheckCompletion(const Sphere* lastSphereGone) {
     if (!clear) return;
     completionReported_ = true;
     if (lastSphereGone) GiveComplimentOnComplete(*lastSphereGone);
-    LevelContext::Call(Level().OnCompletePath, index);
+    Events().Raise(PathCleared{index});
 }
 
 void SphereController::GiveComplimentOnComplete(const Sphere& lastExpodeSphere) {
     std::vector<glm::vec3> positions = CompletionBonusPositions(lastExpodeSphere.position(), lastExpodeSphere.pathIndex);
-    LevelContext::Call(Level().SetCompleteTime,
-                      static_cast<float>(Now() + BONUS_INTERVAL * static_cast<double>(positions.size()) + 1.0));
+    Events().Raise(CompletionBonusStarted{
+        static_cast<float>(Now() + BONUS_INTERVAL * static_cast<double>(positions.size()) + 1.0)});
     StartSequence(PayCompletionBonus(std::move(positions)));
 }
 
@@ -346,7 +349,7 @@ std::vector<glm::vec3> SphereController::CompletionBonusPositions(const glm::vec
 engine::Sequence SphereController::PayCompletionBonus(std::vector<glm::vec3> positions) {
     for (const glm::vec3& p : positions) {
         co_await engine::WaitSeconds{BONUS_INTERVAL};
-        LevelContext::Call(Level().GiveCompliment, p, BONUS_SCORE);
+        Events().Raise(CompletionBonusPaid{p, BONUS_SCORE});
     }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "chain/board.h"
-#include "chain/level_context.h"
 #include "chain/level_data.h"
 #include "chain/path_geometry.h"
 #include "chain/sphere.h"
@@ -39,8 +38,8 @@ public:
     // The controller subscribes its own check when nobody else did (a test may watch the calls instead).
     std::function<void(Sphere& sphere, int minForExploding)> onListSpheresChanged;
 
-    // The level's outward calls (the match controller, score, shooter, sound).
-    LevelContext& Level() const { return LevelContext::Of(gameObject().engine()); }
+    // The level's events (the board's): what the match controller, score, shooter and sound answer.
+    BoardEvents& Events() const;
 
     // The values every chain of the level shares (the level's attacks, the colour statistics, the boosters'
     // clocks, the chains' clock) are members of the level's board.

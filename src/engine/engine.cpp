@@ -294,6 +294,9 @@ void Engine::Step() {
     silent_.Advance(kFixedStep);
 
     // 7
+    if (eventStep_) eventStep_();
+
+    // 8
     FlushDestruction();
     inStep_ = false;
     if (pendingScene_ >= 0) DoLoadScene(pendingScene_);

@@ -9,7 +9,9 @@
 //   4. timed sequences and delayed calls whose wait has ended
 //   5. tweens
 //   6. LateUpdate
-//   7. end-of-step destruction, then a pending scene load
+//   7. events: the scene's events raised so far are handed out, in the order they were raised (SetEventStep;
+//      the level's board uses it)
+//   8. end-of-step destruction, then a pending scene load
 // Components and objects made during a step get their Start and first Update in the next one.
 #pragma once
 
@@ -142,6 +144,12 @@ public:
     // Called at the end of every step, after a pending scene load (Input() still holds that step's snapshot):
     // a recording of the player's input, the count of shots. Empty: nothing.
     void SetStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
+    // The step's event hand-out (step 7 above): the scene's queue of events, handed out after LateUpdate, while
+    // what the step destroyed is still there. One per engine; a newer one replaces it.
+    void SetEventStep(std::function<void()> handOut) { eventStep_ = std::move(handOut); }
+    // Whether a step is running (game code called from outside one, a scene being built say, has no step's
+    // event hand-out to wait for).
+    bool InStep() const { return inStep_; }
     void BuildDrawList(DrawList& out) const;
     // The application lost (true) or regained (false) the focus.
     void NotifyApplicationPause(bool paused);
@@ -268,6 +276,7 @@ private:
     bool fullscreen_ = false;
     std::function<void(SleepTimeout)> sleepTimeoutHandler_;
     std::function<void()> stepObserver_;
+    std::function<void()> eventStep_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed

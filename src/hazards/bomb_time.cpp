@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "art/pictures.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/random.h"
 #include "engine/templates.h"
-#include "match/main_controller.h"
 
 void BombTime::Start() { StartSequence(taotimer(Rand().RangeInclusive(FIRST_MIN, FIRST_MAX))); }
 
@@ -26,7 +26,7 @@ engine::Sequence BombTime::taotimer(int a) {
         while (Board::Of(*this).ClockHeld()) co_await engine::NextFrame{};
     }
     exploded_ = true;
-    if (MainController* match = Board::Of(*this).Find<MainController>()) match->OnComplete();
+    Board::Of(*this).events.Raise(LevelEnded{false});
 }
 
 namespace {

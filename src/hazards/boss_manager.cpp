@@ -1,11 +1,11 @@
 // The six boss managers and the finish they share.
 #include "hazards/boss_manager.h"
 
+#include "chain/board.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
 #include "engine/contacts.h"
 #include "engine/engine.h"
-#include "match/main_controller.h"
 #include "match/score_number.h"
 #include "shell/timer.h"
 
@@ -36,18 +36,15 @@ void BossManagerCore::FinishLevel() {
     finished_ = true;
     const glm::vec3 at = BossPosition();
     engine().Destroy(skeletonAnimation ? skeletonAnimation->gameObject() : gameObject());
-    MainController* match = Board::Of(*this).Find<MainController>();
+    Board& board = Board::Of(*this);
     // A level that has already ended (lost to the hole) stays as it ended.
-    if (match && match->status == MainController::Status::Completed) return;
-    if (match) match->GiveCompliment(at, FINISH_BONUS);
+    if (!board.playing) return;
+    board.events.Raise(CompletionBonusPaid{at, FINISH_BONUS});
     // The bonus is paid at once, so the stars and the level-complete dialog count it. It stays on the label
     // too: the flying bonus that would pay it there lands after the level's score is final, and the label
     // shows what the dialog and the summary show.
-    if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->AddScore(FINISH_BONUS);
-    if (match) {
-        match->isWin = true;
-        match->OnComplete();
-    }
+    if (ScoreNumber* score = board.Find<ScoreNumber>()) score->AddScore(FINISH_BONUS);
+    board.events.Raise(LevelEnded{true});
 }
 
 // ---------------------------------------------------------------- hurt by shots

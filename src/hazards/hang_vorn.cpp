@@ -8,7 +8,7 @@
 
 #include "art/obstacle_pictures.h"
 #include "art/pictures.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/path_view.h"
 #include "chain/sphere_controller.h"
 #include "chain/template_names.h"
@@ -81,7 +81,7 @@ void hangVorn::RemoveSmoke() {
 }
 
 void hangVorn::PlayWarning() {
-    LevelContext::Call(LevelContext::Of(engine()).PlaySound, static_cast<int>(Sound::Others::Ganchet), SOUND_VOLUME);
+    Board::Of(*this).events.Raise(ChainSoundPlayed{static_cast<int>(Sound::Others::Ganchet), SOUND_VOLUME});
 }
 
 namespace {

@@ -3,28 +3,22 @@
 #include "hazards/timer_countdown.h"
 
 #include "art/draw_layers.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
 #include "engine/screen_fit.h"
 #include "engine/templates.h"
-#include "match/main_controller.h"
 #include "shell/localization.h"
 #include "shell/sound.h"
 
 void TimerCountdown::Awake() {
     JoinBoard(this);
-    const engine::Ref<TimerCountdown> self(this);
-    LevelContext::Of(engine()).AddTimerSeconds = [self](int seconds) {
-        if (self) self->timed += seconds;
-    };
+    Board::Of(*this).events.Listen<TimedBallHit>(*this, [this](const TimedBallHit& e) { timed += e.seconds; });
 }
 
 void TimerCountdown::Start() {
-    // The controller is found before the first tick: a clock set to 0 ends the level at once.
-    if (engine::GameObject* host = engine().Find("MainController")) _mainController = host->GetComponent<MainController>();
     if (hurryUp) hurryUp->SetEnabled(false);
     StartSequence(motgiay());
 }
@@ -51,12 +45,11 @@ engine::Sequence TimerCountdown::motgiay() {
 
 void TimerCountdown::RunOut() {
     ranOut_ = true;
-    if (MainController* match = _mainController.get()) {
-        if (_winOrLose)
-            match->OnCompletePath(100);
-        else
-            match->OnComplete();
-    }
+    // A "survive" clock counts as one more cleared path; any other ends the level lost.
+    if (_winOrLose)
+        Board::Of(*this).events.Raise(PathCleared{100});
+    else
+        Board::Of(*this).events.Raise(LevelEnded{false});
     if (timerCountdown) timerCountdown->gameObject().SetActive(false);
 }
 

@@ -12,7 +12,6 @@
 #include "engine/renderers.h"
 #include "engine/sequence.h"
 
-class MainController;
 
 class TimerCountdown : public engine::Component, public BoardPart<TimerCountdown> {
 public:
@@ -20,7 +19,6 @@ public:
     int timed = 0;                                     // seconds left
     bool _winOrLose = false;                           // true: running out wins the level, false: loses it
     engine::Ref<engine::TextRenderer> hurryUp;
-    engine::Ref<MainController> _mainController;
 
     static constexpr std::string_view LABEL = "Timer:  ";
     static constexpr int HURRY_UP_AT = 10;

@@ -7,7 +7,7 @@
 
 #include "art/draw_layers.h"
 #include "art/pictures.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/json_read.h"
@@ -18,10 +18,7 @@
 
 void UltiMate::Awake() {
     JoinBoard(this);
-    const engine::Ref<UltiMate> self(this);
-    LevelContext::Of(engine()).OnRunExploded = [self](int balls) {
-        if (self) self->OnRunExploded(balls);
-    };
+    Board::Of(*this).events.Listen<RunExploded>(*this, [this](const RunExploded& e) { OnRunExploded(e.exploded); });
 }
 
 void UltiMate::Start() {

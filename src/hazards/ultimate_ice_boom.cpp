@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "art/pictures.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/sphere_controller.h"
 #include "engine/clock.h"
 #include "engine/contacts.h"
@@ -21,10 +21,7 @@
 
 void UltimateIceBoom::Awake() {
     JoinBoard(this);
-    const engine::Ref<UltimateIceBoom> self(this);
-    LevelContext::Of(engine()).DefuseIceBomb = [self] {
-        if (self) self->Defuse();
-    };
+    Board::Of(*this).events.Listen<IceBombDefused>(*this, [this](const IceBombDefused&) { Defuse(); });
 }
 
 void UltimateIceBoom::Start() {
@@ -67,7 +64,7 @@ void UltimateIceBoom::GoOff() {
     copy(plane, planeCopy);
     copy(explosion, explosionCopy);
     if (explosion && explosion->activeSelf() && Sound::instance)
-        Sound::instance->Play(Sound::Others::Explosion, LevelContext::SOUND_VOLUME);
+        Sound::instance->Play(Sound::Others::Explosion, ChainSounds::VOLUME);
 }
 
 void UltimateIceBoom::Defuse() {

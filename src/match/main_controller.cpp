@@ -8,7 +8,6 @@
 #include <string>
 
 #include "chain/board.h"
-#include "chain/level_context.h"
 #include "chain/level_file.h"
 #include "chain/level_objects.h"
 #include "chain/sphere.h"
@@ -84,59 +83,49 @@ void MainController::Awake() {
         combo->hooks.CreateFire = [&board = Board::Of(*this)] {
             if (BallShooter* shooter = board.Find<BallShooter>()) shooter->CreateFire();
         };
-    SubscribeLevelContext();
+    ListenToTheBoard();
     BackKey::Listen(*this, [this] { OnBackKey(); });
 }
 
-// The calls the chains, the balls and the shooter make outward, answered by this level's parts.
-void MainController::SubscribeLevelContext() {
-    LevelContext& context = LevelContext::Of(engine());
+// What the chains, the balls, the shooter and the hazards report, answered by this level's parts.
+void MainController::ListenToTheBoard() {
     Board& board = Board::Of(*this);
-    const engine::Ref<MainController> self(this);
-    context.IncreaseFallingHole = [self] {
-        if (self) self->IncreaseFallingHole();
-    };
-    context.OnCompletePath = [self](int pathIndex) {
-        if (self) self->OnCompletePath(pathIndex);
-    };
-    context.GiveCompliment = [self](const glm::vec3& position, int bonusScore) {
-        if (self) self->GiveCompliment(position, bonusScore);
-    };
-    context.SetCompleteTime = [self](float time) {
-        if (self) self->SetCompleteTime(time);
-    };
-    context.GiveRunCompliment = [self](const std::vector<engine::Ref<Sphere>>& run) {
-        if (self) self->GiveCompliment(run);
-    };
-    context.SpawnRandomItem = [self](const std::vector<engine::Ref<Sphere>>& run) {
-        if (self) self->SpawnRandomItem(run);
-    };
-    context.IsPlaying = [self] { return self && self->status == Status::Playing; };
-    context.OnCannonShoot = [self] {
-        if (self) self->OnCannonShoot();
-    };
-    context.OnBallsSwapped = [&board] {
+    BoardEvents& events = board.events;
+    events.Listen<BallFell>(*this, [this](const BallFell&) { IncreaseFallingHole(); });
+    events.Listen<PathCleared>(*this, [this](const PathCleared& e) { OnCompletePath(e.path); });
+    events.Listen<CompletionBonusStarted>(*this, [this](const CompletionBonusStarted& e) { SetCompleteTime(e.until); });
+    events.Listen<CompletionBonusPaid>(*this,
+                                       [this](const CompletionBonusPaid& e) { GiveCompliment(e.position, e.points); });
+    // One run, answered in the rules' order: the shooter's queue drops colours that left the board, the score,
+    // the combo step, then the drop (the last two draw from the level's random generator).
+    events.Listen<RunExploded>(*this, [this, &board](const RunExploded& e) {
+        if (BallShooter* part = board.Find<BallShooter>()) part->UpdateBalls();
+        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddRunScore(static_cast<int>(e.balls.size()));
+        GiveCompliment(e.balls);
+        SpawnRandomItem(e.balls);
+    });
+    events.Listen<PointsScored>(*this, [&board](const PointsScored& e) {
+        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddScore(e.points);
+    });
+    events.Listen<ChainSoundPlayed>(*this, [](const ChainSoundPlayed& e) {
+        if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(e.effect), e.volume);
+    });
+    events.Listen<ChainStarted>(*this, [&board](const ChainStarted& e) {
+        if (BallShooter* part = board.Find<BallShooter>(); part && e.attacks) part->SetUp(*e.attacks);
+    });
+    events.Listen<ThunderPicked>(*this, [&board](const ThunderPicked&) {
+        if (BallShooter* part = board.Find<BallShooter>()) part->CreateThunder();
+    });
+    events.Listen<CannonFired>(*this, [this](const CannonFired&) { OnCannonShoot(); });
+    events.Listen<BallsSwapped>(*this, [&board](const BallsSwapped&) {
         GuideController* guides = board.Find<GuideController>();
         if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
-    };
-    context.BallShooterSetUp = [&board](const Attacks& level) {
-        if (BallShooter* part = board.Find<BallShooter>()) part->SetUp(level);
-    };
-    context.UpdateBalls = [&board] {
-        if (BallShooter* part = board.Find<BallShooter>()) part->UpdateBalls();
-    };
-    context.CreateThunder = [&board] {
-        if (BallShooter* part = board.Find<BallShooter>()) part->CreateThunder();
-    };
-    context.PlaySound = [](int effect, float volume) {
-        if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(effect), volume);
-    };
-    context.AddScore = [&board](int points) {
-        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddScore(points);
-    };
-    context.AddRunScore = [&board](int balls) {
-        if (ScoreNumber* part = board.Find<ScoreNumber>()) part->AddRunScore(balls);
-    };
+    });
+    events.Listen<LevelEnded>(*this, [this](const LevelEnded& e) {
+        if (status == Status::Completed) return;  // an ended level stays as it ended
+        if (e.won) isWin = true;
+        OnComplete();
+    });
 }
 
 void MainController::Play(const LevelStart& start) {
@@ -286,7 +275,7 @@ void MainController::IncreaseFallingHole() {
 
 void MainController::OnPreComplete() {
     if (status == Status::Completed) return;
-    status = Status::Playing;
+    SetStatus(Status::Playing);
     if (hooks.ShowContinueOffer) {
         hooks.ShowContinueOffer();
         return;
@@ -297,7 +286,7 @@ void MainController::OnPreComplete() {
 
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
-    status = Status::Completed;
+    SetStatus(Status::Completed);
     if (ScoreNumber* score = Board::Of(*this).Find<ScoreNumber>()) score->Freeze();
     outcome.isWin = isWin;
     outcome.numStars = progress ? progress->GetReachedTarget() : 0;
@@ -344,6 +333,11 @@ float MainController::LastShootTime() const { return combo ? combo->lastShootTim
 
 void MainController::Play(int sound) const {
     if (Sound::instance) Sound::instance->Play(static_cast<Sound::Others>(sound), SOUND_VOLUME);
+}
+
+void MainController::SetStatus(Status to) {
+    status = to;
+    Board::Of(*this).playing = to == Status::Playing;
 }
 
 float MainController::Now() const { return static_cast<float>(Time().time); }

@@ -133,7 +133,8 @@ public:
     static int GuideTypeOf(int level);
 
 private:
-    void SubscribeLevelContext();
+    void ListenToTheBoard();
+    void SetStatus(Status to);
     LevelLoad ReadRecord() const;
     void LoadLevel();
     void MakeSphereControllers();

@@ -122,5 +122,4 @@ struct RunState {
 //   class-wide scene src/shell/timer.h 1
 //   class-wide scene src/shop/rewarded_button.h 2
 //   class-wide board src/chain/board.h 1
-//   class-wide board src/chain/level_context.cpp 1
 //   class-wide board src/chain/mono_utils.h 1

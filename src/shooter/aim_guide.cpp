@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "chain/board.h"
-#include "chain/level_context.h"
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "progress/aim_guide_setting.h"
@@ -132,8 +131,7 @@ bool AimGuide::MayShow() const {
     if (!on_ || !s || !s->BallAt(0) || Board::Of(*this).gameState.pauseGame) return false;
     const engine::InputState& input = Input();
     if (!(input.mouseOver || input.held) || input.overUi || s->isCannonPointerDown) return false;
-    const auto& playing = LevelContext::Of(engine()).IsPlaying;
-    return !playing || playing();
+    return Board::Of(*this).playing;
 }
 
 void AimGuide::LateUpdate() {

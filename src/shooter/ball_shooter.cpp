@@ -9,7 +9,7 @@
 #include "chain/chain_utils.h"
 #include "chain/board.h"
 #include "chain/sphere_controller.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/mono_utils.h"
 #include "engine/engine.h"
 #include "engine/finite.h"
@@ -38,11 +38,8 @@ bool OnBoard(const Board& board, SphereKinds::Type type) {
 
 void BallShooter::Awake() {
     JoinBoard(this);
-    // Waiting balls spin as if rolling along the aim of whichever shooter is current (none: straight up).
-    LevelContext::Of(engine()).CannonAimDirection = [&e = engine()] {
-        const BallShooter* shooter = Board::Of(e).Find<BallShooter>();
-        return shooter ? shooter->currentDirection : kUp;
-    };
+    // Waiting balls spin as if rolling along the aim of whichever shooter is current.
+    Board::Of(*this).cannonAim = currentDirection;
 }
 
 void BallShooter::Start() {
@@ -72,16 +69,14 @@ bool BallShooter::MayFollowMouse() const {
     const engine::InputState& input = Input();
     if (!input.mouseOver || input.held || input.overUi || isCannonPointerDown) return false;
     if (hooks.IsDialogShowing && hooks.IsDialogShowing()) return false;
-    const auto& playing = LevelContext::Of(engine()).IsPlaying;
-    return !playing || playing();
+    return Board::Of(*this).playing;
 }
 
 bool BallShooter::MayFire() const {
     const engine::InputState& input = Input();
     if (!input.held || isCannonPointerDown || input.overUi) return false;
     if (hooks.IsDialogShowing && hooks.IsDialogShowing()) return false;
-    const auto& playing = LevelContext::Of(engine()).IsPlaying;
-    return (!playing || playing()) && !IsBombRaining();
+    return Board::Of(*this).playing && !IsBombRaining();
 }
 
 // ---------------------------------------------------------------- set-up and firing
@@ -113,7 +108,7 @@ void BallShooter::Shoot(const glm::vec3& touchPoint) {
     ball->Fly();
     slots[0].sphere.reset();
     ReplaceBall();
-    LevelContext::Call(LevelContext::Of(engine()).OnCannonShoot);
+    Board::Of(*this).events.Raise(CannonFired{});
     if (Sound::instance) Sound::instance->Play(Sound::Others::Shoot, SHOOT_VOLUME);
 }
 
@@ -142,6 +137,7 @@ bool BallShooter::TurnTowards(const glm::vec3& touchPoint) {
     }
     if (!engine::IsFinite(d) || length <= PIVOT_TOLERANCE) return false;
     currentDirection = d / length;
+    if (Board& board = Board::Of(*this); board.Find<BallShooter>() == this) board.cannonAim = currentDirection;
     base.SetRotation(glm::rotation(kUp, currentDirection));
     return true;
 }
@@ -201,7 +197,7 @@ void BallShooter::ExchangeBalls() {
 void BallShooter::OnCannonPointerDown() {
     isCannonPointerDown = true;
     ExchangeBalls();
-    LevelContext::Call(LevelContext::Of(engine()).OnBallsSwapped);
+    Board::Of(*this).events.Raise(BallsSwapped{});
 }
 
 void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }

@@ -3,7 +3,6 @@
 #include "shooter/footer_booster.h"
 
 #include "chain/board.h"
-#include "chain/level_context.h"
 #include "chain/mono_utils.h"
 #include "chain/sphere.h"
 #include "chain/sphere_controller.h"
@@ -31,8 +30,7 @@ bool CannonRefuses(const Board& board, Sphere::Type kind) {
 int FooterBooster::CountKey() const { return boosterNumber ? boosterNumber->boosterID : boosterID; }
 
 FooterBooster::Press FooterBooster::OnClick() {
-    const auto& playing = LevelContext::Of(engine()).IsPlaying;
-    if (playing && !playing()) return Press::Ignored;  // the level is over
+    if (!Board::Of(*this).playing) return Press::Ignored;  // the level is over
     const int key = CountKey();
     if (Utils::GetBoosterNumber(key) <= 0) {
         OpenShop();

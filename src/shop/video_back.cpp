@@ -4,7 +4,6 @@
 #include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
-#include "match/main_controller.h"
 #include "progress/currency_controller.h"
 #include "progress/player_prefs.h"
 #include "progress/pref_keys.h"
@@ -84,7 +83,7 @@ void VideoBack::WatchVideo() {
 void VideoBack::DongOver() {
     if (!IsShowing()) return;
     Close();
-    if (MainController* match = Board::Of(*this).Find<MainController>()) match->OnComplete();
+    Board::Of(*this).events.Raise(LevelEnded{false});
 }
 
 void VideoBack::ReplayClick() {

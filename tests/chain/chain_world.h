@@ -64,16 +64,20 @@ struct ChainWorld {
         ::Board::Of(engine).gameState.Init();
         ::Board::Of(engine).attacks = level;
         registry = &scenes::MakeMonoUtils(engine);
-        LevelContext& context = LevelContext::Of(engine);
-        context.IncreaseFallingHole = [this] { ++fallen; };
-        context.OnCompletePath = [this](int path) { completedPaths.push_back(path); };
-        context.GiveCompliment = [this](const glm::vec3& p, int score) { compliments.emplace_back(p, score); };
-        context.SetCompleteTime = [this](float t) { completeTimes.push_back(t); };
-        context.AddScore = [this](int points) { scores.push_back(points); };
-        context.AddRunScore = [this](int balls) { runScores.push_back(balls); };
-        context.GiveRunCompliment = [this](const std::vector<engine::Ref<Sphere>>&) { ++runCompliments; };
-        context.UpdateBalls = [this] { ++updateBalls; };
-        context.PlaySound = [this](int effect, float) { sounds.push_back(effect); };
+        BoardEvents& events = BoardEvents::Of(engine);
+        events.Listen<BallFell>([this](const BallFell&) { ++fallen; });
+        events.Listen<PathCleared>([this](const PathCleared& e) { completedPaths.push_back(e.path); });
+        events.Listen<CompletionBonusPaid>(
+            [this](const CompletionBonusPaid& e) { compliments.emplace_back(e.position, e.points); });
+        events.Listen<CompletionBonusStarted>(
+            [this](const CompletionBonusStarted& e) { completeTimes.push_back(e.until); });
+        events.Listen<PointsScored>([this](const PointsScored& e) { scores.push_back(e.points); });
+        events.Listen<RunExploded>([this](const RunExploded& e) {
+            ++updateBalls;
+            runScores.push_back(static_cast<int>(e.balls.size()));
+            ++runCompliments;
+        });
+        events.Listen<ChainSoundPlayed>([this](const ChainSoundPlayed& e) { sounds.push_back(e.effect); });
         controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>(
             [path](SphereController& c) { c.index = path; });
         engine.Step();  // set-up: backdrop, path set, spawner started

@@ -73,7 +73,8 @@ TEST(Explosion, ReportsTheBallsThatExploded) {
         SCOPED_TRACE(c.chain);
         TestBoard board(c.chain);
         std::vector<int> reported;
-        LevelContext::Of(board.world.engine).OnRunExploded = [&](int balls) { reported.push_back(balls); };
+        BoardEvents::Of(board.world.engine).Listen<RunExploded>(
+            [&](const RunExploded& e) { reported.push_back(e.exploded); });
         board.world.controller->OnListSpheresChanged(*board.balls[static_cast<size_t>(c.at)], SphereController::MIN_RUN);
         EXPECT_EQ(reported, c.exploded);
     }

@@ -374,7 +374,8 @@ TEST(TagReaction, ATimedBallGivesTheCountdownOneToFourSecondsAndShowsThem) {
     std::vector<int> won;
     for (uint64_t seed = 1; seed <= 16; ++seed) {
         TestBoard board("1 P", 10.0f, seed);
-        LevelContext::Of(board.world.engine).AddTimerSeconds = [&won](int s) { won.push_back(s); };
+        BoardEvents::Of(board.world.engine).Listen<TimedBallHit>(
+            [&won](const TimedBallHit& e) { won.push_back(e.seconds); });
         Sphere& shot = Shot(board);
         const engine::Ref<engine::GameObject> timed(&StandIn(board, "BallTime", {3, -3.8f, 0}));
         board.world.Steps(1);
@@ -410,9 +411,9 @@ TEST(TagReaction, PickUpsAndProjectilesAShotMeets) {
         TestBoard board("1 P");
         board.world.sounds.clear();
         int thunders = 0, defused = 0;
-        LevelContext& level = LevelContext::Of(board.world.engine);
-        level.CreateThunder = [&thunders] { ++thunders; };
-        level.DefuseIceBomb = [&defused] { ++defused; };
+        BoardEvents& events = BoardEvents::Of(board.world.engine);
+        events.Listen<ThunderPicked>([&thunders](const ThunderPicked&) { ++thunders; });
+        events.Listen<IceBombDefused>([&defused](const IceBombDefused&) { ++defused; });
         Sphere& shot = Shot(board);
         const engine::Ref<engine::GameObject> object(&StandIn(board, c.tag, {3, -3.8f, 0}));
         board.world.Steps(1);

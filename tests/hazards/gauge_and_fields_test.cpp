@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "chain/level_context.h"
+#include "chain/board_events.h"
 #include "chain/level_file.h"
 #include "engine/templates.h"
 #include "engine/ui.h"
@@ -25,7 +25,11 @@ protected:
             if (b->tapName == "ultimate") button = b;
         ASSERT_NE(button, nullptr);
     }
-    void Explode(int balls) { LevelContext::Call(LevelContext::Of(e).OnRunExploded, balls); }
+    void Explode(int balls) {
+        BoardEvents& events = BoardEvents::Of(e);
+        events.Raise(RunExploded{{}, balls});
+        events.HandOut();
+    }
     Type Current() const { return shooter->BallAt(0)->type; }
 
     UltiMate* gauge = nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/level_context.h"
+#include "chain/board_events.h"
 #include "chain/level_file.h"
 #include "engine/contacts.h"
 #include "engine/templates.h"
@@ -107,7 +107,8 @@ TEST_F(TimedHazardsTest, TimedBallSecondsCarryIntoTheNextTick) {
     BuildWith(R"([{"template": "TimerCountdown", "at": [0, 5], "timed": 8}])");
     ASSERT_TRUE(RunUntil([&] { return Label() == "Timer:  5"; }, 4.0));
     const double at = Now();
-    LevelContext::Call(LevelContext::Of(e).AddTimerSeconds, 3);  // a shot took a timed ball worth 3 s
+    BoardEvents::Of(e).Raise(TimedBallHit{3});  // a shot took a timed ball worth 3 s
+    BoardEvents::Of(e).HandOut();
     EXPECT_EQ(Countdown().timed, 8);
     ASSERT_TRUE(RunUntil([&] { return Label() != "Timer:  5"; }, 1.5));
     EXPECT_EQ(Label(), "Timer:  7");
@@ -232,7 +233,8 @@ TEST_F(IceBombTest, ShowsAfterItsDelayBurnsItsFuseAndFreezesWhereItGoesOff) {
 TEST_F(IceBombTest, DefusedBombGoesOffUnseen) {
     ASSERT_TRUE(RunUntil([&] { return bomb->boss->activeSelf(); }, 1.5));
     bomb->boss->SetActive(false);  // the chain hides the bomb a shot touched ...
-    LevelContext::Call(LevelContext::Of(e).DefuseIceBomb);  // ... and asks for the rest to be hidden
+    BoardEvents::Of(e).Raise(IceBombDefused{});  // ... and asks for the rest to be hidden
+    BoardEvents::Of(e).HandOut();
     EXPECT_FALSE(bomb->plane->activeSelf());
     EXPECT_FALSE(bomb->explosion->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return bomb->WentOff(); }, 1.5));

@@ -1,4 +1,5 @@
 // One level from start-up to its end: loading, cleared paths, fallen balls, and what a win stores.
+#include "chain/board.h"
 #include "chain/level_file.h"
 #include "chain/sphere_controller.h"
 #include "match/guide_controller.h"
@@ -94,6 +95,24 @@ TEST_F(MatchScene, NoOfferWhileAWinIsWaitingForItsBonus) {
     Run(3.1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].isWin);
+}
+
+// A hazard or a dialog ends the level by an event: a loss leaves a win the paths already made as it is, the
+// board stops playing with the level, and an ended level stays as it ended.
+TEST_F(MatchScene, ALevelEndedEventEndsTheLevelAsItSays) {
+    Build(3);
+    controller->isWin = true;  // the paths were cleared, the win waits for its bonus
+    ASSERT_TRUE(Board::Of(e).playing);
+    Board::Of(e).events.Raise(LevelEnded{false});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isWin);
+    EXPECT_EQ(controller->status, MainController::Status::Completed);
+    EXPECT_FALSE(Board::Of(e).playing);
+
+    controller->isWin = false;
+    Board::Of(e).events.Raise(LevelEnded{true});
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(controller->isWin);
 }
 
 TEST_F(MatchScene, TheWinWaitsForTheLastPathAndItsBonus) {

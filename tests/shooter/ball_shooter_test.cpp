@@ -67,10 +67,10 @@ TEST_F(BallShooterTest, HoldingTheFingerFiresOncePerCalmBoard) {
          30, 0},
         {"level over", [&] {
              dialog = false;
-             match.playing = false;
+             Board::Of(e).playing = false;
          },
          30, 0},
-        {"playing again", [&] { match.playing = true; }, 1, 1},
+        {"playing again", [&] { Board::Of(e).playing = true; }, 1, 1},
     };
     for (const Phase& p : phases) {
         p.before();

@@ -289,7 +289,7 @@ TEST_F(BoosterTest, AnEmptyBoosterOpensTheShopOnItsBoosterTabAndChangesNoBall) {
     EXPECT_EQ(Utils::GetBoosterNumber(1), 0);
 
     // Once the level is over a press does nothing, even with no boosters left.
-    match.playing = false;
+    ::Board::Of(e).playing = false;
     DialogController::instance->CloseCurrentDialog();
     Step(30);
     EXPECT_EQ(Button(1).OnClick(), FooterBooster::Press::Ignored);

@@ -1,6 +1,6 @@
 // A headless cannon on an empty board: the scene's registry object (the bomb rain; the balls are the game's
-// templates, by name), a level that is playing (a stand-in for the match controller, answering through the level context), and the
-// cannon base with its turning body, two queue places and a press area.
+// templates, by name), a level that is playing (a stand-in for the match controller: the board's playing flag,
+// the cannon-fired events), and the cannon base with its turning body, two queue places and a press area.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include "engine/contacts.h"
 #include "engine/engine.h"
 #include "hazards/cannon.h"
-#include "chain/level_context.h"
+#include "chain/board.h"
 #include "chain/mono_utils.h"
 #include "shooter/ball_shooter.h"
 #include "shooter/ui_event.h"
@@ -35,7 +35,6 @@ protected:
     BallShooter* shooter = nullptr;
     // What the shooter asks of the match controller and tells it.
     struct MatchStandIn {
-        bool playing = true;
         int shots = 0;
     } match;
 
@@ -92,9 +91,9 @@ private:
     void MakeRegistry() { e.CreateObject("MonoUtils").AddComponent<MonoUtils>(); }
 
     void MakePlayingMatch() {
-        LevelContext& level = LevelContext::Of(e);
-        level.IsPlaying = [this] { return match.playing; };
-        level.OnCannonShoot = [this] { ++match.shots; };
+        Board& board = Board::Of(e);
+        board.playing = true;
+        board.events.Listen<CannonFired>([this](const CannonFired&) { ++match.shots; });
     }
 
     void MakeCannon(bool withCannon) {
