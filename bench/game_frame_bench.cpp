@@ -6,11 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include "chain_board.h"
-#include "engine/contacts.h"
 #include "chain/template_names.h"
+#include "engine/contacts.h"
 #include "engine/json_read.h"
 #include "engine/templates.h"
 #include "hazards/boss_appearance.h"
+#include "hazards/obstacles.h"
+#include "shooter/aim_guide.h"
+#include "shooter/ball_shooter.h"
 
 namespace {
 
@@ -88,9 +91,6 @@ BENCHMARK(BM_GameFrameBalls)
     ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(40000)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
-
-namespace {
 
 // The same board under a bomb rain with two items floating on it: the rain's falling bombs (a new rain as
 // soon as one ends; a bomb that lands goes at once, as one that hits a ball does) and two items kept on the
@@ -136,12 +136,6 @@ void BM_GameFrameRainAndItems(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameRainAndItems)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-}  // namespace
-
-#include "shooter/aim_guide.h"
-#include "shooter/ball_shooter.h"
-
-namespace {
 
 // BM_GameFrame's board with the player's cannon below it and the mouse resting over the field, so the aim
 // guide flies its shot against both chains every frame, as drawing the frame asks it to. Compared with
@@ -186,9 +180,6 @@ void BM_GameFrameWithAimGuide(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameWithAimGuide)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-}  // namespace
-
-namespace {
 
 // The guide's flight alone on that board, the board standing still: what one frame's guide costs.
 void BM_AimGuideFlight(benchmark::State& state) {
@@ -202,9 +193,6 @@ void BM_AimGuideFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_AimGuideFlight)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-}  // namespace
-
-namespace {
 
 // The 150-ball board with the gunners of a level: a laser drone walking its patrol (volleys of Ball2, then its
 // laser), a side gunner throwing curving shots, and four obstacles coming and going (crates crossing, a pillar
@@ -244,15 +232,54 @@ void BM_GameFrameGunners(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(board.engine.ObjectCount());
     state.counters["contacts"] = static_cast<double>(board.engine.Contacts().ContactCount());
 }
-// A fixed run, so that the chains are still full at its end (a long one rolls them into the hole).
-BENCHMARK(BM_GameFrameGunners)
-    ->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameFrameGunners)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-}  // namespace
+// The gunners' board with a moving boss and four obstacles in all: the laser ogre of the boss levels
+// gliding between three points above the rows (side pairs, then its laser), the patrolling laser drone and
+// the side gunner, two walls coming and going and two crates crossing. Everything throws at the cannon
+// above them. BM_GameFrameBossGunnersObstacles is one Engine::Step of that board once all are under way.
+struct HazardBoard : BenchBoard {
+    HazardBoard() {
+        engine::GameObject& cannon = engine.CreateObject("Cannon");
+        cannon.tag = "Cannon";
+        cannon.SetPosition({0.0f, 13.0f, 0.0f});
+        cannon.AddComponent<engine::CircleCollider>(0.6f);
+        engine.CreateObject("Speed").AddComponentWith<HienBoss2Tay>([](HienBoss2Tay& h) { h.speed = 3.0f; });
+        const auto place = [this](const char* name, glm::vec3 at, const nlohmann::json& fields = nullptr) {
+            const engine::Template& t = engine::Templates().Get(name);
+            if (!t.IsLevelObject()) return void(t.Make(engine).SetPosition(at));
+            engine::JsonReader reader("bench", fields);
+            t.Make(engine, at, t.readFields(reader));
+        };
+        place("VornAiCapdingang1", {-2.5f, 9.5f, -0.5f},
+              {{"B", {2.5f, 9.5f}}, {"C", {0.0f, 10.0f}}, {"lives", 5}, {"luotban", 6}, {"timeBan", 0.3f},
+               {"maxcount", 2}, {"speed", 2.0f}, {"ballBossTrai", "Ball"}, {"ballBossPhai", "Ball2"},
+               {"ballLaser", "BallLaser"}});
+        place("BanOTren3", {-3.0f, 8.0f, 0.0f}, {{"B", {3.0f, 8.0f}}, {"speed", 1.0f}, {"distance", 0.5f}, {"maxcount", 1}});
+        place("BanThuong", {3.0f, 8.5f, 0.0f}, {{"distance", 0.5f}});
+        for (float x : {-1.5f, 1.5f}) place("TatHienVatChan", {x, 11.0f, 0.0f}, {{"a", 1}, {"b", 1}});
+        for (float x : {-3.0f, 0.0f}) place("ConChanVornDiNgang", {x, 11.8f, 0.0f});
+        place("HienThiConChanVornDiNgang", {-3.4f, 11.8f, 0.0f}, {{"ThoiGianHien", 600.0f}, {"speed", 0.005f}});
+    }
+};
 
-#include "hazards/obstacles.h"
+void BM_GameFrameBossGunnersObstacles(benchmark::State& state) {
+    HazardBoard board;
+    int64_t frame = 0;
+    for (int i = 0; i < 600; ++i) board.engine.Step(), board.Tick(++frame);
+    for (auto _ : state) {
+        board.engine.Step();
+        board.Tick(++frame);
+    }
+    state.counters["balls"] = static_cast<double>(board.chains[0]->spheres.size() + board.chains[1]->spheres.size());
+    state.counters["obstacles"] = static_cast<double>(board.engine.FindAllWithTag(Obstacles::TAG).size());
+    size_t projectiles = 0;
+    for (const char* tag : {"Ball", "Ball2", "BallLaser", "BallThuong"}) projectiles += board.engine.FindAllWithTag(tag).size();
+    state.counters["projectiles"] = static_cast<double>(projectiles);
+    state.counters["objects"] = static_cast<double>(board.engine.ObjectCount());
+}
+BENCHMARK(BM_GameFrameBossGunnersObstacles)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-namespace {
 
 // BM_GameFrameWithAimGuide's board with four obstacles in the guide's way: two walls that come and go every
 // second and two blocks drifting at the spawner's speed (which sends no more). Compared with that benchmark,
@@ -283,7 +310,6 @@ void BM_GameFrameWithObstacles(benchmark::State& state) {
     state.counters["obstacles"] = static_cast<double>(board.engine.FindAllWithTag(Obstacles::TAG).size());
     state.counters["blockedShare"] = static_cast<double>(blocked) / static_cast<double>(std::max<int64_t>(frame, 1));
 }
-// A fixed number of steps: after about 7,800 the chains, rolled to and fro, start to reach their holes.
-BENCHMARK(BM_GameFrameWithObstacles)->Unit(benchmark::kMicrosecond)->Iterations(6000)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameFrameWithObstacles)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -31,15 +31,7 @@ constexpr int kFirstWaveExtraMin = 4;  // seconds the first wave of path 1 waits
 constexpr int kFirstWaveExtraMax = 7;
 constexpr float kBonusTolerance = 1e-4f;
 
-engine::Random* Rules() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? &e->Rand() : nullptr;
-}
-
-int RandomRange(int minInclusive, int maxExclusive) {
-    engine::Random* r = Rules();
-    return r ? r->Range(minInclusive, maxExclusive) : minInclusive;
-}
+int RandomRange(engine::Random& rand, int minInclusive, int maxExclusive) { return rand.Range(minInclusive, maxExclusive); }
 
 // The ball of template `name`; none for "" or a template that makes no ball.
 Sphere* MakeFrom(std::string_view name, engine::Engine& e) {
@@ -195,13 +187,13 @@ Sphere* SphereController::Spawn(Board& board, std::optional<Type> type) {
     engine::Engine& e = board.engine();
     if (!type) {
         const std::vector<SphereType>& types = board.currentTypes;
-        const int c = types.empty() ? RandomRange(0, board.attacks.colorball)
+        const int c = types.empty() ? RandomRange(e.Rand(), 0, board.attacks.colorball)
                                     : static_cast<int>(
-                                          types[static_cast<size_t>(RandomRange(0, static_cast<int>(types.size())))].type);
+                                          types[static_cast<size_t>(RandomRange(e.Rand(), 0, static_cast<int>(types.size())))].type);
         return MakeFrom(templates::Entry(templates::kSpheres, c), e);
     }
     if (*type == Type::Color) {
-        const int c = RandomRange(0, Sphere::ORDINARY_COLOR_COUNT);
+        const int c = RandomRange(e.Rand(), 0, Sphere::ORDINARY_COLOR_COUNT);
         Sphere* sphere = MakeFrom(templates::Entry(templates::kColorSpheres, c), e);
         if (sphere) sphere->colorIndex = c;
         return sphere;
@@ -215,18 +207,13 @@ Sphere* SphereController::SpawnRandom(Board& board) {
     return MakeFrom(templates::Entry(templates::kSpheres, GetNormalRandom(board)), board.engine());
 }
 
-Sphere* SphereController::SpawnPusher() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? MakeFrom(templates::kPusher, *e) : nullptr;
-}
-
 int SphereController::GetNormalRandom(Board& board) {
     const std::array<int, 5> weights = {board.attacks.sameBallCoef, SAME_STEP_WEIGHT, SAME_STEP_WEIGHT,
                                         SAME_STEP_WEIGHT, SAME_STEP_WEIGHT};
     float sum = 0.0f;
     for (int w : weights) sum += static_cast<float>(w);
-    engine::Random* rand = Rules();
-    float r = (rand ? static_cast<float>(rand->Value()) : 0.0f) * sum;
+    engine::Random& rand = board.engine().Rand();
+    float r = static_cast<float>(rand.Value()) * sum;
     int k = static_cast<int>(weights.size()) - 1;
     for (size_t i = 0; i < weights.size(); ++i) {
         if (static_cast<float>(weights[i]) > r) {
@@ -239,16 +226,16 @@ int SphereController::GetNormalRandom(Board& board) {
     const int colours = std::max(board.attacks.colorball, 1);
     if (board.sameSpheres > board.attacks.maxSameBalls) {
         board.sameSpheres = 1;
-        k = rand ? rand->RangeInclusive(1, colours - 1) : 1;
+        k = rand.RangeInclusive(1, colours - 1);
     }
     board.lastSphere = ((board.lastSphere + k) % colours + colours) % colours;
     return board.lastSphere;
 }
 
-std::vector<int> SphereController::GetRandomValues(std::vector<int>& list, int num) {
+std::vector<int> SphereController::GetRandomValues(engine::Random& rand, std::vector<int>& list, int num) {
     std::vector<int> picked;
     for (int i = 0; i < num && !list.empty(); ++i) {
-        const size_t at = static_cast<size_t>(RandomRange(0, static_cast<int>(list.size())));
+        const size_t at = static_cast<size_t>(RandomRange(rand, 0, static_cast<int>(list.size())));
         picked.push_back(list[at]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
     }
@@ -391,9 +378,8 @@ engine::Sequence SphereController::ScheduleSpawn() {
             }
         }
         if (wave == 0 && index == 1) {
-            engine::Random* rand = Rules();
-            co_await engine::WaitSeconds{static_cast<double>(
-                rand ? rand->RangeInclusive(kFirstWaveExtraMin, kFirstWaveExtraMax) : kFirstWaveExtraMin)};
+            co_await engine::WaitSeconds{
+                static_cast<double>(engine().Rand().RangeInclusive(kFirstWaveExtraMin, kFirstWaveExtraMax))};
         }
         while (board().isPausing && Now() < static_cast<double>(board().endPausedTime))
             co_await engine::WaitSeconds{static_cast<double>(board().endPausedTime) - Now()};
@@ -414,16 +400,16 @@ engine::Sequence SphereController::ScheduleSpawn() {
 }
 
 engine::Sequence SphereController::SpawnRandomWave(Attack attack) {
-    board().lastSphere = RandomRange(0, Sphere::ORDINARY_COLOR_COUNT);
-    engine::Random* rand = Rules();
-    int numBalls = rand ? rand->RangeInclusive(attack.ballFrom, attack.ballTo) : attack.ballFrom;
+    engine::Random& rand = engine().Rand();
+    board().lastSphere = RandomRange(rand, 0, Sphere::ORDINARY_COLOR_COUNT);
+    int numBalls = rand.RangeInclusive(attack.ballFrom, attack.ballTo);
 
     std::vector<int> positions;
     for (int k = 2; k <= numBalls; ++k) positions.push_back(k);
-    const std::vector<int> hidden = GetRandomValues(positions, attack.numHidden);
-    const std::vector<int> black = GetRandomValues(positions, attack.numBlack);
-    const std::vector<int> ghost = GetRandomValues(positions, attack.numGhost);
-    const std::vector<int> stone = GetRandomValues(positions, attack.numStone);
+    const std::vector<int> hidden = GetRandomValues(rand, positions, attack.numHidden);
+    const std::vector<int> black = GetRandomValues(rand, positions, attack.numBlack);
+    const std::vector<int> ghost = GetRandomValues(rand, positions, attack.numGhost);
+    const std::vector<int> stone = GetRandomValues(rand, positions, attack.numStone);
     auto kindAt = [&](int k) -> std::optional<Type> {
         auto has = [k](const std::vector<int>& list) { return std::find(list.begin(), list.end(), k) != list.end(); };
         if (has(hidden)) return Type::Hidden;
@@ -464,7 +450,7 @@ engine::Sequence SphereController::SpawnListedWave(Attack attack) {
     for (size_t i = 0; i < codes.size(); ++i) {
         const WaveCode code = WaveCode::Parse(codes[i]);
         std::optional<Type> kind = code.kind;
-        if (code.anyOrdinaryColor) kind = OrdinaryType(RandomRange(0, Sphere::ORDINARY_COLOR_COUNT));
+        if (code.anyOrdinaryColor) kind = OrdinaryType(RandomRange(engine().Rand(), 0, Sphere::ORDINARY_COLOR_COUNT));
         Sphere* made = nullptr;
         if (i == 0) {
             made = Spawn(true, kind);

@@ -67,9 +67,8 @@ public:
     Sphere* Spawn(bool isLeader, std::optional<Type> type = std::nullopt);
     static Sphere* Spawn(Board& board, std::optional<Type> type);
     static Sphere* SpawnRandom(Board& board);
-    static Sphere* SpawnPusher();
     static int GetNormalRandom(Board& board);
-    static std::vector<int> GetRandomValues(std::vector<int>& list, int num);
+    static std::vector<int> GetRandomValues(engine::Random& rand, std::vector<int>& list, int num);
     engine::Sequence ScheduleSpawn();
 
     // --- Colour statistics

@@ -27,10 +27,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "chain/board.h"
 #include "engine/object.h"
 #include "progress/run_state.h"
 
-class FirstTimeCards : public engine::Component {
+class FirstTimeCards : public engine::Component, public BoardPart<FirstTimeCards> {
 public:
     enum class Card : int {
         Hidden, Ice, Ghost, BombTimeBall, Black, Stone, Shield,
@@ -79,6 +80,7 @@ public:
     // The scene's cards, if it has them.
     static FirstTimeCards* Of(const engine::Engine& e);
 
+    void Awake() override { JoinBoard(this); }
     void Start() override;
     void Update() override;
     void OnDestroy() override;

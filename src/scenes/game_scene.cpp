@@ -16,6 +16,7 @@
 #include "engine/renderers.h"
 #include "engine/screen_fit.h"
 #include "engine/ui.h"
+#include "hazards/first_time_cards.h"
 #include "match/bonus_text.h"
 #include "match/c_progress.h"
 #include "match/combo_controller.h"
@@ -366,9 +367,11 @@ void BuildGameScene(engine::Engine& e, const std::filesystem::path& contentDir, 
         if (start) m.Play(*start);
         m.hooks.MakeLevelObjects = [&e](const Attacks& attacks) {
             BallShooter& shooter = MakeShooter(e, attacks).shooter;
+            // A press beside a first-time card's button is not a shot: the chains wait for the card.
             shooter.hooks.HoldsShot = [&board = Board::Of(e)] {
                 const LevelTutorial* tutorial = board.Find<LevelTutorial>();
-                return tutorial && tutorial->HoldsShot();
+                const FirstTimeCards* cards = board.Find<FirstTimeCards>();
+                return (tutorial && tutorial->HoldsShot()) || (cards && cards->Showing());
             };
             MakeAimGuide(e, shooter);
         };

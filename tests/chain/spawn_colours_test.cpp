@@ -75,11 +75,11 @@ TEST(NormalRandom, DefaultsRepeatTheLastColourAboutOneTimeInThree) {
 TEST(RandomValues, DrawsDistinctValuesAndTakesThemOutOfTheList) {
     engine::Engine engine(9);
     std::vector<int> list = {2, 3, 4, 5, 6};
-    const std::vector<int> first = SphereController::GetRandomValues(list, 3);
+    const std::vector<int> first = SphereController::GetRandomValues(engine.Rand(), list, 3);
     EXPECT_EQ(first.size(), 3u);
     EXPECT_EQ(list.size(), 2u);
     std::vector<int> all = first;
-    const std::vector<int> rest = SphereController::GetRandomValues(list, 5);  // stops when the list is empty
+    const std::vector<int> rest = SphereController::GetRandomValues(engine.Rand(), list, 5);  // stops when the list is empty
     EXPECT_EQ(rest.size(), 2u);
     EXPECT_TRUE(list.empty());
     all.insert(all.end(), rest.begin(), rest.end());

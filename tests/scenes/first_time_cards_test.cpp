@@ -25,6 +25,7 @@
 #include "progress/pref_keys.h"
 #include "scenes/booster_templates.h"
 #include "scenes/scenes.h"
+#include "shooter/ball_shooter.h"
 #include "shell/localization.h"
 
 namespace {
@@ -92,7 +93,11 @@ protected:
                 if (Board::Of(e).Find<TimerCountdown>()) {
                     EXPECT_EQ(Board::Of(e).Find<TimerCountdown>()->timed, timed);
                 }
-                TapOk();
+                Pointer(true, {0.0f, -4.0f});  // a press beside the card's button is no shot
+                Pointer(false, {0.0f, -4.0f});
+                const BallShooter* shooter = Board::Of(e).Find<BallShooter>();
+                EXPECT_TRUE(!shooter || !shooter->flyingBall) << "a shot flew under " << FirstTimeCards::NameOf(*card);
+                if (Showing()) TapOk();
                 EXPECT_EQ(Showing(), std::nullopt);
                 EXPECT_TRUE(FirstTimeCards::Seen(*card));
                 if (*card == wanted) break;
