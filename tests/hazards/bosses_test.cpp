@@ -120,9 +120,12 @@ TEST_P(CounterBoss, CountsOnlyItsEventsManyInOneFrameAreOneReactionAndZeroFinish
 INSTANTIATE_TEST_SUITE_P(
     Bosses, CounterBoss,
     ::testing::Values(
-        CounterCase{"BossManager2", 0, [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager2>(); }},
-        CounterCase{"BossManager3", 1, [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager3>(); }},
-        CounterCase{"BossManager4", 2, [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager4>(); }}),
+        CounterCase{"BossManager2", 0,
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager2>(); }},
+        CounterCase{"BossManager3", 1,
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager3>(); }},
+        CounterCase{"BossManager4", 2,
+                    [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager4>(); }}),
     [](const auto& info) { return std::string(info.param.templateName); });
 
 TEST_F(ShotBoss, TheBarShowsLivesOverMaxlifeAndTheBossShowsAfterItsDelay) {
