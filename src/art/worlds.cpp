@@ -132,9 +132,11 @@ engine::Picture Decoration(std::string_view name) {
         auto shape = [](vec2 p) { return sdf::Polygon(p, rock.data(), 6) - 0.05f; };
         Shaded(c, shape, Hex(0x5A4450), Hex(0x241820));
         // Glowing cracks.
-        for (const auto& [a, b] : {std::pair(vec2(-0.45f, 0.9f), vec2(-0.1f, 0.35f)), std::pair(vec2(-0.1f, 0.35f), vec2(0.35f, 0.5f)),
-                                   std::pair(vec2(0.2f, 0.95f), vec2(0.35f, 0.5f))})
+        for (const auto& crack : {std::pair(vec2(-0.45f, 0.9f), vec2(-0.1f, 0.35f)), std::pair(vec2(-0.1f, 0.35f), vec2(0.35f, 0.5f)),
+                                  std::pair(vec2(0.2f, 0.95f), vec2(0.35f, 0.5f))}) {
+            const vec2 a = crack.first, b = crack.second;  // named copies: a lambda may not capture a structured binding in every compiler
             c.Fill([&](vec2 p) { return std::max(sdf::Segment(p, a, b) - 0.035f, shape(p)); }, Solid(Hex(0xFF8A2A)), Blend::Over, {}, 2);
+        }
     } else {  // DeadTree
         Shadow(c, vec2(0.05f, 1.02f), vec2(0.55f, 0.12f));
         auto tree = [](vec2 p) {
