@@ -139,7 +139,7 @@ TEST_F(Cards, EachFamilysCardComesOnceHoldsTheChainsAndIsStored) {
         {32, Card::IceBomb, 20.0},       {33, Card::UltimateGauge, 6.0},  {33, Card::RubyPickup, 9.0},
         {10, Card::BossOgre, 3.0},       {20, Card::BossShade, 3.0},      {10, Card::GuideBosses, 3.0},
         {35, Card::GuideTimeBombs, 3.0}, {42, Card::SlidingCannon, 3.0},
-        {39, Card::Gunner, 3.0},         {41, Card::LaserGunner, 3.0},    {43, Card::GunnerObstacles, 3.0},
+        {35, Card::Gunner, 3.0},         {41, Card::LaserGunner, 3.0},    {43, Card::GunnerObstacles, 3.0},
         {44, Card::Turret, 3.0},
     };
     for (const Case& c : cases) {
