@@ -79,7 +79,7 @@ void BM_DrawScene(benchmark::State& state, Scene scene) {
 BENCHMARK_CAPTURE(BM_DrawScene, home, Scene{})->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(BM_DrawScene, map, Scene{std::nullopt, true})->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(BM_DrawScene, level1, Scene{1})->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawScene, boss_level31, Scene{31})->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(BM_DrawScene, boss_level10, Scene{10})->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(BM_DrawScene, home_whole, Scene{std::nullopt, false, false})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
@@ -87,7 +87,7 @@ BENCHMARK_CAPTURE(BM_DrawScene, map_whole, Scene{std::nullopt, true, false})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 BENCHMARK_CAPTURE(BM_DrawScene, level1_whole, Scene{1, false, false})->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawScene, boss_level31_whole, Scene{31, false, false})
+BENCHMARK_CAPTURE(BM_DrawScene, boss_level10_whole, Scene{10, false, false})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 

@@ -1,5 +1,5 @@
 // The cost of a moving boss in a game frame: the 150-ball board of game_frame_bench.cpp (two chains rolling,
-// no shot) alone, and with the laser boss of level 48 throwing side pairs and a laser every 0.3 s at a cannon
+// no shot) alone, and with the laser boss of level 60 throwing side pairs and a laser every 0.3 s at a cannon
 // below the board, vanishing and showing again, its projectiles flying and its look following its tracks (a
 // boss the chain hurts: the board's rows run under it). BM_BoardAlone and BM_BoardWithMovingBoss are one
 // Engine::Step each; their difference is the boss's share.

@@ -14,8 +14,8 @@ using apptest::RunChainpop;
 using apptest::TempDir;
 using json = nlohmann::json;
 
-std::string Level26(const TempDir& dir, const std::string& extra) {
-    return "--headless --level 26 --seed 3 --seconds 4 --data-dir " + (dir / "data").string() + " --dump-state " +
+std::string Level28(const TempDir& dir, const std::string& extra) {
+    return "--headless --level 28 --seed 3 --seconds 4 --data-dir " + (dir / "data").string() + " --dump-state " +
            (dir / "dump.json").string() + " " + extra;
 }
 
@@ -26,17 +26,17 @@ json Hints(const TempDir& dir) {
 
 TEST(FirstTimeCardsRun, TheCardOnScreenIsInTheDumpAndItsOkIsTappableByName) {
     TempDir dir;
-    const auto run = RunChainpop(Level26(dir, "--tutorial"));
+    const auto run = RunChainpop(Level28(dir, "--tutorial"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Hints(dir), json::array({"Boosters"})) << "the footer's card first, then the countdown's";
 
     std::ofstream(dir / "ok.json") << R"({"input": [{"at": 1.0, "tap": "card-ok"}], "dump": ["end"]})";
-    const auto next = RunChainpop(Level26(dir, "--tutorial --replay " + (dir / "ok.json").string()));
+    const auto next = RunChainpop(Level28(dir, "--tutorial --replay " + (dir / "ok.json").string()));
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(Hints(dir), json::array({"CountdownSurvive"}));
 
     TempDir plain;
-    const auto without = RunChainpop(Level26(plain, ""));
+    const auto without = RunChainpop(Level28(plain, ""));
     ASSERT_EQ(without.exitCode, 0) << without.output;
     EXPECT_EQ(Hints(plain), json::array());
 }

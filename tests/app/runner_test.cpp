@@ -224,10 +224,10 @@ TEST(Runner, DumpListsTheItemsOnTheField) {
 
 TEST(Runner, DumpListsABossWithWhereItIsWhatEachTrackPlaysAndWhetherItHasVanished) {
     TempDir dir;
-    // Level 34's shade winds up from 4 s ("shoot"), throws at 4.6 s, 9.2 s and 13.8 s from its first spot, then
+    // Level 20's shade winds up from 4 s ("shoot"), throws at 4.6 s, 9.2 s and 13.8 s from its first spot, then
     // vanishes for 2 s.
     apptest::WriteText(dir / "watch.json", R"({"input": [], "dump": [4.3, 14.5]})");
-    const auto run = RunChainpop("--headless --level 34 --replay " + (dir / "watch.json").string() +
+    const auto run = RunChainpop("--headless --level 20 --replay " + (dir / "watch.json").string() +
                                  " --seed 3 --seconds 14.6 --data-dir " + (dir / "data").string() + " --dump-state " +
                                  (dir / "dump.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -464,7 +464,7 @@ TEST(Runner, TheBotWinsLevelOneToTheEnd) {
 TEST(Runner, DumpsTheCountdownOnlyOnALevelWithOne) {
     TempDir dir;
     apptest::WriteText(dir / "dumps.json", R"({"input": [], "dump": [0.5, 3.5, 12.5]})");
-    const auto run = RunChainpop("--headless --level 27 --replay " + (dir / "dumps.json").string() +
+    const auto run = RunChainpop("--headless --level 29 --replay " + (dir / "dumps.json").string() +
                                  " --seed 3 --seconds 12.6 --data-dir " + (dir / "data").string() + " --dump-state " +
                                  (dir / "dump.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -487,7 +487,7 @@ TEST(Runner, DumpsTheCountdownOnlyOnALevelWithOne) {
 TEST(Runner, DumpsTheGunnersWithTheirTracksAndPatrols) {
     TempDir dir;
     apptest::WriteText(dir / "dumps.json", R"({"input": [], "dump": [0.2, 2.0]})");
-    const auto run = RunChainpop("--headless --level 42 --replay " + (dir / "dumps.json").string() +
+    const auto run = RunChainpop("--headless --level 41 --replay " + (dir / "dumps.json").string() +
                                  " --seed 3 --seconds 2.1 --data-dir " + (dir / "data").string() + " --dump-state " +
                                  (dir / "dump.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -513,7 +513,7 @@ TEST(Runner, DumpsTheGunnersWithTheirTracksAndPatrols) {
 // shots and lost).
 TEST(Runner, TheCannonGoesOnFiringAfterAShotSlidIntoAPartRollingBack) {
     TempDir dir;
-    const auto run = RunChainpop("--headless --autoplay --level 29 --seed 3 --until end --data-dir " +
+    const auto run = RunChainpop("--headless --autoplay --level 32 --seed 3 --until end --data-dir " +
                                  (dir / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json summary = SummaryOf(run.output);

@@ -31,10 +31,10 @@ TEST_P(BotShotBoss, KillsItBeforeThePathsAreCleared) {
 
 // The gliding ogre hurt by any ball, the bat that walks to and fro dropping ice on the cannon, and the walking
 // golem only thunder hurts (the bot takes the thunder pick-up first). A shot at a moving boss is led.
-INSTANTIATE_TEST_SUITE_P(Levels, BotShotBoss, ::testing::Values(31, 32, 33));
+INSTANTIATE_TEST_SUITE_P(Levels, BotShotBoss, ::testing::Values(10, 34, 40));
 
 TEST_F(BotBosses, SeesTheBossAndWhatHurtsIt) {
-    Open(33);
+    Open(40);
     Idle(0.5);
     const bot::BoardView view = bot::BoardView::Look(e);
     ASSERT_EQ(view.bosses.size(), 1u);
@@ -44,7 +44,7 @@ TEST_F(BotBosses, SeesTheBossAndWhatHurtsIt) {
 }
 
 TEST_F(BotBosses, SeesHowAMovingBossMoves) {
-    Open(31);  // the ogre glides from spot to spot
+    Open(10);  // the ogre glides from spot to spot
     bool sawItMove = false;
     for (int i = 0; i < 60 * 20 && !sawItMove; ++i) {
         Idle(1.0 / 60.0);
@@ -55,7 +55,7 @@ TEST_F(BotBosses, SeesHowAMovingBossMoves) {
 }
 
 TEST_F(BotBosses, SeesNothingOfABossThatHasVanished) {
-    Open(34);  // the shade vanishes after its third shot
+    Open(20);  // the shade vanishes after its third shot
     const BossMotion* shade = nullptr;
     for (int i = 0; i < 60 * 20; ++i) {
         Idle(1.0 / 60.0);

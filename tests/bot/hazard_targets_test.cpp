@@ -16,7 +16,7 @@ namespace {
 
 using bot_test::BotScene;
 using Kind = bot::SeenItem::Kind;
-constexpr int kLevelClock = 45;  // level 27's countdown
+constexpr int kLevelClock = 45;  // level 29's countdown
 
 class HazardTargets : public BotScene {
 protected:
@@ -29,7 +29,7 @@ int CountSeen(const bot::BoardView& view, Kind kind) {
 }
 
 TEST_F(HazardTargets, ShootsATimedBallForItsSeconds) {
-    Open(27);  // a countdown with timed balls
+    Open(29);  // a countdown with timed balls
     Idle(0.5);
     engine::GameObject& ball = engine::Templates().Get("BallTime").Make(e, {1.4f, -2.4f, 0.0f});
     const engine::Ref<engine::GameObject> target(ball);
@@ -51,7 +51,7 @@ TEST_F(HazardTargets, ShootsATimedBallForItsSeconds) {
 }
 
 TEST_F(HazardTargets, SeesTheIceBombOnlyWhileItShows) {
-    Open(29);  // the ice bomb shows after 12 s
+    Open(32);  // the ice bomb shows after 12 s
     Idle(1.0);
     EXPECT_EQ(CountSeen(bot::BoardView::Look(e), Kind::IceBomb), 0);
     Idle(11.5);
@@ -65,7 +65,7 @@ TEST_F(HazardTargets, SeesTheIceBombOnlyWhileItShows) {
 }
 
 TEST_F(HazardTargets, PressesTheUltimateGaugeOnceItIsFull) {
-    Open(30);  // the level with the gauge
+    Open(33);  // the level with the gauge
     ASSERT_NE(Board::Of(e).Find<UltiMate>(), nullptr);
     Idle(4.0);
     EXPECT_FALSE(bot::BoardView::Look(e).fullUltimateGauge);

@@ -134,12 +134,12 @@ TEST_F(Cards, EachFamilysCardComesOnceHoldsTheChainsAndIsStored) {
         double within;  // seconds of play
     };
     const std::vector<Case> cases = {
-        {4, Card::Ghost, 40.0},          {6, Card::TwoPaths, 3.0},        {26, Card::CountdownSurvive, 3.0},
-        {27, Card::CountdownBeat, 3.0},  {27, Card::TimedBalls, 30.0},    {28, Card::TimeBomb, 3.0},
-        {29, Card::IceBomb, 20.0},       {30, Card::UltimateGauge, 6.0},  {30, Card::RubyPickup, 9.0},
-        {31, Card::BossOgre, 3.0},       {34, Card::BossShade, 3.0},      {10, Card::GuideBosses, 3.0},
-        {35, Card::GuideTimeBombs, 3.0}, {50, Card::SlidingCannon, 3.0},
-        {41, Card::Gunner, 3.0},         {42, Card::LaserGunner, 3.0},    {43, Card::GunnerObstacles, 3.0},
+        {4, Card::Ghost, 40.0},          {6, Card::TwoPaths, 3.0},        {28, Card::CountdownSurvive, 3.0},
+        {29, Card::CountdownBeat, 3.0},  {29, Card::TimedBalls, 30.0},    {31, Card::TimeBomb, 3.0},
+        {32, Card::IceBomb, 20.0},       {33, Card::UltimateGauge, 6.0},  {33, Card::RubyPickup, 9.0},
+        {10, Card::BossOgre, 3.0},       {20, Card::BossShade, 3.0},      {10, Card::GuideBosses, 3.0},
+        {35, Card::GuideTimeBombs, 3.0}, {42, Card::SlidingCannon, 3.0},
+        {35, Card::Gunner, 3.0},         {41, Card::LaserGunner, 3.0},    {43, Card::GunnerObstacles, 3.0},
         {44, Card::Turret, 3.0},
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST_F(Cards, EachFamilysCardComesOnceHoldsTheChainsAndIsStored) {
 TEST_F(Cards, TheCountdownSaysWhetherItIsToSurviveOrToBeat) {
     FirstTimeCards::enabled = false;
     std::vector<std::string> goals;
-    for (int level : {26, 27}) {
+    for (int level : {28, 29}) {
         Open(level);
         ASSERT_NE(Board::Of(e).Find<TimerCountdown>(), nullptr);
         const engine::GameObject* goal = Board::Of(e).Find<TimerCountdown>()->gameObject().FindChild("Goal");
@@ -200,7 +200,7 @@ TEST_F(Cards, TheFirstItemBringsItsCardsAndItsLifeWaitsMeanwhile) {
 // A run without the tutorial (the headless runner's default) shows no card and stores none.
 TEST_F(Cards, NoCardWhenSwitchedOff) {
     FirstTimeCards::enabled = false;
-    Open(26);
+    Open(28);
     Idle(3.0);
     EXPECT_EQ(Showing(), std::nullopt);
     EXPECT_FALSE(Board::Of(e).ClockHeld());

@@ -69,10 +69,10 @@ protected:
     engine::Engine e;
 };
 
-// Level 11's own file names the ocean; the worlds file puts it in the forest world, with the forest's track.
+// Level 12's own file names the ocean; the worlds file puts it in the forest world, with the forest's track.
 TEST_F(Worlds, ACampaignLevelShowsItsWorldsBackdropAndPlaysItsMusic) {
-    ASSERT_EQ(LevelFile::Load(LevelFile::PathFor(kData / "levels", 11)).attacks->quad, "ocean");
-    Open(11);
+    ASSERT_EQ(LevelFile::Load(LevelFile::PathFor(kData / "levels", 12)).attacks->quad, "ocean");
+    Open(12);
     const MainController* match = Board::Of(e).Find<MainController>();
     ASSERT_NE(match, nullptr);
     ASSERT_NE(match->CurrentWorld(), nullptr);
@@ -85,7 +85,7 @@ TEST_F(Worlds, ACampaignLevelShowsItsWorldsBackdropAndPlaysItsMusic) {
 }
 
 TEST_F(Worlds, AFilePlayedOnItsOwnKeepsItsOwnLook) {
-    LevelStart start{11, LevelFile::Load(LevelFile::PathFor(kData / "levels", 11)).attacks, false};
+    LevelStart start{12, LevelFile::Load(LevelFile::PathFor(kData / "levels", 12)).attacks, false};
     e.LoadScene(scenes::kGame, start);
     Run(0.05);
     ASSERT_NE(Board::Of(e).Find<MainController>(), nullptr);
