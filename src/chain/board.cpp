@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "chain/sphere_controller.h"
+
 Board& Board::Make(engine::Engine& engine) {
     std::shared_ptr<Board>& board = slot_.In(engine.Locals());
     if (!board) {
@@ -11,6 +13,10 @@ Board& Board::Make(engine::Engine& engine) {
         engine.SetEventStep([weak = std::weak_ptr<Board>(board)] {
             if (const std::shared_ptr<Board> level = weak.lock()) level->events.HandOut();
         });
+        // The continue offer taken: the chains are pushed back from the holes, for the level's whole life.
+        Board& level = *board;
+        board->events.Listen<ContinueAccepted>(
+            [&level](const ContinueAccepted&) { SphereController::BackwardAds(level); });
     }
     return *board;
 }

@@ -55,11 +55,6 @@ public:
     bool isPausing = false;                // the pause booster holds the heads ...
     float endPausedTime = 0.0f;            // ... until then
     float endBackwardingTime = 0.0f;       // the backward booster pushes the heads back until then
-    // The counters the chain-hurt bosses read: each boss sets its counter to its lives when it is made, and
-    // the chain lowers it.
-    int blackRunCounter = 0;  // SphereController.a: lowered by each black run exploded
-    int iceLayerCounter = 0;  // Sphere.a: lowered by each last layer of ice broken
-    int ghostCounter = 0;     // Sphere.c: lowered by each ghost or timed bomb shot
     // Since when no part of any chain has rolled back while a reversal was still counted (-1: not idle).
     double reversalIdleSince = -1.0;
 

@@ -85,6 +85,20 @@ struct ChainStarted {
     const Attacks* attacks = nullptr;
 };
 
+// --- What the chain-hurt bosses count (hazards/boss_manager.h: each takes one life per event of its kind)
+
+// A run ending in a black ball exploded, its last ball free of ice. Raised by the chain's ExplodeRun, plainly:
+// the RunExploded it hands out at once a few lines later hands this out too, before anything else in the step
+// runs. Heard by BossManager2.
+struct BlackRunExploded {};
+// A ball's last layer of ice broke (a thaw is none). Raised by Sphere::BreakIce with RaiseNow: the boss takes
+// the life in its Update, which may come later in this same step, and waiting for the event step would show
+// the hit (and a finishing one would win the level) a frame late. Heard by BossManager3.
+struct IceLayerBroken {};
+// A shot took a ghost or a timed bomb away with itself. Raised by the shot rules with RaiseNow, for the same
+// reason: the contact comes before the boss's Update in the step. Heard by BossManager4.
+struct GhostDestroyed {};
+
 // --- Balls hit by shots
 
 // A shot took a timed ball worth `seconds` more on the level's countdown.
@@ -105,6 +119,12 @@ struct BallsSwapped {};
 
 // --- The level's end
 
+// The player took the continue offer (paid or watched the video): the chains are pushed back from the holes.
+// Raised by the continue dialog (shop/video_back.cpp) and the rewarded video's reward (shop/rewarded_button.cpp)
+// with RaiseNow: the push must be under way before the chains' Update in this same step. Heard by the board
+// (chain/board.cpp), which starts the chains' backward push.
+struct ContinueAccepted {};
+
 // A hazard or a dialog ends the level: `won` is a win; a loss leaves a win already made by the paths as it is.
 struct LevelEnded {
     bool won = false;
@@ -112,7 +132,8 @@ struct LevelEnded {
 
 using BoardEvent = std::variant<RunExploded, BallFell, PathCleared, CompletionBonusStarted, CompletionBonusPaid,
                                 PointsScored, ChainSoundPlayed, ChainStarted, TimedBallHit, ThunderPicked,
-                                IceBombDefused, CannonFired, BallsSwapped, LevelEnded>;
+                                BlackRunExploded, IceLayerBroken, GhostDestroyed, IceBombDefused, CannonFired,
+                                BallsSwapped, ContinueAccepted, LevelEnded>;
 
 class BoardEvents {
 public:

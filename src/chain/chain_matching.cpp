@@ -129,7 +129,8 @@ void SphereController::ExplodeRun(const std::vector<Sphere*>& run) {
     if (last->iceLayer <= 0) {
         RevealHiddenSphere(last->follower());
         BreakIceSphere(last->follower());
-        if (last->type == Type::Black) --board().blackRunCounter;
+        // Handed out with the RunExploded below (board_events.h).
+        if (last->type == Type::Black) Events().Raise(BlackRunExploded{});
     }
     // The balls carry the head's pusher replacement with them, so the ball behind the run gets the speed
     // without the replacement's boost.

@@ -112,7 +112,8 @@ void VanishWithTheShot(Sphere& shot, Sphere& other, std::string_view effect, boo
             chain.Events().RaiseNow(PointsScored{kPusherAtFrontScore});
         }
     }
-    --Board::Of(other).ghostCounter;
+    // Handed out at once: a boss counting ghosts takes the life in this step's Update (board_events.h).
+    chain.Events().RaiseNow(GhostDestroyed{});
     EffectAt(effect, other.engine(), other.position(), kMarkedEffectTime);
     SphereController::RemoveAtOnce(shot);
     SphereController::RemoveAtOnce(other);

@@ -16,7 +16,8 @@ void Sphere::BreakIce() {
     if (iceLayer == 0) {
         if (iceCover) e.Destroy(*iceCover);
         iceCover.reset();
-        --Board::Of(*this).iceLayerCounter;
+        // Handed out at once: a boss counting broken ice takes the life later in this step (board_events.h).
+        Events().RaiseNow(IceLayerBroken{});
     } else {
         ShowIceLayer();
     }

@@ -114,16 +114,11 @@ void BossCounterManager::Start() {
 
 void BossCounterManager::Update() {
     if (Finished()) return;
-    const int counter = Counter();
-    if (counter < lives) {
-        lives = counter;
+    if (counter_ < lives) {
+        lives = counter_;
         Play(Sound::Others::trungbossbienhinh);
         React(TRACK);
         ShowHitEffect(HIT_EFFECT_OFFSET, HIT_EFFECT_TIME);
     }
     if (lives <= 0) FinishLevel();
 }
-
-int& BossManager2::Counter() const { return Board::Of(*this).blackRunCounter; }
-int& BossManager3::Counter() const { return Board::Of(*this).iceLayerCounter; }
-int& BossManager4::Counter() const { return Board::Of(*this).ghostCounter; }

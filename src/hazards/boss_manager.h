@@ -2,7 +2,7 @@
 // that wins the level. Six kinds share one core:
 //   BossManager, BossManager1       any "Sphere" contact takes a life; "die" looping, bossdie, finish 2 s later
 //   BossManagerDacBiet              only a thunder ball's contact takes a life; "die" once, finish 2 s later
-//   BossManager2 / 3 / 4            the chain's counters (black runs, last ice layers, ghosts and timed bombs
+//   BossManager2 / 3 / 4            the chain's events (black runs, last ice layers, ghosts and timed bombs
 //                                   shot) take lives; the finish follows at once
 // The manager sits on the boss's object, beside its collider and skeleton.
 #pragma once
@@ -99,8 +99,9 @@ protected:
     void OnDeath() override;
 };
 
-// The bosses the chain hurts: each reads one counter of the level's board, which it sets to its lives
-// when it is made; the chain lowers it. Several chain events in one frame make one reaction.
+// The bosses the chain hurts: each counts one kind of the chain's events on the level's board (board_events.h),
+// starting from its lives when it is made; one event takes one life. Several events in one frame make one
+// reaction.
 class BossCounterManager : public BossManagerCore {
 public:
     static constexpr float HIT_EFFECT_TIME = 2.0f;
@@ -110,45 +111,43 @@ public:
     void Update() override;
 
 protected:
-    void SetCounterToLives() { Counter() = lives; }
-    virtual int& Counter() const = 0;
+    // Counts the events of kind E from now on, down from the lives.
+    template <class E>
+    void CountDown() {
+        counter_ = lives;
+        Board::Of(*this).events.Listen<E>(*this, [this](const E&) { --counter_; });
+    }
+
+private:
+    int counter_ = 0;  // the lives left by the chain's count (the rules' counter for this kind)
 };
 
-// Black runs exploded: the board's blackRunCounter.
+// Black runs exploded (BlackRunExploded).
 class BossManager2 : public BossCounterManager, public BoardPart<BossManager2> {
 public:
     const char* ClassName() const override { return "BossManager2"; }
     void Awake() override {
         JoinBoard(this);
-        SetCounterToLives();
+        CountDown<BlackRunExploded>();
     }
-
-protected:
-    int& Counter() const override;
 };
 
-// Last ice layers broken: the board's iceLayerCounter.
+// Last ice layers broken (IceLayerBroken).
 class BossManager3 : public BossCounterManager, public BoardPart<BossManager3> {
 public:
     const char* ClassName() const override { return "BossManager3"; }
     void Awake() override {
         JoinBoard(this);
-        SetCounterToLives();
+        CountDown<IceLayerBroken>();
     }
-
-protected:
-    int& Counter() const override;
 };
 
-// Ghosts and timed bombs shot: the board's ghostCounter.
+// Ghosts and timed bombs shot (GhostDestroyed).
 class BossManager4 : public BossCounterManager, public BoardPart<BossManager4> {
 public:
     const char* ClassName() const override { return "BossManager4"; }
     void Awake() override {
         JoinBoard(this);
-        SetCounterToLives();
+        CountDown<GhostDestroyed>();
     }
-
-protected:
-    int& Counter() const override;
 };

@@ -3,7 +3,6 @@
 #include "ads/admob_controller.h"
 #include "ads/config_controller.h"
 #include "chain/board.h"
-#include "chain/sphere_controller.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "match/main_controller.h"
@@ -83,7 +82,8 @@ void RewardedButton::HandleUserEarnedReward(const engine::AdReward&) {
         if (offer && offer->IsShowing() && playing) {
             offer->Close();
             Board::Of(*this).gameState.pauseGame = false;
-            SphereController::BackwardAds(Board::Of(*this));
+            // Handed out at once, as the offer's own continue (board_events.h).
+            Board::Of(*this).events.RaiseNow(ContinueAccepted{});
             return;
         }
     }

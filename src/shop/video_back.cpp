@@ -1,7 +1,6 @@
 #include "shop/video_back.h"
 
 #include "chain/board.h"
-#include "chain/sphere_controller.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
 #include "progress/currency_controller.h"
@@ -63,7 +62,8 @@ void VideoBack::RubiesClick() {
 void VideoBack::Continue() {
     Board::Of(*this).gameState.pauseGame = false;
     Close();
-    SphereController::BackwardAds(Board::Of(*this));
+    // Handed out at once: the chains are pushed back before their Update in this step (board_events.h).
+    Board::Of(*this).events.RaiseNow(ContinueAccepted{});
 }
 
 void VideoBack::WatchVideo() {

@@ -59,6 +59,9 @@ struct ChainWorld {
     int runCompliments = 0;
     int updateBalls = 0;
     std::vector<int> sounds;
+    int blackRuns = 0;    // BlackRunExploded
+    int iceBroken = 0;    // IceLayerBroken
+    int ghostsShot = 0;   // GhostDestroyed
 
     explicit ChainWorld(const Attacks& level, uint64_t seed = 11, int path = 0) : engine(seed) {
         ::Board::Of(engine).gameState.Init();
@@ -78,6 +81,9 @@ struct ChainWorld {
             ++runCompliments;
         });
         events.Listen<ChainSoundPlayed>([this](const ChainSoundPlayed& e) { sounds.push_back(e.effect); });
+        events.Listen<BlackRunExploded>([this](const BlackRunExploded&) { ++blackRuns; });
+        events.Listen<IceLayerBroken>([this](const IceLayerBroken&) { ++iceBroken; });
+        events.Listen<GhostDestroyed>([this](const GhostDestroyed&) { ++ghostsShot; });
         controller = &engine.CreateObject("Chain").AddComponentWith<SphereController>(
             [path](SphereController& c) { c.index = path; });
         engine.Step();  // set-up: backdrop, path set, spawner started

@@ -16,7 +16,7 @@ struct ExplodeCase {
     const char* after;
     std::vector<int> runs;    // balls per exploded run, as scored
     std::vector<int> scores;  // other points
-    int blackCounter = 0;     // change of the bosses' black-ball counter
+    int blackRuns = 0;        // black runs exploded (BlackRunExploded)
 };
 
 class Explosion : public ::testing::TestWithParam<ExplodeCase> {};
@@ -24,7 +24,7 @@ class Explosion : public ::testing::TestWithParam<ExplodeCase> {};
 TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndThawed) {
     const ExplodeCase& c = GetParam();
     TestBoard board(c.chain);
-    const int blackBefore = Board::Of(board.world.engine).blackRunCounter;
+    const int blackBefore = board.world.blackRuns;
     board.world.controller->OnListSpheresChanged(*board.balls[static_cast<size_t>(c.at)], SphereController::MIN_RUN);
     EXPECT_EQ(board.Chain(), c.after);
     EXPECT_EQ(board.world.runScores, c.runs);
@@ -32,7 +32,7 @@ TEST_P(Explosion, RunAtTheBallExplodesOrLosesIceAndItsNeighboursAreRevealedAndTh
     const int runs = static_cast<int>(c.runs.size());
     EXPECT_EQ(board.world.runCompliments, runs);
     EXPECT_EQ(board.world.updateBalls, runs);
-    EXPECT_EQ(Board::Of(board.world.engine).blackRunCounter - blackBefore, c.blackCounter);
+    EXPECT_EQ(board.world.blackRuns - blackBefore, c.blackRuns);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExplodeCase{"HiddenRunNeverExplodes", "1 h2 h3 h4 h2 3 P", 2, "1 h2 h3 h4 h2 3 P", {}, {}},
         ExplodeCase{"StoneRunNeverExplodes", "1 S S S 3 P", 2, "1 S S S 3 P", {}, {}},
         ExplodeCase{"GhostsMakeNoRun", "1 G G G 3 P", 2, "1 G G G 3 P", {}, {}},
-        ExplodeCase{"BlackRunLowersTheBossCounter", "1 B B B 3 P", 1, "1 3 P", {3}, {}, -1},
+        ExplodeCase{"BlackRunIsToldToTheBosses", "1 B B B 3 P", 1, "1 3 P", {3}, {}, 1},
         ExplodeCase{"PusherLeftAtTheFrontIsBlownUp", "2 2 2 P", 0, "", {3}, {10000}},
         ExplodeCase{"PusherBehindABallStays", "1 2 2 2 P", 0, "1 2 2 2 P", {}, {}},
         ExplodeCase{"MultiColorBridgesTwoColours", "1 1 M 2 2 3 P", 2, "3 P", {5}, {}},

@@ -32,7 +32,7 @@ struct ShotCase {
     std::vector<int> scores = {};  // other points
     std::vector<int> sounds = {};
     bool fliesOn = false;  // the shot is still in the air afterwards
-    int ghostCounter = 0;  // change of the bosses' ghost and timed-bomb counter
+    int ghostsShot = 0;    // ghosts and timed bombs taken away (GhostDestroyed)
     int colour = 2;        // a colour shot's paint
 };
 
@@ -42,7 +42,7 @@ TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     const ShotCase& c = GetParam();
     TestBoard board(c.chain);
     board.world.sounds.clear();  // the wave's entry
-    const int ghostsBefore = Board::Of(board.world.engine).ghostCounter;
+    const int ghostsBefore = board.world.ghostsShot;
     Sphere* target = board.balls[static_cast<size_t>(c.at)];
     const float targetY = target->position().y;
     Sphere& shot = board.world.Shoot(c.shot, target->position() + glm::vec3(0, -1.45f, 0), {0, 1, 0});
@@ -58,7 +58,7 @@ TEST_P(SpecialShot, LeavesTheChainScoresAndPlaysAsItsRuleSays) {
     EXPECT_EQ(board.world.sounds, c.sounds);
     EXPECT_EQ(ref && ref->status == Sphere::Status::Flying, c.fliesOn);
     EXPECT_EQ(Flying(board.world.engine), c.shot == Type::Thunder) << "every hit but the thunder's ends the flying state";
-    EXPECT_EQ(Board::Of(board.world.engine).ghostCounter - ghostsBefore, c.ghostCounter);
+    EXPECT_EQ(board.world.ghostsShot - ghostsBefore, c.ghostsShot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,12 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {kExplosion}},
         ShotCase{"BombOnAGhostActsAsABomb", Type::Bomb, "1 2 G 3 4 P", 2, "G P", {2, 2}, {}, {kExplosion}},
         // A ghost vanishes with the shot that hits it; at the front it takes the pusher right behind it along.
-        ShotCase{"GhostVanishesWithTheShot", Type::Sphere3, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, -1},
+        ShotCase{"GhostVanishesWithTheShot", Type::Sphere3, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, 1},
         ShotCase{"GhostAtTheFrontTakesThePusherBehind", Type::Sphere3, "G P", 0, "", {}, {10000}, {kChangeColor},
-                 false, -1},
+                 false, 1},
         ShotCase{"GhostAtTheFrontBeforeABallLeavesIt", Type::Sphere3, "G 1 P", 0, "1 P", {}, {}, {kChangeColor},
-                 false, -1},
-        ShotCase{"GhostTakesAColourShotToo", Type::Color, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, -1},
+                 false, 1},
+        ShotCase{"GhostTakesAColourShotToo", Type::Color, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, 1},
         ShotCase{"ThunderPassesThrough", Type::Thunder, "1 2 3 P", 1, "1 2 3 P", {}, {}, {}, true},
         // The ultimate ball clears the touched ball and one on each side, then flies on.
         ShotCase{"UltimateTakesOneEachSide", Type::Ultimate, "1 2 3 4 5 P", 2, "1 5 P", {}, {}, {kChangeColor}, true},
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"FireBurnsItsColourThroughTheSegment", Type::Fire, "1 2 1 3 1 P", 2, "2 3 P"},
         ShotCase{"FireThawsIcedBallsOfItsColour", Type::Fire, "1 2 1i2 3 1 P", 4, "2 1i1 3 P"},
         ShotCase{"FireStopsAtAStone", Type::Fire, "1 S 1 2 1 P", 2, "1 S 2 P"},
-        ShotCase{"TimedBombVanishesWithTheShot", Type::Sphere3, "1 T 2 P", 1, "1 2 P", {}, {}, {kBomtime}, false, -1},
+        ShotCase{"TimedBombVanishesWithTheShot", Type::Sphere3, "1 T 2 P", 1, "1 2 P", {}, {}, {kBomtime}, false, 1},
         ShotCase{"TimedBombAtTheFrontTakesThePusherBehind", Type::Sphere3, "T P", 0, "", {}, {10000}, {kBomtime},
-                 false, -1},
+                 false, 1},
         // The colour ball paints the touched ball and two on each side, never a stone, and explodes nothing.
         ShotCase{"ColorPaintsTwoEachSideUpToAStone", Type::Color, "1 2 S 4 5 1 2 P", 4, "1 2 S 3 3 3 3 P", {}, {},
                  {kChangeColor}},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Arrow and laser take every ball they pass, stones included, and fly on.
         ShotCase{"ArrowTakesTheBallItPasses", Type::Arrow, "1 2 3 P", 1, "1 3 P", {}, {}, {kChangeColor}, true},
         ShotCase{"ArrowTakesAStone", Type::Arrow, "1 S 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, true},
-        ShotCase{"ArrowStopsAtAGhost", Type::Arrow, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, -1},
+        ShotCase{"ArrowStopsAtAGhost", Type::Arrow, "1 G 2 P", 1, "1 2 P", {}, {}, {kChangeColor}, false, 1},
         ShotCase{"LaserTakesTheBallItPasses", Type::Laser, "1 2i2 3 P", 1, "1 3 P", {}, {}, {kBomtime}, true},
         ShotCase{"ColourBallSlidesIn", Type::Sphere2, "1 3 P", 0, "1 2 3 P", {}, {}, {chaintest::sound::kHit}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -176,15 +176,15 @@ TEST(TagReaction, BreakingIceTakesOneLayerShowsTheBreakByLayersLeftAndTheLastOne
     ball.Freeze();
     ASSERT_TRUE(ball.AddIceLayer());
     EXPECT_EQ(board.IcePicture(ball), board.Ice(2));
-    const int counter = Board::Of(board.world.engine).iceLayerCounter;
+    const int broken = board.world.iceBroken;
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 1);
     EXPECT_EQ(board.IcePicture(ball), board.Ice(1));
-    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, counter);
+    EXPECT_EQ(board.world.iceBroken, broken);
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 0);
     EXPECT_FALSE(ball.iceCover);
-    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, counter - 1);
+    EXPECT_EQ(board.world.iceBroken, broken + 1);
     // One break with a layer left, then the last one, which scatters more shards.
     const std::vector<engine::GameObject*> made = Named(board.world.engine, "BreakIce");
     ASSERT_EQ(made.size(), 2u);
@@ -213,12 +213,12 @@ TEST(TagReaction, ThawClearsEveryLayerAndTheHammerTakesTheBallAndClosesTheGap) {
     IcyBoard board("1 2i3 1 P");
     Sphere& iced = *board.balls[1];
     ASSERT_TRUE(iced.iceCover);
-    const int lastLayerCounter = Board::Of(board.world.engine).iceLayerCounter;
+    const int lastLayers = board.world.iceBroken;
     StandIn(board, "xoabang", iced.position());
     board.world.Steps(1);
     EXPECT_EQ(board.Chain(), "1 2 1 P");
     EXPECT_FALSE(iced.iceCover);
-    EXPECT_EQ(Board::Of(board.world.engine).iceLayerCounter, lastLayerCounter) << "a thaw is no layer broken";
+    EXPECT_EQ(board.world.iceBroken, lastLayers) << "a thaw is no layer broken";
     EXPECT_TRUE(board.world.sounds.empty());
 
     StandIn(board, "bua", iced.position());

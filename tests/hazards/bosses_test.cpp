@@ -73,23 +73,37 @@ TEST_F(ShotBoss, TheThunderProofBossLosesLivesToThunderBallsOnly) {
     EXPECT_TRUE(Match().isWin);
 }
 
-// The chain-hurt bosses: each reads its own counter of the chain.
+// The chain-hurt bosses: each counts one kind of the chain's events.
 struct CounterCase {
     const char* templateName;
-    int& (*counter)(engine::Engine&);
+    int kind;  // its event: 0 black run, 1 last ice layer, 2 ghost
     BossManagerCore* (*manager)(engine::Engine&);
 };
 
+void RaiseKind(engine::Engine& e, int kind, int times) {
+    BoardEvents& events = Board::Of(e).events;
+    for (int i = 0; i < times; ++i) {
+        if (kind == 0) events.Raise(BlackRunExploded{});
+        if (kind == 1) events.Raise(IceLayerBroken{});
+        if (kind == 2) events.Raise(GhostDestroyed{});
+    }
+}
+
 class CounterBoss : public BossScene, public ::testing::WithParamInterface<CounterCase> {};
 
-TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThatFrame) {
+TEST_P(CounterBoss, CountsOnlyItsEventsManyInOneFrameAreOneReactionAndZeroFinishesInThatFrame) {
     const CounterCase& c = GetParam();
     Open(std::string(R"({"template": ")") + c.templateName + R"(", "at": [0, 3], "lives": 5})");
     BossManagerCore* boss = c.manager(e);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(c.counter(e), 5) << "the boss sets its counter to its lives";
     Run(1.5);  // past the greeting
-    c.counter(e) -= 2;
+    for (int other = 0; other < 3; ++other)
+        if (other != c.kind) RaiseKind(e, other, 2);
+    e.Step();
+    EXPECT_EQ(boss->lives, 5) << "the other bosses' events";
+    EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "idle");
+
+    RaiseKind(e, c.kind, 2);
     e.Step();
     EXPECT_EQ(boss->lives, 3);
     EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "trungdan");
@@ -97,7 +111,7 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
     EXPECT_EQ(boss->skeletonAnimation->Current(BossManagerCore::TRACK), "idle");
     EXPECT_FALSE(Completed());
 
-    c.counter(e) = 0;
+    RaiseKind(e, c.kind, 3);
     e.Step();
     EXPECT_TRUE(Completed());
     EXPECT_TRUE(Match().isWin);
@@ -106,11 +120,11 @@ TEST_P(CounterBoss, ManyChainEventsInOneFrameAreOneReactionAndZeroFinishesInThat
 INSTANTIATE_TEST_SUITE_P(
     Bosses, CounterBoss,
     ::testing::Values(
-        CounterCase{"BossManager2", [](engine::Engine& e) -> int& { return Board::Of(e).blackRunCounter; },
+        CounterCase{"BossManager2", 0,
                     [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager2>(); }},
-        CounterCase{"BossManager3", [](engine::Engine& e) -> int& { return Board::Of(e).iceLayerCounter; },
+        CounterCase{"BossManager3", 1,
                     [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager3>(); }},
-        CounterCase{"BossManager4", [](engine::Engine& e) -> int& { return Board::Of(e).ghostCounter; },
+        CounterCase{"BossManager4", 2,
                     [](engine::Engine& e) -> BossManagerCore* { return Board::Of(e).Find<BossManager4>(); }}),
     [](const auto& info) { return std::string(info.param.templateName); });
 
