@@ -199,6 +199,15 @@ BENCHMARK(BM_AimGuideFlight)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Rep
 // popping up) with a middle gunner keeping time with them, all their projectiles in flight toward a cannon.
 // They stand above the chains' rows (the cannon above them), clear of the shot that flies below the chains.
 // BM_GameFrameGunners is one Engine::Step of that board once the first lasers have flown.
+// A copy of template `name` at `at`, as a level's `objects` entry with `fields` would place it (a plain
+// template is only moved there).
+void Place(engine::Engine& engine, const char* name, glm::vec3 at, const nlohmann::json& fields = nullptr) {
+    const engine::Template& t = engine::Templates().Get(name);
+    if (!t.IsLevelObject()) return void(t.Make(engine).SetPosition(at));
+    engine::JsonReader reader("bench", fields);
+    t.Make(engine, at, t.readFields(reader));
+}
+
 struct GunnerBoard : BenchBoard {
     GunnerBoard() {
         engine::GameObject& cannon = engine.CreateObject("Cannon");
@@ -206,17 +215,12 @@ struct GunnerBoard : BenchBoard {
         cannon.SetPosition({0.0f, 13.0f, 0.0f});
         engine::GameObject& speed = engine.CreateObject("Speed");
         speed.AddComponentWith<HienBoss2Tay>([](HienBoss2Tay& h) { h.speed = 3.0f; });
-        const auto place = [this](const char* name, glm::vec3 at, const nlohmann::json& fields) {
-            const engine::Template& t = engine::Templates().Get(name);
-            engine::JsonReader reader("bench", fields);
-            t.Make(engine, at, t.readFields(reader));
-        };
-        place("BanOTren3", {-3.0f, 8.0f, 0.0f}, {{"B", {3.0f, 8.0f}}, {"speed", 1.0f}, {"distance", 0.5f}, {"maxcount", 1}});
-        place("BanThuong", {3.0f, 8.5f, 0.0f}, {{"distance", 0.5f}});
-        place("HienThiConChanVornDiNgang", {-3.4f, 10.0f, 0.0f}, {{"ThoiGianHien", 0.5f}, {"speed", 3.0f}});
-        place("ConChanHienRa", {0.0f, 11.0f, 0.0f},
+        Place(engine, "BanOTren3", {-3.0f, 8.0f, 0.0f}, {{"B", {3.0f, 8.0f}}, {"speed", 1.0f}, {"distance", 0.5f}, {"maxcount", 1}});
+        Place(engine, "BanThuong", {3.0f, 8.5f, 0.0f}, {{"distance", 0.5f}});
+        Place(engine, "HienThiConChanVornDiNgang", {-3.4f, 10.0f, 0.0f}, {{"ThoiGianHien", 0.5f}, {"speed", 3.0f}});
+        Place(engine, "ConChanHienRa", {0.0f, 11.0f, 0.0f},
               {{"vitri", {{-1.0f, 11.0f}, {0.0f, 11.0f}, {1.0f, 11.0f}}}, {"ThoiGianHien", 0.5f}, {"distance", 0.5f}});
-        place("BanOGIua", {0.0f, 9.0f, 0.0f}, nlohmann::json::object());
+        Place(engine, "BanOGIua", {0.0f, 9.0f, 0.0f}, nlohmann::json::object());
     }
 };
 
@@ -245,21 +249,15 @@ struct HazardBoard : BenchBoard {
         cannon.SetPosition({0.0f, 13.0f, 0.0f});
         cannon.AddComponent<engine::CircleCollider>(0.6f);
         engine.CreateObject("Speed").AddComponentWith<HienBoss2Tay>([](HienBoss2Tay& h) { h.speed = 3.0f; });
-        const auto place = [this](const char* name, glm::vec3 at, const nlohmann::json& fields = nullptr) {
-            const engine::Template& t = engine::Templates().Get(name);
-            if (!t.IsLevelObject()) return void(t.Make(engine).SetPosition(at));
-            engine::JsonReader reader("bench", fields);
-            t.Make(engine, at, t.readFields(reader));
-        };
-        place("VornAiCapdingang1", {-2.5f, 9.5f, -0.5f},
+        Place(engine, "VornAiCapdingang1", {-2.5f, 9.5f, -0.5f},
               {{"B", {2.5f, 9.5f}}, {"C", {0.0f, 10.0f}}, {"lives", 5}, {"luotban", 6}, {"timeBan", 0.3f},
                {"maxcount", 2}, {"speed", 2.0f}, {"ballBossTrai", "Ball"}, {"ballBossPhai", "Ball2"},
                {"ballLaser", "BallLaser"}});
-        place("BanOTren3", {-3.0f, 8.0f, 0.0f}, {{"B", {3.0f, 8.0f}}, {"speed", 1.0f}, {"distance", 0.5f}, {"maxcount", 1}});
-        place("BanThuong", {3.0f, 8.5f, 0.0f}, {{"distance", 0.5f}});
-        for (float x : {-1.5f, 1.5f}) place("TatHienVatChan", {x, 11.0f, 0.0f}, {{"a", 1}, {"b", 1}});
-        for (float x : {-3.0f, 0.0f}) place("ConChanVornDiNgang", {x, 11.8f, 0.0f});
-        place("HienThiConChanVornDiNgang", {-3.4f, 11.8f, 0.0f}, {{"ThoiGianHien", 600.0f}, {"speed", 0.005f}});
+        Place(engine, "BanOTren3", {-3.0f, 8.0f, 0.0f}, {{"B", {3.0f, 8.0f}}, {"speed", 1.0f}, {"distance", 0.5f}, {"maxcount", 1}});
+        Place(engine, "BanThuong", {3.0f, 8.5f, 0.0f}, {{"distance", 0.5f}});
+        for (float x : {-1.5f, 1.5f}) Place(engine, "TatHienVatChan", {x, 11.0f, 0.0f}, {{"a", 1}, {"b", 1}});
+        for (float x : {-3.0f, 0.0f}) Place(engine, "ConChanVornDiNgang", {x, 11.8f, 0.0f});
+        Place(engine, "HienThiConChanVornDiNgang", {-3.4f, 11.8f, 0.0f}, {{"ThoiGianHien", 600.0f}, {"speed", 0.005f}});
     }
 };
 
